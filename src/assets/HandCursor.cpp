@@ -1,0 +1,6 @@
+#include "assets/HandCursor.h"
+
+QCursor handCursor()
+{
+    return QCursor(Qt::PointingHandCursor);
+}

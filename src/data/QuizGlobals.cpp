@@ -1,0 +1,7 @@
+#include "data/QuizGlobals.h"
+
+QuizGlobals &quizGlobals()
+{
+    static QuizGlobals globals;
+    return globals;
+}

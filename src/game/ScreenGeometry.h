@@ -1,0 +1,58 @@
+#pragma once
+
+#include "toolkit/Twips.h"
+
+#include <array>
+
+// The design geometry of a game screen, in twips, relative to each control's
+// container. The window places its controls from these tables and the background
+// picture draws its buttons, boxes and frames from the same tables, so a hotspot
+// always lies over its drawn button.
+struct ScreenGeometry {
+    double clientWidth = 15360;
+    double clientHeight = 11520;
+
+    twips::Rect start;       // Command1, drawn START
+    twips::Rect end;         // Command2, drawn END
+    twips::Rect showVerse;   // Label4, drawn 성경보기 / 보기
+    twips::Rect showScore;   // Label7, drawn 점수보기
+    std::array<twips::Rect, 10> questionBoxes; // GBox, drawn boxes 1 to 10
+
+    twips::Rect clock;       // Label1
+    twips::Rect speedCaption; // Label3
+    twips::Rect maker;       // Label9
+    twips::Rect lengthUp;    // Command3
+    twips::Rect lengthDown;  // Command4
+    twips::Rect speedList;   // Combo1
+
+    twips::Rect board;       // Picture1
+    twips::Rect track;       // Picture2
+    double scorePanelWidth = 8265;  // Picture3
+    double scorePanelHeight = 7515;
+    twips::Rect scoreLabel;  // Label in Picture3
+    double versePanelWidth = 9615;  // Picture4
+    double versePanelHeight = 7245;
+    twips::Rect versePanelCover; // Label8 in Picture4
+
+    // Heights of the moving tiles that differ from 720, by index.
+    std::array<double, 50> movingTileHeights{};
+};
+
+const ScreenGeometry &verseScreenGeometry();
+const ScreenGeometry &nameScreenGeometry();
+
+// Shared by both screens.
+namespace tileGeometry {
+inline constexpr twips::Rect boardTileDesign{0, 0, 960, 960};
+inline constexpr twips::Rect boardFrameDesign{0, 0, 915, 915};
+inline constexpr twips::Rect boardCaptionDesign{0, 0, 915, 705};
+inline constexpr twips::Rect movingCaptionDesign{60, 150, 615, 435};
+inline constexpr twips::Rect movingFrameDesign{15, 15, 708, 708};
+inline constexpr twips::Rect movingFrameDesign14{0, 0, 705, 705};
+} // namespace tileGeometry
+
+// The seven answer lines of the verse screen's panel.
+inline constexpr double kVerseLineLeft = 1260;
+inline constexpr double kVerseLineWidth = 6960;
+inline constexpr double kVerseLineHeight = 600;
+inline constexpr std::array<double, 7> kVerseLineTops{1050, 1770, 2460, 3210, 3960, 4680, 5400};

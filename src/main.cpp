@@ -1,0 +1,11 @@
+#include "shell/KorvanelApp.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    KorvanelApp korvanel;
+    korvanel.start();
+    return QApplication::exec();
+}

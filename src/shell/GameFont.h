@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The faces the windows name. "HY견고딕" is supplied by the game font file in the
+// program folder; "굴림" is the Korean system face.
+namespace gameFont {
+inline const QString kGameFace = QStringLiteral("HY견고딕");
+inline const QString kSystemFace = QStringLiteral("굴림");
+
+// Registers "h2gtre.ttf" from the program folder for this program and makes the
+// two face names resolve. Returns the family the file supplied (empty when the
+// file is missing or not a font); nothing depends on the outcome.
+QString Load_Font();
+} // namespace gameFont

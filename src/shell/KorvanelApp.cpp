@@ -1,0 +1,53 @@
+#include "shell/KorvanelApp.h"
+
+#include "data/QuizGlobals.h"
+#include "editor/QuestionEditor.h"
+#include "game/GameScreen.h"
+#include "shell/StartScreen.h"
+
+#include <QCoreApplication>
+
+KorvanelApp::KorvanelApp(QObject *parent)
+    : QObject(parent), m_start([] { return new StartScreen; }), m_verse([this] { return makeScreen(true); }),
+      m_name([this] { return makeScreen(false); }), m_editor([this] {
+          return new QuestionEditor(quizGlobals(), m_editorOwner);
+      })
+{
+}
+
+StartScreen &KorvanelApp::start()
+{
+    StartScreen &screen = m_start.get();
+    connect(&screen, &StartScreen::verseGameChosen, this, [this] { chooseGame(m_verse); }, Qt::UniqueConnection);
+    connect(&screen, &StartScreen::nameGameChosen, this, [this] { chooseGame(m_name); }, Qt::UniqueConnection);
+    screen.showForm();
+    return screen;
+}
+
+void KorvanelApp::chooseGame(WindowSlot<GameScreen> &screen)
+{
+    // The game screen is shown before the start screen closes, so the program is
+    // never without a window.
+    screen.get().showForm();
+    if (StartScreen *startScreen = m_start.ifExists())
+        startScreen->close();
+}
+
+GameScreen *KorvanelApp::makeScreen(bool verse)
+{
+    auto *screen = new GameScreen(verse ? GameMode::Verse : GameMode::Name, quizGlobals(), m_cues);
+    connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
+    connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });
+    return screen;
+}
+
+void KorvanelApp::openEditor(GameScreen *from, int index)
+{
+    // The screen that opened the editor is disabled while it is open, so no other
+    // question box can be handed to it meanwhile.
+    if (m_editor.exists())
+        return;
+    quizGlobals().editIndex = static_cast<std::int16_t>(index);
+    m_editorOwner = from;
+    m_editor.get().showForm();
+}

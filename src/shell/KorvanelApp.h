@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/CuePlayer.h"
+#include "toolkit/WindowSlot.h"
+
+#include <QObject>
+
+class GameScreen;
+class QuestionEditor;
+class StartScreen;
+
+// Owns the program's windows: each exists at most once and is created on first use.
+class KorvanelApp : public QObject {
+    Q_OBJECT
+public:
+    explicit KorvanelApp(QObject *parent = nullptr);
+
+    // Creates the start screen (which registers the font and loads the sets) and shows it.
+    StartScreen &start();
+
+    WindowSlot<StartScreen> &startScreen() { return m_start; }
+    WindowSlot<GameScreen> &verseScreen() { return m_verse; }
+    WindowSlot<GameScreen> &nameScreen() { return m_name; }
+    WindowSlot<QuestionEditor> &editor() { return m_editor; }
+    CuePlayer &cues() { return m_cues; }
+
+private:
+    void chooseGame(WindowSlot<GameScreen> &screen);
+    void openEditor(GameScreen *from, int index);
+    GameScreen *makeScreen(bool verse);
+
+    CuePlayer m_cues;
+    WindowSlot<StartScreen> m_start;
+    WindowSlot<GameScreen> m_verse;
+    WindowSlot<GameScreen> m_name;
+    WindowSlot<QuestionEditor> m_editor;
+    GameScreen *m_editorOwner = nullptr;
+};

@@ -1,0 +1,38 @@
+#include "shell/StartScreen.h"
+
+#include "assets/HandCursor.h"
+#include "assets/ScreenPictures.h"
+#include "data/QuestionSetFile.h"
+#include "data/QuizGlobals.h"
+#include "shell/GameFont.h"
+#include "shell/ProgramFolder.h"
+#include "shell/StartGeometry.h"
+#include "toolkit/ClickLabel.h"
+#include "toolkit/PictureBox.h"
+
+StartScreen::StartScreen(QWidget *parent)
+    : FormWindow(Frame::Borderless, startGeometry::kClientWidth, startGeometry::kClientHeight, parent),
+      m_picture(new PictureBox(stage())), m_command1(new ClickLabel(m_picture)), m_command2(new ClickLabel(m_picture))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setCursor(handCursor());
+    // The picture is larger than the client area; its right and bottom edges are cut off.
+    layout().place(m_picture, {0, 0, startGeometry::kClientWidth, startGeometry::kClientHeight});
+    m_picture->setPicture(pictures::paintTitlePicture);
+    layout().place(m_command1, startGeometry::kVerseButton);
+    layout().place(m_command2, startGeometry::kNameButton);
+    connect(m_command1, &ClickLabel::clicked, this, &StartScreen::verseGameChosen);
+    connect(m_command2, &ClickLabel::clicked, this, &StartScreen::nameGameChosen);
+    Form_Load();
+}
+
+void StartScreen::Form_Load()
+{
+    gameFont::Load_Font();
+    Load_Data_All();
+}
+
+void StartScreen::Load_Data_All()
+{
+    loadQuestionSets(ProgramFolder::file("\\QST.KVD"), ProgramFolder::file("\\QST2.KVD"), quizGlobals());
+}

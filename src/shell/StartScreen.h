@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/FormWindow.h"
+
+class ClickLabel;
+class PictureBox;
+
+// The first window: the title picture with its two buttons, one for each game.
+// Loading it registers the font and reads both question sets.
+class StartScreen : public FormWindow {
+    Q_OBJECT
+public:
+    explicit StartScreen(QWidget *parent = nullptr);
+
+    ClickLabel *Command1() const { return m_command1; }
+    ClickLabel *Command2() const { return m_command2; }
+
+signals:
+    void verseGameChosen();
+    void nameGameChosen();
+
+private:
+    void Form_Load();
+    void Load_Data_All();
+
+    PictureBox *m_picture;
+    ClickLabel *m_command1;
+    ClickLabel *m_command2;
+};

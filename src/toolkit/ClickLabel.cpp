@@ -1,0 +1,26 @@
+#include "toolkit/ClickLabel.h"
+
+#include <QMouseEvent>
+
+ClickLabel::ClickLabel(QWidget *parent, int index) : QLabel(parent), m_index(index)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = true;
+    emit mousePressed(m_index, event->button());
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasDown = m_leftDown;
+    m_leftDown = false;
+    if (event->button() == Qt::LeftButton && wasDown && rect().contains(event->position().toPoint()))
+        emit clicked(m_index);
+    event->accept();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "toolkit/Twips.h"
+#include "toolkit/TwipsLayout.h"
+
+#include <QWidget>
+
+// A top-level window of fixed size, designed in twips. Its controls live on the
+// stage, a child that is exactly the design area at the current scale; normally
+// the stage fills the window. The window is centred on its screen when first shown.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Frame {
+        Borderless,   // no title bar, a thin fixed border
+        FixedWithClose, // title bar with a close button only, not resizable
+        FixedDialog,  // dialog title bar without any button
+    };
+
+    FormWindow(Frame frame, double clientWidthTwips, double clientHeightTwips, QWidget *parent = nullptr);
+
+    QWidget *stage() const { return m_stage; }
+    TwipsLayout &layout() { return m_layout; }
+    const TwipsLayout &layout() const { return m_layout; }
+
+    double clientWidthTwips() const { return m_clientWidth; }
+    double clientHeightTwips() const { return m_clientHeight; }
+
+    // Shows the window without blocking; the first show centres it.
+    void showForm();
+
+    // Full screen with the design scaled uniformly to fit and centred (or back).
+    void setFillScreen(bool on);
+    bool fillsScreen() const { return m_fillScreen; }
+
+protected:
+    // Runs whenever the client area gets its size, the first show included.
+    virtual void formResize() {}
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitStage();
+
+    Frame m_frame;
+    double m_clientWidth;
+    double m_clientHeight;
+    QWidget *m_stage;
+    TwipsLayout m_layout;
+    bool m_centred = false;
+    bool m_fillScreen = false;
+};

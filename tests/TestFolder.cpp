@@ -1,0 +1,45 @@
+#include "TestFolder.h"
+
+#include "data/CodePage.h"
+#include "shell/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+TestFolder::TestFolder()
+{
+    ProgramFolder::setPathForTesting(m_dir.path());
+}
+
+TestFolder::~TestFolder()
+{
+    ProgramFolder::setPathForTesting(QString());
+}
+
+QString TestFolder::file(const QString &name) const
+{
+    return QDir(m_dir.path()).filePath(name);
+}
+
+void TestFolder::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(file(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray TestFolder::read(const QString &name) const
+{
+    QFile f(file(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool TestFolder::exists(const QString &name) const
+{
+    return QFile::exists(file(name));
+}
+
+QByteArray cp949(const QString &text)
+{
+    return codepage::encode949(text);
+}

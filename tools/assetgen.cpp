@@ -1,0 +1,60 @@
+// Writes the files of the program folder that our own code makes:
+//   assetgen cues DIR            the eight WAV cues
+//   assetgen samples SRC DIR     each SRC/<name>.txt (UTF-8) as DIR/<name> in code page 949,
+//                                only where DIR/<name> does not exist yet
+#include "assets/CueSynth.h"
+#include "data/AtomicFile.h"
+#include "data/CodePage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+int writeCues(const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (const QString &name : cues::fileNames()) {
+        const WriteResult result = writeFileAtomically(QDir(folder).filePath(name), cues::synthesize(name));
+        if (!result.ok) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(result.path), qPrintable(result.reason));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int placeSamples(const QString &source, const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QFileInfoList samples = QDir(source).entryInfoList({"*.txt"}, QDir::Files);
+    for (const QFileInfo &sample : samples) {
+        const QString target = QDir(folder).filePath(sample.completeBaseName());
+        if (QFileInfo::exists(target))
+            continue;
+        QByteArray utf8;
+        if (!readWholeFile(sample.filePath(), utf8))
+            return 1;
+        QString text = QString::fromUtf8(utf8);
+        // The samples are kept with LF in the repository; the files use CR LF.
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+        if (!writeFileAtomically(target, codepage::encode949(text)).ok)
+            return 1;
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == "cues")
+        return writeCues(args[2]);
+    if (args.size() == 4 && args[1] == "samples")
+        return placeSamples(args[2], args[3]);
+    std::fprintf(stderr, "usage: assetgen cues DIR | assetgen samples SRC DIR\n");
+    return 2;
+}
