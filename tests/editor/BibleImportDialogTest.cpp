@@ -1,0 +1,97 @@
+#include "editor/BibleImportDialog.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+QString fixturePath(const char *name)
+{
+    return qEnvironmentVariable("KORVANEL_TEST_DATA") + "/bible/" + name;
+}
+
+// Runs slices until the phase changes, as the dialog's timer would.
+void runUntilNot(BibleImportDialog &dialog, BibleImportDialog::Phase phase, int *slices = nullptr)
+{
+    int n = 0;
+    while (dialog.phase() == phase && n < 100000) {
+        dialog.runSlice();
+        ++n;
+    }
+    if (slices)
+        *slices = n;
+}
+} // namespace
+
+TEST(BibleImportDialog, ChoosingOneBooksChaptersAddsThoseVerses)
+{
+    BibleImportDialog dialog;
+    QSignalSpy imported(&dialog, &BibleImportDialog::versesImported);
+    dialog.startWithFile(fixturePath("zefania.xml"));
+    runUntilNot(dialog, BibleImportDialog::Phase::Reading);
+    ASSERT_EQ(dialog.phase(), BibleImportDialog::Phase::Choosing);
+    EXPECT_EQ(dialog.bookList()->count(), 2);
+
+    dialog.selectBooks({0});
+    EXPECT_EQ(dialog.chosenVerseCount(), 3);
+    dialog.selectChapters(1, 1);
+    EXPECT_EQ(dialog.chosenVerseCount(), 1);
+    dialog.selectBooks({0, 1});
+    EXPECT_EQ(dialog.chosenVerseCount(), 4);
+
+    dialog.confirmButton()->click();
+    runUntilNot(dialog, BibleImportDialog::Phase::Importing);
+    ASSERT_EQ(imported.size(), 1);
+    const auto verses = imported.at(0).at(0).value<QList<VerseEntry>>();
+    EXPECT_EQ(verses.size(), 4);
+    EXPECT_EQ(imported.at(0).at(1).value<qsizetype>(), 1);
+    EXPECT_TRUE(dialog.message().contains(QStringLiteral("4개")));
+    EXPECT_TRUE(dialog.message().contains(QStringLiteral("1개 구절은")));
+}
+
+TEST(BibleImportDialog, AFileThatIsNotABibleAddsNothing)
+{
+    for (const char *name : {"not-a-bible.html", "zefania-broken.xml", "bible-broken.csv", "missing.xml"}) {
+        BibleImportDialog dialog;
+        QSignalSpy imported(&dialog, &BibleImportDialog::versesImported);
+        dialog.startWithFile(fixturePath(name));
+        runUntilNot(dialog, BibleImportDialog::Phase::Reading);
+        EXPECT_EQ(dialog.phase(), BibleImportDialog::Phase::Failed) << name;
+        EXPECT_FALSE(dialog.message().isEmpty()) << name;
+        EXPECT_EQ(imported.size(), 0) << name;
+    }
+}
+
+TEST(BibleImportDialog, AWholeBibleGoesInSlicesAndCancellingAddsNothing)
+{
+    QByteArray csv = "book,chapter,verse,text\n";
+    for (int i = 0; i < 31102; ++i)
+        csv += QByteArray::number(1 + i / 500) + "," + QByteArray::number(1 + (i / 20) % 25) + "," +
+               QByteArray::number(1 + i % 20) + ",태초에 하나님이 천지를 창조하시니라\n";
+
+    BibleImportDialog dialog;
+    QSignalSpy imported(&dialog, &BibleImportDialog::versesImported);
+    dialog.setSliceBudget(1000);
+    dialog.startWithBytes(csv);
+    int slices = 0;
+    runUntilNot(dialog, BibleImportDialog::Phase::Reading, &slices);
+    EXPECT_GE(slices, 31);
+    ASSERT_EQ(dialog.phase(), BibleImportDialog::Phase::Choosing);
+    QList<int> all;
+    for (int i = 0; i < dialog.bookList()->count(); ++i)
+        all.append(i);
+    dialog.selectBooks(all);
+    EXPECT_EQ(dialog.chosenVerseCount(), 31102);
+
+    dialog.confirm();
+    dialog.runSlice();
+    EXPECT_EQ(dialog.phase(), BibleImportDialog::Phase::Importing);
+    EXPECT_GT(dialog.progressBar()->value(), 0);
+    EXPECT_LT(dialog.progressBar()->value(), 1000);
+    dialog.reject();
+    runUntilNot(dialog, BibleImportDialog::Phase::Importing);
+    EXPECT_EQ(imported.size(), 0);
+}
