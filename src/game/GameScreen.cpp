@@ -1,11 +1,520 @@
 #include "game/GameScreen.h"
 
+#include "assets/HandCursor.h"
 #include "assets/ProgramIcon.h"
+#include "assets/ScreenPictures.h"
+#include "data/QuizGlobals.h"
+#include "game/ModeRules.h"
+#include "game/ScreenGeometry.h"
+#include "game/SpeedList.h"
+#include "game/TileLaying.h"
+#include "shell/GameFont.h"
+#include "toolkit/ClickLabel.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/RoundedFrame.h"
+
+#include <QDesktopServices>
+#include <QPushButton>
+
+namespace {
+
+const QColor kBoardPanelColour(252, 246, 212);
+const QColor kDesignTileColour(232, 248, 183);
+const QColor kTrackColour(253, 234, 140);
+const QColor kPanelEdgeColour(240, 240, 240);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kPurple(128, 0, 128);
+const QColor kMakerGreen(0, 64, 0);
+
+constexpr double kClockPoints = 36;
+constexpr double kSpeedCaptionPoints = 15.75;
+constexpr double kSpeedListPoints = 14.25;
+constexpr double kMakerPoints = 9;
+constexpr double kArrowPoints = 7;
+constexpr double kBoardCaptionDesignPoints = 36;
+constexpr double kLastBoardCaptionDesignPoints = 27.75;
+constexpr double kMovingCaptionPoints = 24;
+constexpr double kScorePoints = 72;
+constexpr double kAnswerLinePoints = 21.75;
+constexpr twips::Rect kEmptyNameLabel{0, 0, 165, 435};
+
+const QString kMakerNotice = QStringLiteral("Korvanel 성경퀴즈 · Copyright © Korvanel 만든이. All rights reserved.");
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void setTextIfChanged(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+// The window's timer follows the play's: restarted whenever the play starts it
+// from stopped, stopped when the play stops it.
+void followTimer(QTimer &timer, const TimerRun &run, unsigned &seenStarts)
+{
+    if (run.running && (run.starts != seenStarts || !timer.isActive()))
+        timer.start();
+    else if (!run.running && timer.isActive())
+        timer.stop();
+    seenStarts = run.starts;
+}
+
+} // namespace
 
 GameScreen::GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidget *parent)
-    : FormWindow(Frame::FixedWithClose, 15360, 11520, parent), m_mode(mode), m_globals(globals), m_cues(cues)
+    : FormWindow(Frame::FixedWithClose, 15360, 11520, parent), m_mode(mode), m_rules(modeRules(mode)),
+      m_geometry(*m_rules.geometry), m_globals(globals), m_play(m_rules, globals, cues),
+      m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setWindowTitle(mode == GameMode::Verse ? QStringLiteral("Korvanel - 성경구절") : QStringLiteral("Korvanel - 인명지명"));
     if (mode == GameMode::Verse)
         setWindowIcon(programIcon());
+    createSurface();
+    // Labels lie on their container's surface, below every box, button and list.
+    createWindowLabels();
+    createBoardPanel();
+    createTrack();
+    createScorePanel();
+    createVersePanel();
+    createButtons();
+    stackControls();
+    createTimers();
+    Form_Load();
+}
+
+QUrl GameScreen::makerAddress()
+{
+    return QUrl(QStringLiteral("https://korvanel.github.io/"));
+}
+
+void GameScreen::createSurface()
+{
+    m_surface = new PictureBox(stage());
+    layout().place(m_surface, {0, 0, m_geometry.clientWidth, m_geometry.clientHeight});
+    m_surface->setPicture(m_mode == GameMode::Verse ? pictures::paintVerseScreenPicture
+                                                    : pictures::paintNameScreenPicture);
+}
+
+void GameScreen::createWindowLabels()
+{
+    const QCursor hand = handCursor();
+    for (int i = 0; i < 10; ++i) {
+        auto *box = new ClickLabel(m_surface, i);
+        layout().place(box, m_geometry.questionBoxes[static_cast<std::size_t>(i)]);
+        box->setCursor(hand);
+        connect(box, &ClickLabel::clicked, this, [this](int index) { GBox_Click(index); });
+        connect(box, &ClickLabel::mousePressed, this,
+                [this](int index, Qt::MouseButton button) { GBox_MouseDown(index, button); });
+        m_gbox.add(box);
+    }
+    const auto hotspot = [&](const twips::Rect &rect, void (GameScreen::*handler)()) {
+        auto *label = new ClickLabel(m_surface);
+        layout().place(label, rect);
+        label->setCursor(hand);
+        connect(label, &ClickLabel::clicked, this, handler);
+        return label;
+    };
+    m_command1 = hotspot(m_geometry.start, &GameScreen::Command1_Click);
+    m_command2 = hotspot(m_geometry.end, &GameScreen::Command2_Click);
+    m_label4 = hotspot(m_geometry.showVerse, &GameScreen::Label4_Click);
+    m_label7 = hotspot(m_geometry.showScore, &GameScreen::Label7_Click);
+
+    m_label1 = new QLabel(m_surface);
+    layout().place(m_label1, m_geometry.clock);
+    layout().setFont(m_label1, gameFont::kSystemFace, kClockPoints);
+    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextColour(m_label1, kBlue);
+
+    m_label3 = new QLabel(m_mode == GameMode::Verse ? QStringLiteral("이동속도") : QStringLiteral("속도"), m_surface);
+    layout().place(m_label3, m_geometry.speedCaption);
+    layout().setFont(m_label3, gameFont::kSystemFace, kSpeedCaptionPoints, true);
+    m_label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    m_label9 = hotspot(m_geometry.maker, &GameScreen::Label9_Click);
+    m_label9->setText(kMakerNotice);
+    layout().setFont(m_label9, gameFont::kSystemFace, kMakerPoints);
+    m_label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextColour(m_label9, kMakerGreen);
+}
+
+void GameScreen::createBoardPanel()
+{
+    m_picture1 = new PictureBox(m_surface);
+    m_picture1->setBackground(kBoardPanelColour);
+    m_picture1->setSingleBorder(true);
+    layout().place(m_picture1, m_geometry.board);
+    m_boardArea = new QWidget(m_picture1);
+    layout().place(m_boardArea, {kPanelBorder, kPanelBorder, m_geometry.board.width - 2 * kPanelBorder,
+                                 m_geometry.board.height - 2 * kPanelBorder});
+    const QCursor hand = handCursor();
+    for (int i = 0; i < GamePlay::kTileSlots; ++i) {
+        auto *tile = new PictureBox(m_boardArea, i);
+        tile->setBackground(kDesignTileColour);
+        layout().place(tile, tileGeometry::boardTileDesign);
+        auto *frame = new RoundedFrame(tile);
+        layout().place(frame, tileGeometry::boardFrameDesign);
+        auto *caption = new ClickLabel(tile, i);
+        layout().place(caption, tileGeometry::boardCaptionDesign);
+        layout().setFont(caption, gameFont::kGameFace,
+                         i == GamePlay::kTileSlots - 1 ? kLastBoardCaptionDesignPoints : kBoardCaptionDesignPoints);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setTextColour(caption, kBlue);
+        caption->setCursor(hand);
+        connect(caption, &ClickLabel::clicked, this, [this](int index) { R_Label_Click(index); });
+        tile->hide();
+        m_rCmd.add(tile);
+        m_rShape.add(frame);
+        m_rLabel.add(caption);
+    }
+}
+
+void GameScreen::createTrack()
+{
+    m_picture2 = new PictureBox(m_surface);
+    m_picture2->setBackground(kTrackColour);
+    m_picture2->setSingleBorder(true);
+    layout().place(m_picture2, m_geometry.track);
+    m_trackArea = new QWidget(m_picture2);
+    layout().place(m_trackArea, {kPanelBorder, kPanelBorder, m_geometry.track.width - 2 * kPanelBorder,
+                                 m_geometry.track.height - 2 * kPanelBorder});
+    for (int i = 0; i < GamePlay::kTileSlots; ++i) {
+        auto *tile = new PictureBox(m_trackArea, i);
+        tile->setBackground(Qt::white);
+        layout().place(tile, {0, 0, 720, m_play.movingTileHeight(i)});
+        auto *caption = new QLabel(tile);
+        layout().place(caption, tileGeometry::movingCaptionDesign);
+        layout().setFont(caption, gameFont::kGameFace, kMovingCaptionPoints);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        auto *frame = new RoundedFrame(tile);
+        layout().place(frame, i == 14 ? tileGeometry::movingFrameDesign14 : tileGeometry::movingFrameDesign);
+        frame->setRounded(true);
+        connect(tile, &PictureBox::clicked, this, [this](int index) { G_cmd_Click(index); });
+        tile->hide();
+        m_gCmd.add(tile);
+        m_gLabel.add(caption);
+        m_gShape.add(frame);
+    }
+}
+
+void GameScreen::createScorePanel()
+{
+    const QCursor hand = handCursor();
+    m_picture3 = new PictureBox(m_surface);
+    m_picture3->setBackground(kPanelEdgeColour);
+    m_picture3->setPicture(pictures::paintScorePicture);
+    m_picture3->setCursor(hand);
+    layout().place(m_picture3, {0, 0, m_geometry.scorePanelWidth, m_geometry.scorePanelHeight});
+    connect(m_picture3, &PictureBox::clicked, this, &GameScreen::Picture3_Click);
+    m_label = new ClickLabel(m_picture3);
+    layout().place(m_label, m_geometry.scoreLabel);
+    layout().setFont(m_label, gameFont::kGameFace, kScorePoints);
+    m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setTextColour(m_label, Qt::white);
+    m_label->setCursor(hand);
+    connect(m_label, &ClickLabel::clicked, this, &GameScreen::Label_Click);
+    m_picture3->hide();
+}
+
+void GameScreen::createVersePanel()
+{
+    m_picture4 = new PictureBox(m_surface);
+    m_picture4->setBackground(kPanelEdgeColour);
+    m_picture4->setPicture(pictures::paintPanelPicture);
+    layout().place(m_picture4, {0, 0, m_geometry.versePanelWidth, m_geometry.versePanelHeight});
+    const auto createCover = [this] {
+        m_label8 = new ClickLabel(m_picture4);
+        layout().place(m_label8, m_geometry.versePanelCover);
+        m_label8->setCursor(handCursor());
+        connect(m_label8, &ClickLabel::clicked, this, &GameScreen::Label8_Click);
+    };
+    // The control created later lies above.
+    if (m_geometry.answerLinesAboveCover)
+        createCover();
+    for (int i = 0; i < m_rules.answerLines; ++i) {
+        auto *line = new QLabel(m_picture4);
+        if (m_rules.answerLinesFitText)
+            layout().place(line, kEmptyNameLabel);
+        else
+            layout().place(line, {kVerseLineLeft, kVerseLineTops[static_cast<std::size_t>(i)], kVerseLineWidth,
+                                  kVerseLineHeight});
+        layout().setFont(line, gameFont::kGameFace, kAnswerLinePoints);
+        line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setTextColour(line, kPurple);
+        m_label2.add(line);
+    }
+    if (!m_geometry.answerLinesAboveCover)
+        createCover();
+    m_picture4->hide();
+}
+
+void GameScreen::createButtons()
+{
+    m_command3 = new QPushButton(QStringLiteral("▲"), m_surface);
+    layout().place(m_command3, m_geometry.lengthUp);
+    layout().setFont(m_command3, gameFont::kSystemFace, kArrowPoints);
+    connect(m_command3, &QPushButton::clicked, this, &GameScreen::Command3_Click);
+    m_command4 = new QPushButton(QStringLiteral("▼"), m_surface);
+    layout().place(m_command4, m_geometry.lengthDown);
+    layout().setFont(m_command4, gameFont::kSystemFace, kArrowPoints);
+    connect(m_command4, &QPushButton::clicked, this, &GameScreen::Command4_Click);
+    for (QPushButton *button : {m_command3, m_command4}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(QStringLiteral("padding: 0px;"));
+    }
+    m_combo1 = new SpeedList(m_surface);
+    layout().place(m_combo1, m_geometry.speedList);
+    layout().setFont(m_combo1, gameFont::kSystemFace, kSpeedListPoints);
+}
+
+QWidget *GameScreen::stacked(StackedControl control) const
+{
+    switch (control) {
+    case StackedControl::Combo1:
+        return m_combo1;
+    case StackedControl::Picture1:
+        return m_picture1;
+    case StackedControl::Picture2:
+        return m_picture2;
+    case StackedControl::Picture3:
+        return m_picture3;
+    case StackedControl::Picture4:
+        return m_picture4;
+    case StackedControl::Command3:
+        return m_command3;
+    case StackedControl::Command4:
+        return m_command4;
+    }
+    return nullptr;
+}
+
+void GameScreen::stackControls()
+{
+    // Raising from the bottom of the list up leaves the first one on top.
+    for (auto it = m_geometry.topToBottom.rbegin(); it != m_geometry.topToBottom.rend(); ++it)
+        stacked(*it)->raise();
+}
+
+void GameScreen::createTimers()
+{
+    // The clock keeps whole seconds: a 60 s game lasts 61 ticks of one second.
+    m_timer1.setTimerType(Qt::PreciseTimer);
+    m_timer1.setInterval(1000);
+    m_timer2.setInterval(50);
+    m_timer3.setInterval(500);
+    connect(&m_timer1, &QTimer::timeout, this, &GameScreen::Timer1_Timer);
+    connect(&m_timer2, &QTimer::timeout, this, &GameScreen::Timer2_Timer);
+    connect(&m_timer3, &QTimer::timeout, this, &GameScreen::Timer3_Timer);
+}
+
+void GameScreen::Form_Load()
+{
+    m_play.Form_Load();
+    m_combo1->setCurrentIndex(1);
+    showPlay();
+}
+
+void GameScreen::formResize()
+{
+    Form_Resize();
+}
+
+void GameScreen::Form_Resize()
+{
+    // Both panels are centred in the window, unrounded; the layout puts them on the
+    // nearest pixel.
+    const double width = clientWidthTwips();
+    const double height = clientHeightTwips();
+    layout().move(m_picture3, (width - m_geometry.scorePanelWidth) / 2, (height - m_geometry.scorePanelHeight) / 2);
+    layout().move(m_picture4, (width - m_geometry.versePanelWidth) / 2, (height - m_geometry.versePanelHeight) / 2);
+}
+
+void GameScreen::GBox_Click(int index)
+{
+    if (!m_play.GBox_Click(index))
+        return;
+    showBoard();
+    showPlay();
+}
+
+void GameScreen::GBox_MouseDown(int index, Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    m_globals.editIndex = static_cast<std::int16_t>(index);
+    emit editorRequested(index);
+}
+
+void GameScreen::Command1_Click()
+{
+    m_play.Command1_Click();
+    showPlay();
+}
+
+void GameScreen::Command2_Click()
+{
+    m_timer1.stop();
+    m_timer2.stop();
+    m_timer3.stop();
+    emit endRequested();
+}
+
+void GameScreen::Command3_Click()
+{
+    m_play.Command3_Click();
+    showPlay();
+}
+
+void GameScreen::Command4_Click()
+{
+    m_play.Command4_Click();
+    showPlay();
+}
+
+void GameScreen::Label4_Click()
+{
+    m_play.Label4_Click();
+    showPlay();
+}
+
+void GameScreen::Label7_Click()
+{
+    m_play.Label7_Click();
+    showPlay();
+}
+
+void GameScreen::Label8_Click()
+{
+    m_play.Label8_Click();
+    showPlay();
+}
+
+void GameScreen::Label9_Click()
+{
+    // Nothing is said when no browser starts.
+    m_openUrl(makerAddress());
+}
+
+void GameScreen::Picture3_Click()
+{
+    m_play.Picture3_Click();
+    showPlay();
+}
+
+void GameScreen::Label_Click()
+{
+    m_play.Label_Click();
+    showPlay();
+}
+
+void GameScreen::R_Label_Click(int index)
+{
+    m_play.R_Label_Click(index);
+    showPlay();
+}
+
+void GameScreen::G_cmd_Click(int)
+{
+    // The moving tile itself is never an answer.
+}
+
+void GameScreen::Timer1_Timer()
+{
+    m_play.Timer1_Timer();
+    showPlay();
+}
+
+void GameScreen::Timer2_Timer()
+{
+    m_play.Timer2_Timer(m_combo1->currentIndex());
+    showPlay();
+}
+
+void GameScreen::Timer3_Timer()
+{
+    m_play.Timer3_Timer();
+    showPlay();
+}
+
+void GameScreen::showPlay()
+{
+    followTimer(m_timer1, m_play.clock(), m_timer1Starts);
+    followTimer(m_timer2, m_play.track(), m_timer2Starts);
+    followTimer(m_timer3, m_play.feedback(), m_timer3Starts);
+    setTextIfChanged(m_label1, m_play.clockCaption());
+    for (int i = 0; i < GamePlay::kTileSlots; ++i)
+        setTextIfChanged(m_rLabel(i), m_play.caption(i));
+    showMovingTile();
+    setTextIfChanged(m_label, m_play.scoreCaption());
+    m_picture3->setVisible(m_play.scorePanelShown());
+    m_picture4->setVisible(m_play.versePanelShown());
+}
+
+void GameScreen::showMovingTile()
+{
+    const int tile = m_play.movingTile();
+    if (tile != m_shownMovingTile && m_shownMovingTile != GamePlay::kNoTile)
+        m_gCmd(m_shownMovingTile)->hide();
+    if (tile != GamePlay::kNoTile) {
+        const TilePosition position = m_play.movingPosition();
+        layout().move(m_gCmd(tile), position.left, position.top);
+        m_gCmd(tile)->show();
+    }
+    m_shownMovingTile = tile;
+}
+
+void GameScreen::showBoard()
+{
+    using namespace tileLaying;
+    for (int i = 0; i < GamePlay::kTileSlots; ++i) {
+        m_rCmd(i)->hide();
+        m_gCmd(i)->hide();
+    }
+    m_shownMovingTile = GamePlay::kNoTile;
+    for (const BoardTile &tile : m_play.board().tiles) {
+        const int i = tile.index;
+        PictureBox *box = m_rCmd(i);
+        layout().place(box, {tile.left, tile.top, tile.width, kTileHeight});
+        box->setBackground(Qt::white);
+        RoundedFrame *frame = m_rShape(i);
+        layout().place(frame, {kFrameInset, kFrameInset, tile.width - kFrameInset, kTileHeight - kFrameInset});
+        frame->setBorderColour(kBlue);
+        frame->setBorderWidth(1);
+        frame->setRounded(true);
+        ClickLabel *caption = m_rLabel(i);
+        layout().place(caption, {0, kCaptionTop, tile.width, kTileHeight});
+        layout().setFont(caption, gameFont::kGameFace, kCaptionPoints);
+
+        // The twin moving tile keeps its height and its frame's left, top and height.
+        const double movingHeight = m_play.movingTileHeight(i);
+        setTextIfChanged(m_gLabel(i), tile.text);
+        layout().resize(m_gCmd(i), tile.width, movingHeight);
+        RoundedFrame *movingFrame = m_gShape(i);
+        layout().resize(movingFrame, tile.width, layout().rectOf(movingFrame).height);
+        movingFrame->setBorderColour(kGreen);
+        const twips::Rect movingCaption = layout().rectOf(m_gLabel(i));
+        layout().place(m_gLabel(i), {0, movingCaption.top, tile.width, movingHeight});
+        box->show();
+    }
+    const std::vector<AnswerLine> &lines = m_play.board().lines;
+    for (int j = 0; j < m_label2.count(); ++j) {
+        QLabel *label = m_label2(j);
+        const AnswerLine line = j < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(j)] : AnswerLine{};
+        setTextIfChanged(label, line.text);
+        if (!m_rules.answerLinesFitText)
+            continue;
+        // A name label is as large as its text.
+        const QSize size = label->text().isEmpty() ? QSize() : label->sizeHint();
+        const twips::Rect rect = size.isEmpty() ? twips::Rect{line.left, line.top, kEmptyNameLabel.width,
+                                                              kEmptyNameLabel.height}
+                                                : twips::Rect{line.left, line.top, layout().fromPixels(size.width()),
+                                                              layout().fromPixels(size.height())};
+        layout().place(label, rect);
+    }
 }

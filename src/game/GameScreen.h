@@ -1,18 +1,77 @@
 #pragma once
 
 #include "game/GameMode.h"
+#include "game/GamePlay.h"
+#include "game/ScreenGeometry.h"
+#include "toolkit/ControlArray.h"
 #include "toolkit/FormWindow.h"
 
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+class ClickLabel;
 class CueSink;
+class PictureBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class RoundedFrame;
+struct ModeRules;
 struct QuizGlobals;
 
-// A game screen: the verse screen or the name screen, one design for both.
+// A game screen: the verse screen or the name screen, one design for both. The
+// window holds the controls and timers and shows what its GamePlay holds; every
+// rule of the game lives in the GamePlay and in the mode's rules.
 class GameScreen : public FormWindow {
     Q_OBJECT
 public:
     GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidget *parent = nullptr);
 
     GameMode mode() const { return m_mode; }
+    GamePlay &play() { return m_play; }
+    const GamePlay &play() const { return m_play; }
+
+    // Opens the maker's web site; the platform's default browser unless replaced.
+    // A browser that cannot start is ignored.
+    using UrlOpener = std::function<bool(const QUrl &)>;
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    static QUrl makerAddress();
+
+    // Timer ticks.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+
+    // The controls, by their design names.
+    ClickLabel *GBox(int index) const { return m_gbox(index); }
+    PictureBox *R_cmd(int index) const { return m_rCmd(index); }
+    ClickLabel *R_Label(int index) const { return m_rLabel(index); }
+    RoundedFrame *R_Shape(int index) const { return m_rShape(index); }
+    PictureBox *G_cmd(int index) const { return m_gCmd(index); }
+    QLabel *G_Label(int index) const { return m_gLabel(index); }
+    RoundedFrame *G_Shape(int index) const { return m_gShape(index); }
+    PictureBox *Picture1() const { return m_picture1; }
+    PictureBox *Picture2() const { return m_picture2; }
+    PictureBox *Picture3() const { return m_picture3; }
+    PictureBox *Picture4() const { return m_picture4; }
+    ClickLabel *Command1() const { return m_command1; }
+    ClickLabel *Command2() const { return m_command2; }
+    QPushButton *Command3() const { return m_command3; }
+    QPushButton *Command4() const { return m_command4; }
+    QComboBox *Combo1() const { return m_combo1; }
+    ClickLabel *Label() const { return m_label; }
+    QLabel *Label1() const { return m_label1; }
+    QLabel *Label2(int index) const { return m_label2(index); }
+    int Label2Count() const { return m_label2.count(); }
+    QLabel *Label3() const { return m_label3; }
+    ClickLabel *Label4() const { return m_label4; }
+    ClickLabel *Label7() const { return m_label7; }
+    ClickLabel *Label8() const { return m_label8; }
+    ClickLabel *Label9() const { return m_label9; }
+    QTimer *Timer1() { return &m_timer1; }
+    QTimer *Timer2() { return &m_timer2; }
+    QTimer *Timer3() { return &m_timer3; }
 
 signals:
     // A right-button press on question box `index`.
@@ -20,8 +79,87 @@ signals:
     // The END hotspot: the program ends at once.
     void endRequested();
 
+protected:
+    void formResize() override;
+
 private:
+    void createSurface();
+    void createWindowLabels();
+    void createBoardPanel();
+    void createTrack();
+    void createScorePanel();
+    void createVersePanel();
+    void createButtons();
+    void stackControls();
+    void createTimers();
+    QWidget *stacked(StackedControl control) const;
+
+    void Form_Load();
+    void Form_Resize();
+    void GBox_Click(int index);
+    void GBox_MouseDown(int index, Qt::MouseButton button);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Label4_Click();
+    void Label7_Click();
+    void Label8_Click();
+    void Label9_Click();
+    void Picture3_Click();
+    void Label_Click();
+    void R_Label_Click(int index);
+    void G_cmd_Click(int index);
+
+    // Shows what the play holds: timers, captions, clock, moving tile, panels.
+    void showPlay();
+    // Lays the play's board out on the tiles and the answer lines.
+    void showBoard();
+    void showMovingTile();
+
     GameMode m_mode;
+    const ModeRules &m_rules;
+    const ScreenGeometry &m_geometry;
     QuizGlobals &m_globals;
-    CueSink &m_cues;
+    GamePlay m_play;
+    UrlOpener m_openUrl;
+
+    PictureBox *m_surface = nullptr;
+    ControlArray<ClickLabel> m_gbox;
+    ClickLabel *m_command1 = nullptr;
+    ClickLabel *m_command2 = nullptr;
+    ClickLabel *m_label4 = nullptr;
+    ClickLabel *m_label7 = nullptr;
+    ClickLabel *m_label9 = nullptr;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_label3 = nullptr;
+    QPushButton *m_command3 = nullptr;
+    QPushButton *m_command4 = nullptr;
+    QComboBox *m_combo1 = nullptr;
+
+    PictureBox *m_picture1 = nullptr;
+    QWidget *m_boardArea = nullptr; // Picture1 inside its border
+    ControlArray<PictureBox> m_rCmd;
+    ControlArray<RoundedFrame> m_rShape;
+    ControlArray<ClickLabel> m_rLabel;
+
+    PictureBox *m_picture2 = nullptr;
+    QWidget *m_trackArea = nullptr; // Picture2 inside its border
+    ControlArray<PictureBox> m_gCmd;
+    ControlArray<QLabel> m_gLabel;
+    ControlArray<RoundedFrame> m_gShape;
+
+    PictureBox *m_picture3 = nullptr;
+    ClickLabel *m_label = nullptr;
+    PictureBox *m_picture4 = nullptr;
+    ControlArray<QLabel> m_label2;
+    ClickLabel *m_label8 = nullptr;
+
+    QTimer m_timer1;
+    QTimer m_timer2;
+    QTimer m_timer3;
+    unsigned m_timer1Starts = 0;
+    unsigned m_timer2Starts = 0;
+    unsigned m_timer3Starts = 0;
+    int m_shownMovingTile = GamePlay::kNoTile;
 };

@@ -30,6 +30,10 @@ ScreenGeometry makeVerse()
     g.movingTileHeights.fill(720);
     g.movingTileHeights[15] = 750;
     g.movingTileHeights[16] = 765;
+    g.topToBottom = {StackedControl::Combo1,   StackedControl::Picture4, StackedControl::Picture3,
+                     StackedControl::Command4, StackedControl::Command3, StackedControl::Picture1,
+                     StackedControl::Picture2};
+    g.answerLinesAboveCover = false;
     return g;
 }
 
@@ -62,6 +66,10 @@ ScreenGeometry makeName()
     g.movingTileHeights[14] = 840;
     g.movingTileHeights[15] = 750;
     g.movingTileHeights[16] = 765;
+    g.topToBottom = {StackedControl::Picture3, StackedControl::Picture4, StackedControl::Picture2,
+                     StackedControl::Picture1, StackedControl::Command3, StackedControl::Command4,
+                     StackedControl::Combo1};
+    g.answerLinesAboveCover = true;
     return g;
 }
 

@@ -4,6 +4,9 @@
 
 #include <array>
 
+// The window's controls that are not labels, for the stacking order.
+enum class StackedControl { Combo1, Picture1, Picture2, Picture3, Picture4, Command3, Command4 };
+
 // The design geometry of a game screen, in twips, relative to each control's
 // container. The window places its controls from these tables and the background
 // picture draws its buttons, boxes and frames from the same tables, so a hotspot
@@ -34,12 +37,22 @@ struct ScreenGeometry {
     double versePanelHeight = 7245;
     twips::Rect versePanelCover; // Label8 in Picture4
 
-    // Heights of the moving tiles that differ from 720, by index.
+    // Heights of the moving tiles, by index (720 for most).
     std::array<double, 50> movingTileHeights{};
+
+    // The containers and buttons of the window, from the top of the stack down.
+    // Every label of the window lies below all of them.
+    std::array<StackedControl, 7> topToBottom{};
+    // Inside the verse panel: whether the answer lines lie above the cover Label8.
+    bool answerLinesAboveCover = false;
 };
 
 const ScreenGeometry &verseScreenGeometry();
 const ScreenGeometry &nameScreenGeometry();
+
+// The single-line border of the board panel and the track: their inner area is
+// this much smaller on every side.
+inline constexpr double kPanelBorder = 30;
 
 // Shared by both screens.
 namespace tileGeometry {

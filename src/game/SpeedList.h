@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QComboBox>
+
+// The speed list: a text field with a drop-down list of "30Km", "60Km" and "100Km".
+// Text typed into the field selects the item it spells exactly, and nothing (-1)
+// otherwise; typing never adds an item or completes one.
+class SpeedList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit SpeedList(QWidget *parent = nullptr);
+
+private:
+    void followTypedText(const QString &text);
+};
