@@ -1,27 +1,42 @@
 #include "assets/ScreenPictures.h"
 
+#include "assets/PictureArt.h"
+#include "assets/PictureCache.h"
+#include "game/ScreenGeometry.h"
+
 #include <QPainter>
 
-// Placeholder artwork until the real pictures are drawn.
 namespace pictures {
+
+using pictureCache::Kind;
+
 void paintTitlePicture(QPainter &painter, double scale)
 {
-    painter.fillRect(QRectF(0, 0, 640 * scale, 480 * scale), QColor(30, 60, 120));
+    pictureCache::paint(painter, Kind::Title, {640, 480}, scale, pictureArt::drawTitle);
 }
+
 void paintVerseScreenPicture(QPainter &painter, double scale)
 {
-    painter.fillRect(QRectF(0, 0, 1024 * scale, 768 * scale), QColor(60, 90, 150));
+    pictureCache::paint(painter, Kind::VerseScreen, {1024, 768}, scale, [](QPainter &p) {
+        pictureArt::drawGameScreen(p, verseScreenGeometry(), QStringLiteral("성경보기"));
+    });
 }
+
 void paintNameScreenPicture(QPainter &painter, double scale)
 {
-    painter.fillRect(QRectF(0, 0, 1024 * scale, 768 * scale), QColor(60, 120, 90));
+    pictureCache::paint(painter, Kind::NameScreen, {1024, 768}, scale, [](QPainter &p) {
+        pictureArt::drawGameScreen(p, nameScreenGeometry(), QStringLiteral("보기"));
+    });
 }
+
 void paintScorePicture(QPainter &painter, double scale)
 {
-    painter.fillRect(QRectF(0, 0, 550 * scale, 500 * scale), QColor(250, 200, 80));
+    pictureCache::paint(painter, Kind::Score, {550, 500}, scale, pictureArt::drawScore);
 }
+
 void paintPanelPicture(QPainter &painter, double scale)
 {
-    painter.fillRect(QRectF(0, 0, 640 * scale, 480 * scale), QColor(250, 245, 225));
+    pictureCache::paint(painter, Kind::Panel, {640, 480}, scale, pictureArt::drawPanel);
 }
+
 } // namespace pictures

@@ -6,7 +6,7 @@ class QPainter;
 // `scale`, from the top-left corner of the painter. The buttons, boxes and frames
 // are drawn from the same geometry tables that place the windows' hotspots.
 namespace pictures {
-void paintTitlePicture(QPainter &painter, double scale);      // 640 × 480
+void paintTitlePicture(QPainter &painter, double scale);       // 640 × 480
 void paintVerseScreenPicture(QPainter &painter, double scale); // 1024 × 768
 void paintNameScreenPicture(QPainter &painter, double scale);  // 1024 × 768
 void paintScorePicture(QPainter &painter, double scale);       // 550 × 500
