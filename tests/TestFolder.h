@@ -1,13 +1,16 @@
 #pragma once
 
+#include "data/VerseEntry.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <ostream>
 
 // A fresh program folder for one test: files are written and read there, and the
 // program's folder points at it while the object lives.
 class TestFolder {
-public:
+  public:
     TestFolder();
     ~TestFolder();
 
@@ -17,9 +20,29 @@ public:
     QByteArray read(const QString &name) const;
     bool exists(const QString &name) const;
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 
 // Text in code page 949, as the question files hold it.
 QByteArray cp949(const QString &text);
+
+// Readable failure messages: texts as UTF-8, bytes as hex.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << '[' << bytes.toHex(' ').toStdString() << ']';
+}
+inline void PrintTo(const VerseEntry &entry, std::ostream *out)
+{
+    *out << '{';
+    PrintTo(entry.verseText, out);
+    for (const QString *field : {&entry.book, &entry.chapter, &entry.verse}) {
+        *out << ", ";
+        PrintTo(*field, out);
+    }
+    *out << '}';
+}

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The outcome of a file write: on failure the former file is whole and `reason`
-// says why, in words for the user.
+// says why, in words for the user (Korean for our own checks, the system's words otherwise).
 struct WriteResult {
     bool ok = true;
     QString path;
@@ -12,7 +12,8 @@ struct WriteResult {
 };
 
 // Writes beside the target and renames over it, so a write that fails part-way
-// leaves the former file as it was.
+// leaves the former file as it was. A file or folder without any write permission
+// is read-only and refused, also for an administrator.
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 // Reads a whole file; false when it is missing, a directory or unreadable.

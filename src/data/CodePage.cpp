@@ -66,7 +66,15 @@ QString decodeFile(const QByteArray &bytes)
 QString decode949(const QByteArray &bytes)
 {
     QStringDecoder decoder(kCodePageName);
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    // A lead byte at the very end waits for a trail byte that never comes. A line
+    // end finishes it as a replacement character, as a lead byte before any line
+    // end is; the line end itself is not part of the file.
+    if (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) >= 0x80) {
+        const QString tail = decoder.decode(QByteArrayView("\n"));
+        text += QStringView(tail).chopped(1);
+    }
+    return text;
 }
 
 QByteArray encode949(QStringView text)

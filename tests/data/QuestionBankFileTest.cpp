@@ -1,0 +1,102 @@
+#include "data/QuestionBankFile.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+BankRow row(const char *sequence, const VerseEntry &entry)
+{
+    return BankRow{sequence, entry};
+}
+} // namespace
+
+TEST(QuestionBankFile, SequenceNumbersAreTheLastFourDigitsOf10000PlusN)
+{
+    const std::pair<qsizetype, const char *> cases[] = {{0, "0000"},    {1, "0001"},     {42, "0042"},
+                                                        {9999, "9999"}, {10000, "0000"}, {31101, "1101"}};
+    for (const auto &[n, text] : cases)
+        EXPECT_EQ(bankSequenceNumber(n), text) << n;
+}
+
+TEST(QuestionBankFile, LinesBecomeNumberedRowsAndBlankLinesTakeNoNumber)
+{
+    struct Case {
+        const char *what;
+        QString text;
+        BankRows rows;
+    };
+    const VerseEntry a{"태초에 하나님이 천지를 창조하시니라", "창세기", "1", "1"};
+    const VerseEntry b{"여호와는 나의 목자시니", "시편", "23", "1"};
+    const VerseEntry c{"항상 기뻐하라", "데살로니가전서", "5", "16"};
+    const Case cases[] = {
+        {"three rows and the closing empty line",
+         "태초에 하나님이 천지를 창조하시니라;창세기;1;1;\r\n여호와는 나의 목자시니;시편;23;1;\r\n항상 "
+         "기뻐하라;데살로니가전서;5;16;"
+         "\r\n\r\n",
+         {row("0000", a), row("0001", b), row("0002", c)}},
+        {"blank and space-only lines between rows",
+         "\r\n태초에 하나님이 천지를 창조하시니라;창세기;1;1;\r\n   \r\n\r\n여호와는 나의 목자시니;시편;23;1;\r\n ",
+         {row("0000", a), row("0001", b)}},
+        {"LF-only lines",
+         "태초에 하나님이 천지를 창조하시니라;창세기;1;1;\n\n항상 기뻐하라;데살로니가전서;5;16;\n",
+         {row("0000", a), row("0001", c)}},
+        {"leading spaces are kept, the blank test does not trim the row",
+         "  항상;a;b;c;\r\n",
+         {row("0000", {"  항상", "a", "b", "c"})}},
+        {"a tab is not a space", "\t\r\n", {row("0000", {"\t", "", "", ""})}},
+        {"short and long lines",
+         "x\r\na;b\r\n1;2;3;4;5;6\r\n",
+         {row("0000", {"x", "", "", ""}), row("0001", {"a", "b", "", ""}), row("0002", {"1", "2", "3", "4"})}},
+        {"only CR LF is an empty bank", "\r\n", {}},
+        {"nothing at all", "", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(parseBank(c.text), c.rows);
+    }
+}
+
+TEST(QuestionBankFile, WrittenTextEndsWithOneMoreLineEnd)
+{
+    EXPECT_EQ(bankText({}), "\r\n");
+    EXPECT_EQ(bankText({row("0000", {" a ", "b", "", "4"}), row("0007", {"똠", "", "", ""})}),
+              " a ;b;;4;\r\n똠;;;;\r\n\r\n");
+}
+
+TEST(QuestionBankFile, AnEmptyBankIsWrittenAsCrLfAndLoadsEmpty)
+{
+    TestFolder folder;
+    ASSERT_TRUE(saveBank(folder.file("Bible.KVD"), {}).ok);
+    EXPECT_EQ(folder.read("Bible.KVD"), "\r\n");
+    EXPECT_TRUE(loadBank(folder.file("Bible.KVD")).isEmpty());
+    EXPECT_TRUE(loadBank(folder.file("missing.KVD")).isEmpty());
+}
+
+TEST(QuestionBankFile, ABankWrittenByTheProgramIsWrittenAgainByteForByte)
+{
+    TestFolder folder;
+    BankRows rows;
+    for (int i = 0; i < 25; ++i)
+        rows.append(row("", {QString("똠 %1 뷁").arg(i), "요한복음", QString::number(i), " 16"}));
+    ASSERT_TRUE(saveBank(folder.file("Bible.KVD"), rows).ok);
+    const QByteArray written = folder.read("Bible.KVD");
+
+    const BankRows loaded = loadBank(folder.file("Bible.KVD"));
+    ASSERT_EQ(loaded.size(), rows.size());
+    EXPECT_EQ(loaded.front().sequence, "0000");
+    EXPECT_EQ(loaded.back().sequence, "0024");
+    EXPECT_EQ(loaded[3].entry, rows[3].entry);
+    ASSERT_TRUE(saveBank(folder.file("Bible.KVD"), loaded).ok);
+    EXPECT_EQ(folder.read("Bible.KVD"), written);
+}
+
+TEST(QuestionBankFile, Utf8BanksLoadAndAreWrittenInCodePage949)
+{
+    TestFolder folder;
+    folder.write("Bible.KVD", QString("똠;책;1;2;\n").toUtf8());
+    const BankRows loaded = loadBank(folder.file("Bible.KVD"));
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0].entry, (VerseEntry{"똠", "책", "1", "2"}));
+    ASSERT_TRUE(saveBank(folder.file("Bible.KVD"), loaded).ok);
+    EXPECT_EQ(folder.read("Bible.KVD"), QByteArray("\x8C\x63;", 3) + cp949("책;1;2;\r\n\r\n"));
+}
