@@ -129,7 +129,8 @@ void GameScreen::createWindowLabels()
     m_label1 = new QLabel(m_surface);
     layout().place(m_label1, m_geometry.clock);
     layout().setFont(m_label1, gameFont::kSystemFace, kClockPoints);
-    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Centred both ways, so the large digits sit inside the drawn clock box.
+    m_label1->setAlignment(Qt::AlignCenter);
     setTextColour(m_label1, kBlue);
 
     m_label3 = new QLabel(m_mode == GameMode::Verse ? QStringLiteral("이동속도") : QStringLiteral("속도"), m_surface);

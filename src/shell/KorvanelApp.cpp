@@ -18,8 +18,8 @@ KorvanelApp::KorvanelApp(QObject *parent)
 StartScreen &KorvanelApp::start()
 {
     StartScreen &screen = m_start.get();
-    connect(&screen, &StartScreen::verseGameChosen, this, [this] { chooseGame(m_verse); }, Qt::UniqueConnection);
-    connect(&screen, &StartScreen::nameGameChosen, this, [this] { chooseGame(m_name); }, Qt::UniqueConnection);
+    connect(&screen, &StartScreen::verseGameChosen, this, [this] { chooseGame(m_verse); });
+    connect(&screen, &StartScreen::nameGameChosen, this, [this] { chooseGame(m_name); });
     screen.showForm();
     return screen;
 }

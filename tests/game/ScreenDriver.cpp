@@ -1,0 +1,70 @@
+#include "ScreenDriver.h"
+
+
+#include <QTest>
+#include <deque>
+
+ScreenDriver::ScreenDriver(GameMode mode) : m_screen(std::make_unique<GameScreen>(mode, globals, cues))
+{
+    // The tests tick by hand: the screen's timers keep running or stopped as the
+    // play says, but never come due.
+    constexpr int kNever = 24 * 60 * 60 * 1000;
+    m_screen->Timer1()->setInterval(kNever);
+    m_screen->Timer2()->setInterval(kNever);
+    m_screen->Timer3()->setInterval(kNever);
+    m_screen->showForm();
+    play().setRandom(seededRandom(7));
+}
+
+ScreenDriver::~ScreenDriver() = default;
+
+QPoint ScreenDriver::pointAt(double leftTwips, double topTwips) const
+{
+    return m_screen->stage()->mapTo(m_screen.get(), m_screen->layout().toPixelPoint(leftTwips, topTwips));
+}
+
+QPoint ScreenDriver::centreOf(const QWidget *control) const
+{
+    return control->mapTo(m_screen.get(), control->rect().center());
+}
+
+QWidget *ScreenDriver::widgetAt(QPoint windowPoint) const
+{
+    return m_screen->childAt(windowPoint);
+}
+
+void ScreenDriver::clickAt(QPoint windowPoint, Qt::MouseButton button)
+{
+    QTest::mouseClick(m_screen->windowHandle(), button, Qt::NoModifier, windowPoint);
+}
+
+void ScreenDriver::click(const QWidget *control, Qt::MouseButton button)
+{
+    clickAt(centreOf(control), button);
+}
+
+void ScreenDriver::tickClock(int ticks)
+{
+    for (int i = 0; i < ticks; ++i)
+        m_screen->Timer1_Timer();
+}
+
+void ScreenDriver::tickTrack(int ticks)
+{
+    for (int i = 0; i < ticks; ++i)
+        m_screen->Timer2_Timer();
+}
+
+void ScreenDriver::drawTiles(std::vector<int> tiles)
+{
+    auto queue = std::make_shared<std::deque<int>>(tiles.begin(), tiles.end());
+    auto fallback = seededRandom(11);
+    GamePlay *game = &play();
+    play().setRandom([queue, fallback, game]() {
+        if (queue->empty())
+            return fallback();
+        const int tile = queue->front();
+        queue->pop_front();
+        return (tile + 0.5) / game->tileCount();
+    });
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/QuizGlobals.h"
+#include "game/GameScreen.h"
+#include "shell/CueSink.h"
+#include "toolkit/ClickLabel.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// Records the cues a screen plays, in order.
+class RecordingCues : public CueSink {
+public:
+    void PlayCue(const QString &cue) override { played.append(cue); }
+    QStringList played;
+};
+
+// A shown game screen driven as a person would: clicks land at window points and
+// reach whatever control lies on top there. The screen's own timers never fire;
+// the tests call the tick handlers instead.
+class ScreenDriver {
+public:
+    explicit ScreenDriver(GameMode mode);
+    ~ScreenDriver();
+
+    GameScreen &screen() { return *m_screen; }
+    GamePlay &play() { return m_screen->play(); }
+
+    // A window point (pixels) from design twips.
+    QPoint pointAt(double leftTwips, double topTwips) const;
+    QPoint centreOf(const QWidget *control) const;
+    QWidget *widgetAt(QPoint windowPoint) const;
+
+    void clickAt(QPoint windowPoint, Qt::MouseButton button = Qt::LeftButton);
+    void click(const QWidget *control, Qt::MouseButton button = Qt::LeftButton);
+
+    void chooseQuestion(int box) { click(m_screen->GBox(box)); }
+    void start() { click(m_screen->Command1()); }
+    void answer(int tile) { click(m_screen->R_Label(tile)); }
+    void tickClock(int ticks = 1);
+    void tickTrack(int ticks = 1);
+
+    // The next draws of the moving tile land on these tiles, in order; after them
+    // the draw goes on from a fixed seed.
+    void drawTiles(std::vector<int> tiles);
+    // Answers the moving tile rightly, whichever it is (verse screen: its own tile).
+    void answerMovingTile() { answer(play().currentTile()); }
+
+    QuizGlobals globals;
+    RecordingCues cues;
+
+private:
+    std::unique_ptr<GameScreen> m_screen;
+};
