@@ -4,9 +4,15 @@
 #include "data/QuestionSetFile.h"
 #include "data/TextLines.h"
 
+#include <algorithm>
+
 QString bankSequenceNumber(qsizetype n)
 {
-    return QString::number(10000 + n).right(4);
+    // The last four digits of 10000 + n are those of n.
+    const qsizetype last = n % 10000;
+    const char16_t digits[4] = {char16_t(u'0' + last / 1000), char16_t(u'0' + last / 100 % 10),
+                                char16_t(u'0' + last / 10 % 10), char16_t(u'0' + last % 10)};
+    return QString(reinterpret_cast<const QChar *>(digits), 4);
 }
 
 namespace {
@@ -23,16 +29,17 @@ bool isBlank(QStringView line)
 BankRows parseBank(QStringView fileText)
 {
     BankRows rows;
-    const QList<QStringView> lines = splitFileLines(fileText);
-    rows.reserve(lines.size());
+    // Room for every line at once: growing the list would move each row again and again.
+    rows.reserve(std::max(fileText.count(u'\n'), fileText.count(u'\r')) + 1);
+    FileLines lines(fileText);
+    QStringView line;
     qsizetype n = 0;
-    for (QStringView line : lines) {
+    while (lines.next(line)) {
         if (isBlank(line))
             continue;
-        BankRow row;
+        BankRow &row = rows.emplace_back();
         row.sequence = bankSequenceNumber(n++);
         fillVerseFields(line, row.entry);
-        rows.append(std::move(row));
     }
     return rows;
 }
@@ -42,8 +49,8 @@ QString bankText(const BankRows &rows)
     QString text;
     qsizetype size = 2;
     for (const BankRow &row : rows)
-        size += row.entry.verseText.size() + row.entry.book.size() + row.entry.chapter.size() +
-                row.entry.verse.size() + 6;
+        size +=
+            row.entry.verseText.size() + row.entry.book.size() + row.entry.chapter.size() + row.entry.verse.size() + 6;
     text.reserve(size);
     for (const BankRow &row : rows)
         appendVerseLine(text, row.entry);

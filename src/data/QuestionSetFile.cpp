@@ -18,9 +18,10 @@ bool readText(const QString &path, QString &text)
 
 void fillVerseFields(QStringView line, VerseEntry &entry)
 {
-    const QList<QStringView> pieces = splitFields(line);
+    QStringView pieces[4];
+    const qsizetype found = firstFields(line, pieces, 4);
     QString *fields[4] = {&entry.verseText, &entry.book, &entry.chapter, &entry.verse};
-    for (qsizetype i = 0; i < 4 && i < pieces.size(); ++i)
+    for (qsizetype i = 0; i < found; ++i)
         *fields[i] = pieces[i].toString();
 }
 
@@ -39,16 +40,24 @@ void appendVerseLine(QString &text, const VerseEntry &entry)
 
 void readVerseSet(QStringView fileText, VerseTable &table)
 {
-    const QList<QStringView> lines = splitFileLines(fileText);
-    for (qsizetype i = 0; i < kQuestionCount && i < lines.size(); ++i)
-        fillVerseFields(lines[i], table[static_cast<std::size_t>(i)]);
+    FileLines lines(fileText);
+    QStringView line;
+    for (VerseEntry &entry : table) {
+        if (!lines.next(line))
+            return;
+        fillVerseFields(line, entry);
+    }
 }
 
 void readNameSet(QStringView fileText, NameTable &table)
 {
-    const QList<QStringView> lines = splitFileLines(fileText);
-    for (qsizetype i = 0; i < kQuestionCount && i < lines.size(); ++i)
-        table[static_cast<std::size_t>(i)] = lines[i].toString();
+    FileLines lines(fileText);
+    QStringView line;
+    for (QString &entry : table) {
+        if (!lines.next(line))
+            return;
+        entry = line.toString();
+    }
 }
 
 QString verseSetText(const VerseTable &table)
