@@ -1,19 +1,123 @@
 #pragma once
 
+#include "data/AtomicFile.h"
+#include "data/VerseEntry.h"
+#include "toolkit/ControlArray.h"
 #include "toolkit/FormWindow.h"
 
 #include <QPointer>
+#include <array>
 
+class BankListModel;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+class PictureBox;
+class RoundedFrame;
 struct QuizGlobals;
 
-// The question editor: the bank list, the verse fields and the twelve word boxes
-// of one question box. The game screen that opened it is disabled while it is open.
+// The question editor (ZIZudur_Input): the bank list, the verse fields and the
+// twelve word boxes of question box EditIndex. The game screen that opened it is
+// disabled while it is open. Both closing buttons write the bank; 저장하기 also
+// writes the box's entry of both question sets. Closing by the window system
+// counts as 취소.
 class QuestionEditor : public FormWindow {
     Q_OBJECT
-public:
+  public:
     QuestionEditor(QuizGlobals &globals, QWidget *gameScreen, QWidget *parent = nullptr);
+    ~QuestionEditor() override;
 
-private:
+    QTreeView *L1() const { return m_L1; }
+    BankListModel *bankModel() const { return m_bank; }
+    QLineEdit *Qa_con() const { return m_Qa_con; }
+    QLineEdit *qa_bible() const { return m_qa_bible; }
+    QLineEdit *qa_jang() const { return m_qa_jang; }
+    QLineEdit *qa_jul() const { return m_qa_jul; }
+    QLineEdit *Word(int index) const { return m_Word(index); }
+    QPushButton *Command1() const { return m_Command1; }
+    QPushButton *Command2() const { return m_Command2; }
+    QPushButton *Command3() const { return m_Command3; }
+    QPushButton *Command4() const { return m_Command4; }
+    QPushButton *Command5() const { return m_Command5; }
+    // The line in the bottom bar that tells the user why something was refused or failed.
+    QLabel *message() const { return m_message; }
+
+  protected:
+    void formResize() override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    void buildBanner();
+    void buildBankList();
+    void buildVerseFields();
+    void buildBankButtons();
+    void buildWordPanel();
+    void buildBottomBar();
+    void setKeyboardOrder();
+    QLabel *makeLabel(QWidget *container, const char *name, const QString &caption, const twips::Rect &rect,
+                      double points, bool bold, Qt::Alignment alignment);
+    QLineEdit *makeTextBox(QWidget *container, const char *name, const twips::Rect &rect, double points, bool bold);
+    QPushButton *makeButton(const char *name, const QString &caption, const twips::Rect &rect);
+    QFrame *makeFrame(QWidget *container, const char *name, const twips::Rect &rect);
+
+    void Form_Load();
+    void Form_Resize();
+    void Set_L1();
+    void applyColumnWidths();
+    int editIndex() const;
+    void Main_Cls();
+    void Main_Renew();
+    void Set_Data();
+    void Load_All_Data();
+    WriteResult Save_TData();
+
+    void L1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+    VerseEntry verseFields() const;
+    void showVerseFields(const VerseEntry &entry);
+    int selectedRow() const;
+    // Writes the bank as 취소 does; false when the editor is to stay open.
+    bool cancelWrites();
+    void showHint();
+    void showWriteFailure(const WriteResult &failure, const QString &whatNext);
+
     QuizGlobals &m_globals;
     QPointer<QWidget> m_gameScreen;
+    BankListModel *m_bank;
+
+    QFrame *m_Frame7 = nullptr;
+    QTreeView *m_L1 = nullptr;
+    PictureBox *m_Picture1 = nullptr;
+    QFrame *m_Frame1 = nullptr;
+    QLineEdit *m_Qa_con = nullptr;
+    QLineEdit *m_qa_bible = nullptr;
+    QLineEdit *m_qa_jang = nullptr;
+    QLineEdit *m_qa_jul = nullptr;
+    QPushButton *m_Command3 = nullptr;
+    QPushButton *m_Command4 = nullptr;
+    QPushButton *m_Command5 = nullptr;
+    QFrame *m_Frame2 = nullptr;
+    ControlArray<QLineEdit> m_Word;
+    ControlArray<RoundedFrame> m_Shape1;
+    PictureBox *m_Picture2 = nullptr;
+    QPushButton *m_Command2 = nullptr;
+    QPushButton *m_Command1 = nullptr;
+    QLabel *m_message = nullptr;
+    std::array<double, 5> m_columnWidths{};
+
+    // True while the window itself fills the fields, so that only what the user
+    // types or pastes brings up the hint.
+    bool m_filling = false;
+    // True once the bank could not be written on cancelling: the next cancel closes anyway.
+    bool m_cancelRefused = false;
+    bool m_closing = false;
+    bool m_renewed = false;
 };

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "toolkit/Twips.h"
+
+#include <QColor>
+#include <array>
+
+// The design of the question editor in twips, each rect relative to its container.
+namespace editorGeometry {
+inline constexpr double kClientWidth = 13455;
+inline constexpr double kClientHeight = 7290;
+
+// On the window.
+inline constexpr twips::Rect kFrame7{120, 0, 13215, 615};       // top banner
+inline constexpr twips::Rect kL1{120, 720, 8055, 3615};         // the bank list
+inline constexpr twips::Rect kPicture1{120, 4200, 8055, 2040};  // panel of the verse fields
+inline constexpr twips::Rect kCommand3{120, 5790, 1095, 495};   // 추가
+inline constexpr twips::Rect kCommand4{1260, 5790, 1095, 495};  // 수정
+inline constexpr twips::Rect kCommand5{2400, 5790, 1095, 495};  // 삭제
+inline constexpr twips::Rect kFrame2{8430, 630, 4875, 5655};    // word panel
+inline constexpr twips::Rect kPicture2{120, 6450, 13245, 735};  // bottom bar
+inline constexpr twips::Rect kCommand2{9630, 6570, 1815, 495};  // 저장하기
+inline constexpr twips::Rect kCommand1{11580, 6540, 1695, 495}; // 취소
+
+// In Frame7.
+inline constexpr twips::Rect kLabel13{120, 240, 8175, 255};
+
+// In Picture1.
+inline constexpr twips::Rect kFrame1{0, 210, 8025, 1305};
+
+// In Frame1.
+inline constexpr twips::Rect kLabel1{120, 360, 735, 255}; // 본문
+inline constexpr twips::Rect kQaCon{1080, 240, 6255, 375};
+inline constexpr twips::Rect kLabel2{120, 900, 855, 255}; // 성경제목
+inline constexpr twips::Rect kQaBible{1080, 780, 1575, 375};
+inline constexpr twips::Rect kQaJang{3120, 780, 1575, 375};
+inline constexpr twips::Rect kLabel4{4680, 780, 495, 375}; // 장
+inline constexpr twips::Rect kQaJul{5280, 780, 1575, 375};
+inline constexpr twips::Rect kLabel5{6840, 780, 495, 375}; // 절
+
+// In Picture2, between its left edge and 저장하기: where messages to the user appear.
+inline constexpr twips::Rect kMessage{120, 60, 9270, 615};
+
+// In Frame2: twelve word boxes in two columns and six rows, filled row by row,
+// each framed by a rectangle 30 twips left of and 90 twips above it.
+inline constexpr int kWordCount = 12;
+inline constexpr std::array<double, 2> kWordLefts{210, 2520};
+inline constexpr std::array<double, 6> kWordTops{480, 1140, 1800, 2490, 3150, 3810};
+inline constexpr double kWordWidth = 2175;
+inline constexpr double kWordHeight = 435;
+inline constexpr double kShapeWidth = 2235;
+inline constexpr double kShapeHeight = 585;
+inline constexpr int kShapeBorderPixels = 4;
+inline constexpr twips::Rect kLabel3{90, 4590, 4755, 555};
+
+constexpr twips::Rect wordRect(int index)
+{
+    return {kWordLefts[static_cast<std::size_t>(index % 2)], kWordTops[static_cast<std::size_t>(index / 2)], kWordWidth,
+            kWordHeight};
+}
+
+constexpr twips::Rect shapeRect(int index)
+{
+    const twips::Rect word = wordRect(index);
+    return {word.left - 30, word.top - 90, kShapeWidth, kShapeHeight};
+}
+
+// The bank list's five columns: number (hidden), book, chapter, verse, verse text.
+inline constexpr int kColumnCount = 5;
+inline constexpr std::array<int, kColumnCount> kColumnUnits{0, 22, 7, 7, 60};
+
+// A unit is the list width / 100, rounded down to whole twips.
+constexpr std::array<double, kColumnCount> columnWidths(double listWidth)
+{
+    const double unit = static_cast<double>(static_cast<long long>(listWidth / 100));
+    std::array<double, kColumnCount> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        widths[i] = unit * kColumnUnits[i];
+    return widths;
+}
+
+// Colours.
+inline constexpr QColor kBackground{192, 192, 255};
+inline constexpr QColor kBottomBar{128, 128, 255};
+inline constexpr QColor kBankButtonFace{224, 224, 224};
+inline constexpr QColor kMessageBackground{255, 255, 225};
+inline constexpr QColor kMessageText{128, 0, 0};
+} // namespace editorGeometry

@@ -1,0 +1,143 @@
+#include "EditorFixture.h"
+#include "editor/BankListModel.h"
+#include "editor/EditorGeometry.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+namespace geo = editorGeometry;
+
+const QStringList kBankLines{"태초에 하나님이 천지를 창조하시니라;창세기;1;1;",
+                             "여호와는 나의 목자시니 내가 부족함이 없으리로다;시편;23;1;",
+                             "항상 기뻐하라;데살로니가전서;5;16;"};
+
+class EditorBankEditingTest : public EditorFixture {
+  protected:
+    QStringList numbers() const
+    {
+        QStringList result;
+        for (const BankRow &row : editor->bankModel()->rows())
+            result.append(row.sequence);
+        return result;
+    }
+    void typeVerse(const QString &text, const QString &book, const QString &chapter, const QString &verse)
+    {
+        const std::pair<QLineEdit *, QString> fields[] = {{editor->Qa_con(), text},
+                                                          {editor->qa_bible(), book},
+                                                          {editor->qa_jang(), chapter},
+                                                          {editor->qa_jul(), verse}};
+        for (const auto &[box, typed] : fields) {
+            box->clear();
+            typeInto(box, typed);
+        }
+    }
+    void cancel() { clickCentreOf(geo::kCommand1); }
+};
+
+TEST_F(EditorBankEditingTest, AddAppendsTheFieldsAsTheyStandEvenEmptyAndTwice)
+{
+    folder.write("Bible.KVD", fileBytes(kBankLines));
+    globals.verseTable[0] = {};
+    open(0);
+    clickRow(1);
+    typeVerse("", "", "", "");
+
+    clickCentreOf(geo::kCommand3);
+    typeVerse(" 쉬지 말고 기도하라 ", "데살로니가전서", "5", "17");
+    clickCentreOf(geo::kCommand3);
+    clickCentreOf(geo::kCommand3);
+
+    EXPECT_EQ(numbers(), (QStringList{"0000", "0001", "0002", "0004", "0005", "0006"}));
+    EXPECT_EQ(rowCells(3), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(rowCells(4), (QStringList{" 쉬지 말고 기도하라 ", "데살로니가전서", "5", "17"}));
+    EXPECT_EQ(rowCells(5), rowCells(4));
+    // The fields keep their text and the selection stays on the row picked.
+    EXPECT_EQ(verseFields()[0], " 쉬지 말고 기도하라 ");
+    EXPECT_EQ(editor->L1()->selectionModel()->selectedRows().value(0).row(), 1);
+
+    cancel();
+    EXPECT_EQ(folder.read("Bible.KVD"),
+              fileBytes(kBankLines + QStringList{";;;;", " 쉬지 말고 기도하라 ;데살로니가전서;5;17;",
+                                                 " 쉬지 말고 기도하라 ;데살로니가전서;5;17;", ""}));
+
+    // Reopened, the empty row is there as an empty row.
+    open(0);
+    EXPECT_EQ(rowCells(3), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(numbers().value(3), "0003");
+}
+
+TEST_F(EditorBankEditingTest, ModifyOverwritesOnlyTheSelectedRowAndNeedsASelection)
+{
+    folder.write("Bible.KVD", fileBytes(kBankLines));
+    open(0);
+    typeVerse("바뀐 말씀", "요한복음", "3", "16");
+    clickCentreOf(geo::kCommand4); // nothing selected: nothing happens
+    EXPECT_EQ(rowCells(1), (QStringList{"여호와는 나의 목자시니 내가 부족함이 없으리로다", "시편", "23", "1"}));
+
+    clickRow(1);
+    typeVerse("바뀐 말씀", "요한복음", "3", "");
+    clickCentreOf(geo::kCommand4);
+    EXPECT_EQ(rowCells(1), (QStringList{"바뀐 말씀", "요한복음", "3", ""}));
+    EXPECT_EQ(numbers(), (QStringList{"0000", "0001", "0002"}));
+    EXPECT_EQ(rowCells(0), (QStringList{"태초에 하나님이 천지를 창조하시니라", "창세기", "1", "1"}));
+    EXPECT_EQ(rowCells(2), (QStringList{"항상 기뻐하라", "데살로니가전서", "5", "16"}));
+    // Shown at once.
+    const QModelIndex text = editor->bankModel()->index(1, BankListModel::TextColumn);
+    EXPECT_EQ(editor->L1()->model()->data(text).toString(), "바뀐 말씀");
+}
+
+TEST_F(EditorBankEditingTest, DeleteRemovesTheSelectedRowWithoutRenumbering)
+{
+    folder.write("Bible.KVD", fileBytes(kBankLines));
+    open(0);
+    clickCentreOf(geo::kCommand5); // nothing selected
+    EXPECT_EQ(numbers(), (QStringList{"0000", "0001", "0002"}));
+
+    clickRow(0);
+    clickCentreOf(geo::kCommand5);
+    EXPECT_EQ(numbers(), (QStringList{"0001", "0002"}));
+    EXPECT_EQ(rowCells(0)[1], "시편");
+    // The deleted row took the selection with it: a second press deletes nothing.
+    clickCentreOf(geo::kCommand5);
+    EXPECT_EQ(numbers(), (QStringList{"0001", "0002"}));
+}
+
+TEST_F(EditorBankEditingTest, DeletingEveryRowLeavesABankOfOneLineEnd)
+{
+    folder.write("Bible.KVD", fileBytes(kBankLines));
+    open(0);
+    for (int left = 3; left > 0; --left) {
+        clickRow(left - 1);
+        clickCentreOf(geo::kCommand5);
+    }
+    EXPECT_EQ(editor->bankModel()->rowCount(), 0);
+    clickCentreOf(geo::kCommand5); // an empty list
+    clickCentreOf(geo::kCommand4);
+    EXPECT_EQ(editor->bankModel()->rowCount(), 0);
+
+    cancel();
+    EXPECT_EQ(folder.read("Bible.KVD"), QByteArray("\r\n"));
+    EXPECT_TRUE(editorGone());
+}
+
+TEST_F(EditorBankEditingTest, AWholeBibleIsListedAndWrittenWhole)
+{
+    // More rows than a 16-bit counter can count.
+    QStringList lines;
+    for (int i = 0; i < 40000; ++i)
+        lines.append(QStringLiteral("구절 %1 말씀;책 %2;%3;%4;").arg(i).arg(i % 66).arg(i / 100).arg(i % 100));
+    lines.append(QString());
+    const QByteArray bank = fileBytes(lines);
+    folder.write("Bible.KVD", bank);
+    open(0);
+    EXPECT_EQ(editor->bankModel()->rowCount(), 40000);
+    clickRow(39999);
+    EXPECT_EQ(verseFields()[0], "구절 39999 말씀");
+    cancel();
+    EXPECT_EQ(folder.read("Bible.KVD"), bank);
+}
+
+} // namespace
