@@ -1,10 +1,11 @@
 // Writes the files of the program folder that our own code makes:
 //   assetgen cues DIR            the eight WAV cues
 //   assetgen samples SRC DIR     each SRC/<name>.txt (UTF-8) as DIR/<name> in code page 949,
-//                                only where DIR/<name> does not exist yet
+//                                only where DIR holds no file of that name in any case
 #include "assets/CueSynth.h"
 #include "data/AtomicFile.h"
 #include "data/CodePage.h"
+#include "shell/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,17 +32,33 @@ int placeSamples(const QString &source, const QString &folder)
     QDir().mkpath(folder);
     const QFileInfoList samples = QDir(source).entryInfoList({"*.txt"}, QDir::Files);
     for (const QFileInfo &sample : samples) {
-        const QString target = QDir(folder).filePath(sample.completeBaseName());
-        if (QFileInfo::exists(target))
+        // The program finds its files without regard to case, so an operator's
+        // "qst.kvd" is the question set too and must not be shadowed by a sample.
+        const QString name = sample.completeBaseName();
+        if (QFileInfo::exists(ProgramFolder::fileIn(folder, name)))
             continue;
+        const QString target = QDir(folder).filePath(name);
         QByteArray utf8;
-        if (!readWholeFile(sample.filePath(), utf8))
+        if (!readWholeFile(sample.filePath(), utf8)) {
+            std::fprintf(stderr, "%s: cannot be read\n", qPrintable(sample.filePath()));
             return 1;
+        }
+        if (utf8.startsWith("\xEF\xBB\xBF"))
+            utf8.remove(0, 3);
         QString text = QString::fromUtf8(utf8);
         // The samples are kept with LF in the repository; the files use CR LF.
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-        if (!writeFileAtomically(target, codepage::encode949(text)).ok)
+        const QByteArray bytes = codepage::encode949(text);
+        // A character the code page cannot hold would reach the player as "?".
+        if (codepage::decode949(bytes) != text) {
+            std::fprintf(stderr, "%s: holds text that code page 949 cannot hold\n", qPrintable(sample.filePath()));
             return 1;
+        }
+        const WriteResult result = writeFileAtomically(target, bytes);
+        if (!result.ok) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(result.path), qPrintable(result.reason));
+            return 1;
+        }
     }
     return 0;
 }
