@@ -458,7 +458,7 @@ void QuestionEditor::closeEvent(QCloseEvent *event)
 
 void QuestionEditor::showHint()
 {
-    m_message->setText(QStringLiteral("\";\", 줄바꿈과 한글 코드(949)에 없는 글자는 넣을 수 없습니다."));
+    m_message->setText(QStringLiteral("세미콜론(;)과 줄바꿈, 한글 코드(949)에 없는 글자는 넣을 수 없습니다."));
     m_message->show();
 }
 

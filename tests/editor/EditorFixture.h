@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorDriving.h"
 #include "TestFolder.h"
 #include "data/QuizGlobals.h"
 #include "editor/QuestionEditor.h"
@@ -19,16 +20,10 @@ class EditorFixture : public ::testing::Test {
     // The editor is gone once its deferred deletion has run.
     bool editorGone();
 
-    // Presses the left button at a point of the window, given in twips of the
-    // design, on whatever control lies topmost there.
-    void clickAt(double leftTwips, double topTwips);
-    void clickCentreOf(const twips::Rect &rect);
-    // Clicks the list at the place where `row` is drawn.
-    void clickRow(int row);
-
-    // Types into a box key by key, as a keyboard (or an input method committing
-    // each syllable) would.
-    static void typeInto(QLineEdit *box, const QString &text);
+    void clickAt(double leftTwips, double topTwips) { editorDriving::clickAt(*editor, leftTwips, topTwips); }
+    void clickCentreOf(const twips::Rect &rect) { editorDriving::clickCentreOf(*editor, rect); }
+    void clickRow(int row) { editorDriving::clickRow(*editor, row); }
+    static void typeInto(QLineEdit *box, const QString &text) { editorDriving::typeInto(box, text); }
 
     // The four cells of a list row, in the order verse text, book, chapter, verse.
     QStringList rowCells(int row) const;
