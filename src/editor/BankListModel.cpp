@@ -73,6 +73,18 @@ void BankListModel::appendEntry(const VerseEntry &entry)
     endInsertRows();
 }
 
+void BankListModel::appendEntries(const QList<VerseEntry> &entries)
+{
+    if (entries.isEmpty())
+        return;
+    const int count = rowCount();
+    beginInsertRows(QModelIndex(), count, count + static_cast<int>(entries.size()) - 1);
+    m_rows.reserve(count + entries.size());
+    for (const VerseEntry &entry : entries)
+        m_rows.append(BankRow{bankSequenceNumber(m_rows.size() + 1), entry});
+    endInsertRows();
+}
+
 void BankListModel::replaceEntry(int row, const VerseEntry &entry)
 {
     if (row < 0 || row >= rowCount())

@@ -24,6 +24,8 @@ class BankListModel : public QAbstractTableModel {
 
     // Appends a row numbered with the last four digits of 10001 + the row count.
     void appendEntry(const VerseEntry &entry);
+    // Appends many rows at once, each numbered as appendEntry would.
+    void appendEntries(const QList<VerseEntry> &entries);
     // Overwrites the four cells of a row; its number and place stay.
     void replaceEntry(int row, const VerseEntry &entry);
     // Removes a row; the rows after it keep their numbers.

@@ -11,16 +11,18 @@ inline constexpr double kClientWidth = 13455;
 inline constexpr double kClientHeight = 7290;
 
 // On the window.
-inline constexpr twips::Rect kFrame7{120, 0, 13215, 615};       // top banner
-inline constexpr twips::Rect kL1{120, 720, 8055, 3615};         // the bank list
-inline constexpr twips::Rect kPicture1{120, 4200, 8055, 2040};  // panel of the verse fields
-inline constexpr twips::Rect kCommand3{120, 5790, 1095, 495};   // 추가
-inline constexpr twips::Rect kCommand4{1260, 5790, 1095, 495};  // 수정
-inline constexpr twips::Rect kCommand5{2400, 5790, 1095, 495};  // 삭제
-inline constexpr twips::Rect kFrame2{8430, 630, 4875, 5655};    // word panel
-inline constexpr twips::Rect kPicture2{120, 6450, 13245, 735};  // bottom bar
-inline constexpr twips::Rect kCommand2{9630, 6570, 1815, 495};  // 저장하기
-inline constexpr twips::Rect kCommand1{11580, 6540, 1695, 495}; // 취소
+inline constexpr twips::Rect kFrame7{120, 0, 13215, 615};      // top banner
+inline constexpr twips::Rect kL1{120, 720, 8055, 3615};        // the bank list
+inline constexpr twips::Rect kPicture1{120, 4200, 8055, 2040}; // panel of the verse fields
+inline constexpr twips::Rect kCommand3{120, 5790, 1095, 495};  // 추가
+inline constexpr twips::Rect kCommand4{1260, 5790, 1095, 495}; // 수정
+inline constexpr twips::Rect kCommand5{2400, 5790, 1095, 495}; // 삭제
+// Right of 삭제, in the room the bank buttons leave free: imports a Bible file.
+inline constexpr twips::Rect kImportButton{3540, 5790, 1695, 495}; // 가져오기…
+inline constexpr twips::Rect kFrame2{8430, 630, 4875, 5655};       // word panel
+inline constexpr twips::Rect kPicture2{120, 6450, 13245, 735};     // bottom bar
+inline constexpr twips::Rect kCommand2{9630, 6570, 1815, 495};     // 저장하기
+inline constexpr twips::Rect kCommand1{11580, 6540, 1695, 495};    // 취소
 
 // In Frame7.
 inline constexpr twips::Rect kLabel13{120, 240, 8175, 255};

@@ -5,6 +5,7 @@
 #include "data/QuestionSetFile.h"
 #include "data/QuizGlobals.h"
 #include "editor/BankListModel.h"
+#include "editor/BibleImportDialog.h"
 #include "editor/EditorGeometry.h"
 #include "editor/NameWords.h"
 #include "editor/StorableTextValidator.h"
@@ -16,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -174,11 +176,11 @@ void QuestionEditor::buildVerseFields()
 
 void QuestionEditor::buildBankButtons()
 {
-    // The room right of 삭제 is kept free for a further button.
     m_Command3 = makeButton("Command3", QStringLiteral("추가"), geo::kCommand3);
     m_Command4 = makeButton("Command4", QStringLiteral("수정"), geo::kCommand4);
     m_Command5 = makeButton("Command5", QStringLiteral("삭제"), geo::kCommand5);
-    for (QPushButton *button : {m_Command3, m_Command4, m_Command5}) {
+    m_import = makeButton("Import", QStringLiteral("가져오기…"), geo::kImportButton);
+    for (QPushButton *button : {m_Command3, m_Command4, m_Command5, m_import}) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, geo::kBankButtonFace);
         button->setPalette(palette);
@@ -186,6 +188,7 @@ void QuestionEditor::buildBankButtons()
     connect(m_Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(m_Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(m_Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(m_import, &QPushButton::clicked, this, [this] { importBible(); });
 }
 
 void QuestionEditor::buildWordPanel()
@@ -235,8 +238,8 @@ void QuestionEditor::buildBottomBar()
 
 void QuestionEditor::setKeyboardOrder()
 {
-    QList<QWidget *> order{m_Qa_con,   m_qa_bible, m_qa_jang,  m_qa_jul,   m_Command3,
-                           m_Command4, m_Command5, m_Command2, m_Command1, m_L1};
+    QList<QWidget *> order{m_Qa_con,   m_qa_bible, m_qa_jang,  m_qa_jul,   m_Command3, m_Command4,
+                           m_Command5, m_import,   m_Command2, m_Command1, m_L1};
     for (QLineEdit *word : m_Word)
         order.append(word);
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
@@ -384,6 +387,30 @@ void QuestionEditor::Command5_Click()
     // Nothing is asked before deleting, so no other row takes over the selection:
     // a second press cannot remove a second verse unseen.
     m_L1->selectionModel()->clearSelection();
+}
+
+void QuestionEditor::importBible()
+{
+    if (m_importDialog)
+        return;
+    const QString path =
+        m_chooseImportFile
+            ? m_chooseImportFile()
+            : QFileDialog::getOpenFileName(this, QStringLiteral("가져올 성경 파일"), QString(),
+                                           QStringLiteral("성경 파일 (*.xml *.csv *.txt);;모든 파일 (*)"));
+    if (path.isEmpty())
+        return;
+    auto *dialog = new BibleImportDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_importDialog = dialog;
+    // Like 추가: the verses join the list and are written when the editor closes.
+    connect(dialog, &BibleImportDialog::versesImported, this, [this](const QList<VerseEntry> &verses) {
+        m_bank->appendEntries(verses);
+        if (!verses.isEmpty())
+            m_L1->scrollTo(m_bank->index(m_bank->rowCount() - 1, BankListModel::BookColumn));
+    });
+    dialog->open();
+    dialog->startWithFile(path);
 }
 
 // ---- closing ----

@@ -2,13 +2,16 @@
 
 #include "data/AtomicFile.h"
 #include "data/VerseEntry.h"
+#include "editor/BibleImportDialog.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/FormWindow.h"
 
 #include <QPointer>
 #include <array>
+#include <functional>
 
 class BankListModel;
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -41,6 +44,11 @@ class QuestionEditor : public FormWindow {
     QPushButton *Command3() const { return m_Command3; }
     QPushButton *Command4() const { return m_Command4; }
     QPushButton *Command5() const { return m_Command5; }
+    QPushButton *importButton() const { return m_import; }
+    // Seam for tests: asks the user for the Bible file to import (empty: none chosen).
+    void setImportFileChooser(std::function<QString()> chooser) { m_chooseImportFile = std::move(chooser); }
+    // The import dialog while it is open.
+    BibleImportDialog *importDialog() const { return m_importDialog; }
     // The line in the bottom bar that tells the user why something was refused or failed.
     QLabel *message() const { return m_message; }
 
@@ -80,6 +88,7 @@ class QuestionEditor : public FormWindow {
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+    void importBible();
 
     VerseEntry verseFields() const;
     void showVerseFields(const VerseEntry &entry);
@@ -104,6 +113,9 @@ class QuestionEditor : public FormWindow {
     QPushButton *m_Command3 = nullptr;
     QPushButton *m_Command4 = nullptr;
     QPushButton *m_Command5 = nullptr;
+    QPushButton *m_import = nullptr;
+    QPointer<BibleImportDialog> m_importDialog;
+    std::function<QString()> m_chooseImportFile;
     QFrame *m_Frame2 = nullptr;
     ControlArray<QLineEdit> m_Word;
     ControlArray<RoundedFrame> m_Shape1;

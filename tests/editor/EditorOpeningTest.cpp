@@ -125,12 +125,12 @@ TEST_F(EditorOpeningTest, TabGoesThroughFieldsButtonsListThenWords)
     QApplication::setActiveWindow(editor);
     editor->Qa_con()->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 14; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
     EXPECT_EQ(order, (QStringList{"Qa_con", "qa_bible", "qa_jang", "qa_jul", "Command3", "Command4", "Command5",
-                                  "Command2", "Command1", "L1", "Word(0)", "Word(1)", "Word(2)", "Word(3)"}));
+                                  "Import", "Command2", "Command1", "L1", "Word(0)", "Word(1)", "Word(2)", "Word(3)"}));
 }
 
 } // namespace
