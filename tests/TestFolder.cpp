@@ -3,17 +3,19 @@
 #include "data/CodePage.h"
 #include "shell/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 TestFolder::TestFolder()
+    : m_previous(ProgramFolder::path() == QCoreApplication::applicationDirPath() ? QString() : ProgramFolder::path())
 {
     ProgramFolder::setPathForTesting(m_dir.path());
 }
 
 TestFolder::~TestFolder()
 {
-    ProgramFolder::setPathForTesting(QString());
+    ProgramFolder::setPathForTesting(m_previous);
 }
 
 QString TestFolder::file(const QString &name) const

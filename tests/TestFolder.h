@@ -8,7 +8,7 @@
 #include <ostream>
 
 // A fresh program folder for one test: files are written and read there, and the
-// program's folder points at it while the object lives.
+// program's folder points at it while the object lives (then back to the one before).
 class TestFolder {
   public:
     TestFolder();
@@ -22,6 +22,7 @@ class TestFolder {
 
   private:
     QTemporaryDir m_dir;
+    QString m_previous;
 };
 
 // Text in code page 949, as the question files hold it.

@@ -1,38 +1,64 @@
 #include "shell/CuePlayer.h"
 
+#include "shell/CueOutput.h"
 #include "shell/ProgramFolder.h"
+#include "shell/SoundEffectOutput.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
 
-CuePlayer::CuePlayer(QObject *parent) : QObject(parent), m_alert([] { QApplication::beep(); }) {}
+namespace {
+// A RIFF file of the WAVE kind; anything else cannot be played as a cue.
+bool isWaveFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+} // namespace
+
+CuePlayer::CuePlayer(QObject *parent) : CuePlayer(std::make_unique<SoundEffectOutput>(), parent) {}
+
+CuePlayer::CuePlayer(std::unique_ptr<CueOutput> output, QObject *parent)
+    : QObject(parent), m_output(std::move(output)), m_alert([] { QApplication::beep(); })
+{
+    m_output->setFailureHandler([this] { alert(); });
+}
+
+CuePlayer::~CuePlayer() = default;
+
+const QStringList &CuePlayer::cueTexts()
+{
+    static const QStringList texts{"\\start.wav", "\\box.wav",    "\\right.wav",   "\\wrong.wav",
+                                   "\\timer.wav", "\\clock2.wav", "\\timeout.wav", "\\applous.WAV"};
+    return texts;
+}
 
 void CuePlayer::PlayCue(const QString &cue)
 {
-    if (m_playing) {
-        m_playing->stop();
-        m_playing = nullptr;
-    }
+    // Any cue, even one that only brings the alert sound, cuts the older one short.
+    m_output->stop();
     const QString path = ProgramFolder::file(cue);
-    QSoundEffect *effect = QFileInfo(path).isFile() ? effectFor(path) : nullptr;
-    if (!effect || effect->status() == QSoundEffect::Error) {
-        m_lastFile.clear();
-        m_alert();
+    if (!isWaveFile(path) || !m_output->start(path)) {
+        alert();
         return;
     }
     m_lastFile = path;
-    m_playing = effect;
-    effect->play();
 }
 
-QSoundEffect *CuePlayer::effectFor(const QString &path)
+void CuePlayer::preloadCues()
 {
-    if (QSoundEffect *effect = m_effects.value(path))
-        return effect;
-    auto *effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(path));
-    m_effects.insert(path, effect);
-    return effect;
+    for (const QString &cue : cueTexts()) {
+        const QString path = ProgramFolder::file(cue);
+        if (isWaveFile(path))
+            m_output->preload(path);
+    }
+}
+
+void CuePlayer::alert()
+{
+    m_lastFile.clear();
+    m_alert();
 }

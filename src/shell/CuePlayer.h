@@ -2,32 +2,40 @@
 
 #include "shell/CueSink.h"
 
-#include <QHash>
 #include <QObject>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
-class QSoundEffect;
+class CueOutput;
 
 // Plays the sound cues from the program folder: asynchronous, one at a time (a
 // newer cue stops the older), and the platform's alert sound when a cue's file is
-// missing or cannot be played. Each cue is loaded once and kept ready.
+// missing or cannot be played.
 class CuePlayer : public QObject, public CueSink {
     Q_OBJECT
-public:
+  public:
     explicit CuePlayer(QObject *parent = nullptr);
+    // Seam for tests: the output that makes (or records) the sound.
+    explicit CuePlayer(std::unique_ptr<CueOutput> output, QObject *parent = nullptr);
+    ~CuePlayer() override;
+
+    // The eight cue texts the game screens play.
+    static const QStringList &cueTexts();
 
     void PlayCue(const QString &cue) override;
+    // Loads every cue file present, so that each first cue sounds at once.
+    void preloadCues();
 
     // Seam for tests: what plays the alert sound.
     void setAlertForTesting(std::function<void()> alert) { m_alert = std::move(alert); }
     // The file of the cue started last (empty after an alert).
     QString lastStartedFile() const { return m_lastFile; }
 
-private:
-    QSoundEffect *effectFor(const QString &path);
+  private:
+    void alert();
 
-    QHash<QString, QSoundEffect *> m_effects;
-    QSoundEffect *m_playing = nullptr;
+    std::unique_ptr<CueOutput> m_output;
     std::function<void()> m_alert;
     QString m_lastFile;
 };

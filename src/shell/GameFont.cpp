@@ -1,5 +1,7 @@
 #include "shell/GameFont.h"
 
+#include "data/AtomicFile.h"
+#include "shell/FontFamilyName.h"
 #include "shell/ProgramFolder.h"
 
 #include <QFont>
@@ -19,25 +21,41 @@ QString installedKoreanFace()
     }
     return families.isEmpty() ? QString() : families.first();
 }
+
+QString registerGameFont()
+{
+    QByteArray bytes;
+    if (!readWholeFile(ProgramFolder::file("h2gtre.ttf"), bytes))
+        return {};
+    const QByteArray renamed = renameFontFamily(bytes, kRegisteredFamily);
+    int id = renamed.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(renamed);
+    // A font this cannot rename is still registered under its own family.
+    if (id < 0)
+        id = QFontDatabase::addApplicationFontFromData(bytes);
+    return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+void substitute(const QString &face, const QStringList &families)
+{
+    QFont::removeSubstitutions(face);
+    QStringList present;
+    for (const QString &family : families) {
+        if (!family.isEmpty())
+            present.append(family);
+    }
+    if (!present.isEmpty())
+        QFont::insertSubstitutions(face, present);
+}
 } // namespace
 
 QString Load_Font()
 {
-    QString family;
-    const int id = QFontDatabase::addApplicationFont(ProgramFolder::file("h2gtre.ttf"));
-    if (id >= 0) {
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            family = families.first();
-    }
+    const QString family = registerGameFont();
     const QString system = installedKoreanFace();
     // Without the file the platform substitutes another face, as it would for any
     // face it does not know; a Korean one keeps the Hangul readable.
-    const QString game = family.isEmpty() ? system : family;
-    if (!game.isEmpty())
-        QFont::insertSubstitution(kGameFace, game);
-    if (!system.isEmpty())
-        QFont::insertSubstitution(kSystemFace, system);
+    substitute(kGameFace, {family, system});
+    substitute(kSystemFace, {system});
     return family;
 }
 

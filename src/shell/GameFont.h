@@ -8,6 +8,11 @@ namespace gameFont {
 inline const QString kGameFace = QStringLiteral("HY견고딕");
 inline const QString kSystemFace = QStringLiteral("굴림");
 
+// The family under which the game font file is registered. The file's own family
+// (NanumGothic for the shipped file) may be installed in lighter weights too, and
+// the face name must bring up the heavy face the file holds, at any weight asked for.
+inline const QString kRegisteredFamily = QStringLiteral("Korvanel h2gtre");
+
 // Registers "h2gtre.ttf" from the program folder for this program and makes the
 // two face names resolve. Returns the family the file supplied (empty when the
 // file is missing or not a font); nothing depends on the outcome.

@@ -9,10 +9,10 @@
 
 KorvanelApp::KorvanelApp(QObject *parent)
     : QObject(parent), m_start([] { return new StartScreen; }), m_verse([this] { return makeScreen(true); }),
-      m_name([this] { return makeScreen(false); }), m_editor([this] {
-          return new QuestionEditor(quizGlobals(), m_editorOwner);
-      })
+      m_name([this] { return makeScreen(false); }),
+      m_editor([this] { return new QuestionEditor(quizGlobals(), m_editorOwner); })
 {
+    m_cues.preloadCues();
 }
 
 StartScreen &KorvanelApp::start()

@@ -25,10 +25,10 @@ FormWindow::FormWindow(Frame frame, double clientWidthTwips, double clientHeight
     : QWidget(parent, flagsFor(frame)), m_frame(frame), m_clientWidth(clientWidthTwips),
       m_clientHeight(clientHeightTwips), m_stage(new QWidget(this)), m_layout(this)
 {
-    const QSize size(m_layout.toPixels(m_clientWidth), m_layout.toPixels(m_clientHeight));
-    setFixedSize(size);
-    m_stage->setGeometry(QRect(QPoint(0, 0), size));
-    // Around a scaled stage the spare bands are dark.
+    setFixedSize(designSize());
+    m_stage->setGeometry(
+        QRect(QPoint(borderPixels(), borderPixels()), designSize() - 2 * QSize(borderPixels(), borderPixels())));
+    // Around a scaled stage the spare bands are dark, and so is the thin border.
     QPalette bands = palette();
     bands.setColor(QPalette::Window, QColor(16, 16, 24));
     setPalette(bands);
@@ -65,9 +65,21 @@ void FormWindow::setFillScreen(bool on)
     } else {
         showNormal();
         m_layout.setScale(1.0);
-        setFixedSize(m_layout.toPixels(m_clientWidth), m_layout.toPixels(m_clientHeight));
+        setFixedSize(designSize());
     }
     fitStage();
+}
+
+int FormWindow::borderPixels() const
+{
+    // Without a title bar the window keeps a thin fixed border round its client area.
+    return m_frame == Frame::Borderless && !m_fillScreen ? twips::toPixels(kThinBorderTwips) : 0;
+}
+
+QSize FormWindow::designSize() const
+{
+    const int border = 2 * borderPixels();
+    return QSize(twips::toPixels(m_clientWidth) + border, twips::toPixels(m_clientHeight) + border);
 }
 
 void FormWindow::showEvent(QShowEvent *event)

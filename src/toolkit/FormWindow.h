@@ -10,12 +10,14 @@
 // the stage fills the window. The window is centred on its screen when first shown.
 class FormWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Frame {
-        Borderless,   // no title bar, a thin fixed border
+        Borderless,     // no title bar, a thin fixed border of kThinBorderTwips round the client area
         FixedWithClose, // title bar with a close button only, not resizable
-        FixedDialog,  // dialog title bar without any button
+        FixedDialog,    // dialog title bar without any button
     };
+
+    static constexpr double kThinBorderTwips = 45;
 
     FormWindow(Frame frame, double clientWidthTwips, double clientHeightTwips, QWidget *parent = nullptr);
 
@@ -33,14 +35,17 @@ public:
     void setFillScreen(bool on);
     bool fillsScreen() const { return m_fillScreen; }
 
-protected:
+  protected:
     // Runs whenever the client area gets its size, the first show included.
     virtual void formResize() {}
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     void fitStage();
+    int borderPixels() const;
+    // The window at scale 1: the client area and its border.
+    QSize designSize() const;
 
     Frame m_frame;
     double m_clientWidth;

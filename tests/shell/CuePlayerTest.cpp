@@ -1,0 +1,119 @@
+#include "shell/CuePlayer.h"
+#include "TestFolder.h"
+#include "assets/CueSynth.h"
+#include "shell/CueOutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+// Records what would have sounded, by file name.
+class RecordingOutput : public CueOutput {
+  public:
+    explicit RecordingOutput(QStringList &events) : m_events(events) {}
+    void preload(const QString &file) override { m_events.append("preload " + QFileInfo(file).fileName()); }
+    bool start(const QString &file) override
+    {
+        m_events.append("start " + QFileInfo(file).fileName());
+        return !refuse;
+    }
+    void stop() override { m_events.append("stop"); }
+    void setFailureHandler(std::function<void()> handler) override { failed = std::move(handler); }
+
+    bool refuse = false;
+    std::function<void()> failed;
+
+  private:
+    QStringList &m_events;
+};
+
+class CuePlayerTest : public ::testing::Test {
+  protected:
+    CuePlayerTest()
+    {
+        auto output = std::make_unique<RecordingOutput>(events);
+        recorder = output.get();
+        player = std::make_unique<CuePlayer>(std::move(output));
+        player->setAlertForTesting([this] { events.append("alert"); });
+    }
+    void placeCue(const QString &name) const { folder.write(name, cues::synthesize("box.wav")); }
+
+    TestFolder folder;
+    QStringList events;
+    RecordingOutput *recorder = nullptr;
+    std::unique_ptr<CuePlayer> player;
+};
+} // namespace
+
+TEST_F(CuePlayerTest, CueFilesAreFoundWithoutRegardToCase)
+{
+    struct Case {
+        const char *cue;
+        const char *fileInFolder;
+    };
+    const Case cases[] = {
+        {"\\applous.WAV", "applous.WAV"},
+        {"\\applous.WAV", "applous.wav"},
+        {"\\applous.wav", "APPLOUS.WAV"},
+        {"\\box.wav", "Box.Wav"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.cue) + " finds " + c.fileInFolder);
+        TestFolder folder;
+        folder.write(c.fileInFolder, cues::synthesize("applous.WAV"));
+        events.clear();
+        player->PlayCue(c.cue);
+        EXPECT_EQ(events, QStringList({"stop", QString("start ") + c.fileInFolder}));
+        EXPECT_EQ(player->lastStartedFile(), folder.file(c.fileInFolder));
+    }
+}
+
+TEST_F(CuePlayerTest, AMissingOrUnplayableFilePlaysTheAlertSound)
+{
+    folder.write("wrong.wav", "this is not a wave file");
+    folder.write("timer.wav", QByteArray("RIFF"));
+    QDir(folder.path()).mkdir("timeout.wav");
+    for (const char *cue : {"\\box.wav", "\\wrong.wav", "\\timer.wav", "\\timeout.wav"}) {
+        SCOPED_TRACE(cue);
+        events.clear();
+        player->PlayCue(cue);
+        EXPECT_EQ(events, QStringList({"stop", "alert"}));
+        EXPECT_TRUE(player->lastStartedFile().isEmpty());
+    }
+
+    // A file the sound player itself refuses, at once or once it has loaded.
+    placeCue("right.wav");
+    recorder->refuse = true;
+    events.clear();
+    player->PlayCue("\\right.wav");
+    EXPECT_EQ(events, QStringList({"stop", "start right.wav", "alert"}));
+    recorder->refuse = false;
+    events.clear();
+    player->PlayCue("\\right.wav");
+    recorder->failed();
+    EXPECT_EQ(events, QStringList({"stop", "start right.wav", "alert"}));
+    EXPECT_TRUE(player->lastStartedFile().isEmpty());
+}
+
+TEST_F(CuePlayerTest, ANewerCueStopsTheOlderOne)
+{
+    placeCue("right.wav");
+    placeCue("clock2.wav");
+    player->PlayCue("\\right.wav");
+    player->PlayCue("\\clock2.wav");
+    player->PlayCue("\\clock2.wav");
+    player->PlayCue("\\box.wav"); // missing: the alert sound, and the older cue still stops
+    EXPECT_EQ(events, QStringList({"stop", "start right.wav", "stop", "start clock2.wav", "stop", "start clock2.wav",
+                                   "stop", "alert"}));
+}
+
+TEST_F(CuePlayerTest, TheCuesPresentAreLoadedAhead)
+{
+    placeCue("start.wav");
+    placeCue("APPLOUS.wav");
+    player->preloadCues();
+    EXPECT_EQ(events, QStringList({"preload start.wav", "preload APPLOUS.wav"}));
+    EXPECT_EQ(CuePlayer::cueTexts().size(), 8);
+    EXPECT_TRUE(CuePlayer::cueTexts().contains("\\applous.WAV"));
+}

@@ -1,0 +1,90 @@
+#include "shell/GameFont.h"
+#include "TestFolder.h"
+#include "shell/FontFamilyName.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+// The heavy Korean gothic the build ships as "h2gtre.ttf".
+const QString kShippedFont = QStringLiteral("/usr/share/fonts/truetype/nanum/NanumGothicExtraBold.ttf");
+
+QByteArray shippedFont()
+{
+    QFile file(kShippedFont);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QFont fontFor(const QString &face, QFont::Weight weight)
+{
+    QFont font(face);
+    font.setPixelSize(24);
+    font.setWeight(weight);
+    return font;
+}
+
+// The weight class the face was designed with (its OS/2 table).
+int designedWeight(const QRawFont &face)
+{
+    const QByteArray os2 = face.fontTable("OS/2");
+    return os2.size() < 6 ? -1 : qFromBigEndian<quint16>(os2.constData() + 4);
+}
+
+// ... of the face that draws the font.
+int designedWeight(const QFont &font)
+{
+    return designedWeight(QRawFont::fromFont(font));
+}
+} // namespace
+
+TEST(GameFont, TheGameFaceNameBringsUpTheHeavyFaceOfTheFontFile)
+{
+    const QByteArray font = shippedFont();
+    ASSERT_FALSE(font.isEmpty()) << "install fonts-nanum-extra";
+    TestFolder folder;
+    folder.write("h2gtre.ttf", font);
+
+    const QString family = gameFont::Load_Font();
+    EXPECT_EQ(family, gameFont::kRegisteredFamily);
+    EXPECT_EQ(QFontInfo(QFont(gameFont::kGameFace)).family(), family);
+    // NanumGothic is installed in lighter weights too: the face name must still
+    // bring up the file's extra-bold face, whatever weight a window asks for.
+    const int heavy = designedWeight(QRawFont(font, 24));
+    for (QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+        const QFont face = fontFor(gameFont::kGameFace, weight);
+        EXPECT_EQ(QFontInfo(face).family(), family) << weight;
+        EXPECT_EQ(designedWeight(face), heavy) << weight;
+    }
+    EXPECT_LT(designedWeight(fontFor("NanumGothic", QFont::Normal)), heavy) << "the lighter weights are installed";
+    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean));
+    EXPECT_EQ(QFontInfo(QFont(gameFont::kSystemFace)).family(), "LexiGulim") << "install fonts-lexi-gulim";
+}
+
+TEST(GameFont, AMissingFontFileStopsNothingAndAKoreanFaceStandsIn)
+{
+    TestFolder folder;
+    EXPECT_TRUE(gameFont::Load_Font().isEmpty());
+    const QString standIn = QFontInfo(QFont(gameFont::kGameFace)).family();
+    EXPECT_NE(standIn, gameFont::kRegisteredFamily);
+    EXPECT_TRUE(QFontDatabase::writingSystems(standIn).contains(QFontDatabase::Korean)) << standIn.toStdString();
+
+    folder.write("h2gtre.ttf", "not a font");
+    EXPECT_TRUE(gameFont::Load_Font().isEmpty());
+    EXPECT_EQ(QFontInfo(QFont(gameFont::kGameFace)).family(), standIn);
+}
+
+TEST(GameFont, OnlyFontsAreRenamed)
+{
+    EXPECT_TRUE(renameFontFamily("not a font", "X").isEmpty());
+    EXPECT_TRUE(renameFontFamily(shippedFont().left(40), "X").isEmpty());
+    const QByteArray renamed = renameFontFamily(shippedFont(), "Korvanel Test Face");
+    ASSERT_FALSE(renamed.isEmpty());
+    const QRawFont raw(renamed, 20);
+    ASSERT_TRUE(raw.isValid());
+    EXPECT_EQ(raw.familyName(), "Korvanel Test Face");
+    EXPECT_TRUE(raw.supportsCharacter(U'똠'));
+}

@@ -1,0 +1,217 @@
+#include "shell/StartScreen.h"
+#include "TestFolder.h"
+#include "data/QuizGlobals.h"
+#include "game/GameScreen.h"
+#include "shell/KorvanelApp.h"
+#include "shell/StartGeometry.h"
+#include "toolkit/ClickLabel.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// The window counts as closed for good once it is gone, not only hidden.
+void finishClosing()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Deleting one window may delete others with it.
+void deleteAllWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget> &window : windows)
+        delete window.data();
+}
+
+// A point of the client area (the design's pixels) as a point of the window.
+QPoint inWindow(StartScreen &screen, QPoint client)
+{
+    return screen.stage()->mapTo(&screen, client);
+}
+
+// A click where a user would click: the window system delivers it to whatever lies
+// at that point of the window, so the stacking of the controls counts.
+void clickAt(QWidget &window, QPoint point)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
+}
+
+class StartScreenTest : public ::testing::Test {
+  protected:
+    StartScreenTest() { quizGlobals() = QuizGlobals{}; }
+    ~StartScreenTest() override
+    {
+        deleteAllWindows();
+        quizGlobals() = QuizGlobals{};
+    }
+
+    StartScreen &start()
+    {
+        StartScreen &screen = korvanel->start();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        return screen;
+    }
+    bool anyGameScreen() { return korvanel->verseScreen().exists() || korvanel->nameScreen().exists(); }
+
+    TestFolder folder;
+    std::unique_ptr<KorvanelApp> korvanel = std::make_unique<KorvanelApp>();
+};
+} // namespace
+
+TEST_F(StartScreenTest, IsABorderlessFixedWindowCentredOnTheScreen)
+{
+    StartScreen &screen = start();
+    EXPECT_EQ(screen.stage()->size(), QSize(635, 475));
+    // A thin fixed border of three pixels round the client area.
+    EXPECT_EQ(screen.size(), QSize(641, 481));
+    EXPECT_EQ(screen.minimumSize(), screen.maximumSize());
+    EXPECT_TRUE(screen.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(screen.windowType(), Qt::Window);
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((screen.geometry().center() - centre).manhattanLength(), 2);
+    EXPECT_EQ(screen.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(screen.Command1()->geometry(), QRect(52, 334, 197, 77));
+    EXPECT_EQ(screen.Command2()->geometry(), QRect(356, 334, 197, 77));
+    EXPECT_EQ(screen.stage()->childAt(QPoint(100, 370)), screen.Command1());
+    EXPECT_EQ(screen.stage()->childAt(QPoint(400, 370)), screen.Command2());
+}
+
+TEST_F(StartScreenTest, EachHotspotOpensItsGameWindowAndClosesTheStartScreenForGood)
+{
+    struct Case {
+        const char *what;
+        QPoint client;
+        bool verse;
+    };
+    // Corners and middles of 52, 334, 197, 77 and 356, 334, 197, 77.
+    const Case cases[] = {
+        {"성경구절, middle", {150, 372}, true},       {"성경구절, top left", {52, 334}, true},
+        {"성경구절, bottom right", {248, 410}, true}, {"인명지명, middle", {454, 372}, false},
+        {"인명지명, top left", {356, 334}, false},    {"인명지명, bottom right", {552, 410}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        korvanel = std::make_unique<KorvanelApp>();
+        StartScreen &screen = start();
+        QPointer<StartScreen> startScreen(&screen);
+        clickAt(screen, inWindow(screen, c.client));
+
+        WindowSlot<GameScreen> &chosen = c.verse ? korvanel->verseScreen() : korvanel->nameScreen();
+        WindowSlot<GameScreen> &other = c.verse ? korvanel->nameScreen() : korvanel->verseScreen();
+        ASSERT_TRUE(chosen.exists());
+        EXPECT_FALSE(other.exists());
+        GameScreen &game = chosen.get();
+        EXPECT_TRUE(game.isVisible());
+        EXPECT_EQ(game.windowTitle(), c.verse ? "Korvanel - 성경구절" : "Korvanel - 인명지명");
+        EXPECT_EQ(game.stage()->size(), QSize(1024, 768));
+        EXPECT_EQ(game.size(), QSize(1024, 768));
+        EXPECT_EQ(game.minimumSize(), game.maximumSize());
+        // An ordinary top-level window with a close button only: closing it ends the program.
+        EXPECT_EQ(game.windowType(), Qt::Window);
+        EXPECT_TRUE(game.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(game.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(game.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(game.testAttribute(Qt::WA_QuitOnClose));
+
+        finishClosing();
+        EXPECT_TRUE(startScreen.isNull());
+        EXPECT_FALSE(korvanel->startScreen().exists());
+        EXPECT_EQ(&chosen.get(), &game);
+        deleteAllWindows();
+    }
+}
+
+TEST_F(StartScreenTest, ClicksOutsideTheHotspotsAndKeyPressesDoNothing)
+{
+    StartScreen &screen = start();
+    // Just outside each edge of both hotspots (on the drawn buttons' rims and the
+    // artwork round them), the title area, the corners and the border.
+    const QPoint outside[] = {{51, 372},  {249, 372}, {150, 333}, {150, 411}, {355, 372}, {553, 372},
+                              {454, 333}, {454, 411}, {300, 372}, {320, 100}, {0, 0},     {634, 474}};
+    for (QPoint client : outside) {
+        SCOPED_TRACE(QString("%1, %2").arg(client.x()).arg(client.y()).toStdString());
+        clickAt(screen, inWindow(screen, client));
+        QTest::mouseClick(screen.windowHandle(), Qt::RightButton, {}, inWindow(screen, client));
+    }
+    clickAt(screen, QPoint(1, 1));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_1})
+        QTest::keyClick(screen.windowHandle(), key);
+    finishClosing();
+    EXPECT_FALSE(anyGameScreen());
+    ASSERT_TRUE(korvanel->startScreen().exists());
+    EXPECT_TRUE(screen.isVisible());
+}
+
+TEST_F(StartScreenTest, BothQuestionSetsAreLoadedBeforeTheStartScreenIsShown)
+{
+    folder.write("QST.KVD", cp949("태초에 하나님이 천지를 창조하시니라;창세기;1;1;\r\n\r\n"));
+    folder.write("qst2.kvd", cp949("아담;하와;\r\n\r\n"));
+
+    // What the tables hold at the moment the start screen is first shown.
+    struct ShowWatch : QObject {
+        QuizGlobals seen;
+        bool shown = false;
+        bool eventFilter(QObject *object, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<StartScreen *>(object) && !shown) {
+                shown = true;
+                seen = quizGlobals();
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    start();
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(watch.shown);
+    EXPECT_EQ(watch.seen.verseTable[0], (VerseEntry{"태초에 하나님이 천지를 창조하시니라", "창세기", "1", "1"}));
+    EXPECT_EQ(watch.seen.nameTable[0], "아담;하와;");
+}
+
+TEST_F(StartScreenTest, WithoutQuestionFilesOrFontTheStartScreenShowsAndBothHotspotsWork)
+{
+    for (bool verse : {true, false}) {
+        SCOPED_TRACE(verse ? "성경구절" : "인명지명");
+        korvanel = std::make_unique<KorvanelApp>();
+        StartScreen &screen = start();
+        EXPECT_TRUE(screen.isVisible());
+        EXPECT_EQ(quizGlobals().verseTable, VerseTable{});
+        EXPECT_EQ(quizGlobals().nameTable, NameTable{});
+        clickAt(screen, inWindow(screen, verse ? QPoint(150, 372) : QPoint(454, 372)));
+        EXPECT_TRUE((verse ? korvanel->verseScreen() : korvanel->nameScreen()).exists());
+        deleteAllWindows();
+    }
+}
+
+TEST_F(StartScreenTest, ClosingTheLastWindowEndsTheProgram)
+{
+    // The start screen closed before a choice, then the chosen game window closed.
+    for (bool choose : {false, true}) {
+        SCOPED_TRACE(choose ? "game window closed" : "start screen closed");
+        korvanel = std::make_unique<KorvanelApp>();
+        StartScreen &screen = start();
+        QWidget *last = &screen;
+        if (choose) {
+            clickAt(screen, inWindow(screen, QPoint(150, 372)));
+            finishClosing();
+            ASSERT_TRUE(korvanel->verseScreen().exists());
+            last = &korvanel->verseScreen().get();
+        }
+        QTimer::singleShot(0, last, &QWidget::close);
+        // Only a guard against hanging when the rule is broken.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        guard.start(20000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        deleteAllWindows();
+    }
+}
