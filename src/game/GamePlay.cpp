@@ -4,8 +4,8 @@
 #include "game/AnswerRule.h"
 #include "game/ClockText.h"
 #include "game/ModeRules.h"
-#include "game/ScreenGeometry.h"
 #include "game/Scoring.h"
+#include "game/ScreenGeometry.h"
 #include "shell/CueSink.h"
 
 #include <algorithm>

@@ -33,7 +33,7 @@ struct TimerRun {
 // caption and the two panels. The screen forwards its events here under the same
 // handler names and then shows what this holds.
 class GamePlay {
-public:
+  public:
     static constexpr int kTileSlots = 50;
     static constexpr int kNoTile = -1;
 
@@ -88,7 +88,7 @@ public:
     double movingTileHeight(int index) const;
     double movingTileWidth(int index) const;
 
-private:
+  private:
     void Clear_CMD();
     void Display_CMD();
     void Display_CMD2();

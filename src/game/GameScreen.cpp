@@ -73,7 +73,8 @@ GameScreen::GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidg
       m_geometry(*m_rules.geometry), m_globals(globals), m_play(m_rules, globals, cues),
       m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
-    setWindowTitle(mode == GameMode::Verse ? QStringLiteral("Korvanel - 성경구절") : QStringLiteral("Korvanel - 인명지명"));
+    setWindowTitle(mode == GameMode::Verse ? QStringLiteral("Korvanel - 성경구절")
+                                           : QStringLiteral("Korvanel - 인명지명"));
     if (mode == GameMode::Verse)
         setWindowIcon(programIcon());
     createSurface();
@@ -216,7 +217,8 @@ void GameScreen::createScorePanel()
     m_label = new ClickLabel(m_picture3);
     layout().place(m_label, m_geometry.scoreLabel);
     layout().setFont(m_label, gameFont::kGameFace, kScorePoints);
-    m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // Centred in height so that the large digits stay inside their bubble.
+    m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColour(m_label, Qt::white);
     m_label->setCursor(hand);
     connect(m_label, &ClickLabel::clicked, this, &GameScreen::Label_Click);
@@ -243,8 +245,8 @@ void GameScreen::createVersePanel()
         if (m_rules.answerLinesFitText)
             layout().place(line, kEmptyNameLabel);
         else
-            layout().place(line, {kVerseLineLeft, kVerseLineTops[static_cast<std::size_t>(i)], kVerseLineWidth,
-                                  kVerseLineHeight});
+            layout().place(
+                line, {kVerseLineLeft, kVerseLineTops[static_cast<std::size_t>(i)], kVerseLineWidth, kVerseLineHeight});
         layout().setFont(line, gameFont::kGameFace, kAnswerLinePoints);
         line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setTextColour(line, kPurple);
@@ -512,10 +514,10 @@ void GameScreen::showBoard()
             continue;
         // A name label is as large as its text.
         const QSize size = label->text().isEmpty() ? QSize() : label->sizeHint();
-        const twips::Rect rect = size.isEmpty() ? twips::Rect{line.left, line.top, kEmptyNameLabel.width,
-                                                              kEmptyNameLabel.height}
-                                                : twips::Rect{line.left, line.top, layout().fromPixels(size.width()),
-                                                              layout().fromPixels(size.height())};
+        const twips::Rect rect = size.isEmpty()
+                                     ? twips::Rect{line.left, line.top, kEmptyNameLabel.width, kEmptyNameLabel.height}
+                                     : twips::Rect{line.left, line.top, layout().fromPixels(size.width()),
+                                                   layout().fromPixels(size.height())};
         layout().place(label, rect);
     }
 }

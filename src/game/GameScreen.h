@@ -25,7 +25,7 @@ struct QuizGlobals;
 // rule of the game lives in the GamePlay and in the mode's rules.
 class GameScreen : public FormWindow {
     Q_OBJECT
-public:
+  public:
     GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidget *parent = nullptr);
 
     GameMode mode() const { return m_mode; }
@@ -73,16 +73,16 @@ public:
     QTimer *Timer2() { return &m_timer2; }
     QTimer *Timer3() { return &m_timer3; }
 
-signals:
+  signals:
     // A right-button press on question box `index`.
     void editorRequested(int index);
     // The END hotspot: the program ends at once.
     void endRequested();
 
-protected:
+  protected:
     void formResize() override;
 
-private:
+  private:
     void createSurface();
     void createWindowLabels();
     void createBoardPanel();

@@ -17,8 +17,7 @@ Board buildName(const QuizGlobals &globals, int question)
     return nameBoard::build(globals.nameTable.at(static_cast<std::size_t>(question)));
 }
 
-TrackMotion motionFor(const ScreenGeometry &geometry, TrackMotion::Direction direction,
-                      std::array<double, 3> steps)
+TrackMotion motionFor(const ScreenGeometry &geometry, TrackMotion::Direction direction, std::array<double, 3> steps)
 {
     TrackMotion motion;
     motion.direction = direction;

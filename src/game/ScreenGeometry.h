@@ -15,25 +15,25 @@ struct ScreenGeometry {
     double clientWidth = 15360;
     double clientHeight = 11520;
 
-    twips::Rect start;       // Command1, drawn START
-    twips::Rect end;         // Command2, drawn END
-    twips::Rect showVerse;   // Label4, drawn 성경보기 / 보기
-    twips::Rect showScore;   // Label7, drawn 점수보기
+    twips::Rect start;                         // Command1, drawn START
+    twips::Rect end;                           // Command2, drawn END
+    twips::Rect showVerse;                     // Label4, drawn 성경보기 / 보기
+    twips::Rect showScore;                     // Label7, drawn 점수보기
     std::array<twips::Rect, 10> questionBoxes; // GBox, drawn boxes 1 to 10
 
-    twips::Rect clock;       // Label1
+    twips::Rect clock;        // Label1
     twips::Rect speedCaption; // Label3
-    twips::Rect maker;       // Label9
-    twips::Rect lengthUp;    // Command3
-    twips::Rect lengthDown;  // Command4
-    twips::Rect speedList;   // Combo1
+    twips::Rect maker;        // Label9
+    twips::Rect lengthUp;     // Command3
+    twips::Rect lengthDown;   // Command4
+    twips::Rect speedList;    // Combo1
 
-    twips::Rect board;       // Picture1
-    twips::Rect track;       // Picture2
-    double scorePanelWidth = 8265;  // Picture3
+    twips::Rect board;             // Picture1
+    twips::Rect track;             // Picture2
+    double scorePanelWidth = 8265; // Picture3
     double scorePanelHeight = 7515;
-    twips::Rect scoreLabel;  // Label in Picture3
-    double versePanelWidth = 9615;  // Picture4
+    twips::Rect scoreLabel;        // Label in Picture3
+    double versePanelWidth = 9615; // Picture4
     double versePanelHeight = 7245;
     twips::Rect versePanelCover; // Label8 in Picture4
 

@@ -7,9 +7,9 @@
 // otherwise; typing never adds an item or completes one.
 class SpeedList : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit SpeedList(QWidget *parent = nullptr);
 
-private:
+  private:
     void followTypedText(const QString &text);
 };

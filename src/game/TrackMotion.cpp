@@ -17,7 +17,7 @@ TilePosition TrackMotion::start(double tileWidth) const
 bool TrackMotion::hasRunOff(const TilePosition &position, double tileHeight) const
 {
     if (direction == Direction::Leftward)
-        return position.left < 0; // it has begun to leave on the left
+        return position.left < 0;                   // it has begun to leave on the left
     return position.top > innerHeight - tileHeight; // its lower edge has passed the bottom
 }
 

@@ -1,8 +1,8 @@
+#include "QtPrinting.h"
 #include "data/VerseEntry.h"
 #include "game/NameBoard.h"
 #include "game/TileLaying.h"
 #include "game/VerseBoard.h"
-#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,8 @@ TEST(VerseBoard, WorkedExampleGivesItsTilesRowsAndPanelLines)
                         {"시편", 0, 1560, 1200}, // the book title opens a row
                         {"100장", 1800, 1560, 2400},
                         {"1절", 4800, 1560, 1200}});
-    EXPECT_EQ(lineTexts(board), (std::vector<QString>{"우리 모두 함께 노래합시다 ", "기쁘게 ", "", "", "", "",
-                                                      "(시편 100장 1절)"}));
+    EXPECT_EQ(lineTexts(board),
+              (std::vector<QString>{"우리 모두 함께 노래합시다 ", "기쁘게 ", "", "", "", "", "(시편 100장 1절)"}));
     for (std::size_t i = 0; i < board.lines.size(); ++i) {
         EXPECT_EQ(board.lines[i].left, 1260);
         EXPECT_EQ(board.lines[i].top, (std::array<double, 7>{1050, 1770, 2460, 3210, 3960, 4680, 5400}[i]));
@@ -177,7 +177,7 @@ TEST(NameBoard, WorkedExampleGivesItsTilesAndLabelPositions)
                         {"다윗", 2400, 1560, 1200},
                         {"솔로몬", 0, 2340, 1800}, // the eleventh slot opens a row
                         {"엘리야", 2400, 2340, 1800}});
-    const QStringList names{"아브라함", "이삭", "야곱", "요셉", "모세", "아론",
+    const QStringList names{"아브라함", "이삭", "야곱",   "요셉", "모세",   "아론",
                             "여호수아", "갈렙", "사무엘", "다윗", "솔로몬", "엘리야"};
     ASSERT_EQ(board.lines.size(), 12u);
     for (int j = 0; j < 12; ++j) {

@@ -1,5 +1,5 @@
-#include "ScreenDriver.h"
 #include "QtPrinting.h"
+#include "ScreenDriver.h"
 #include "toolkit/PictureBox.h"
 
 #include <QComboBox>
@@ -11,7 +11,7 @@ namespace {
 const QString kTwelveNames = "아브라함;이삭;야곱;요셉;모세;아론;여호수아;갈렙;사무엘;다윗;솔로몬;엘리야;";
 
 class NameGame : public testing::Test {
-protected:
+  protected:
     NameGame()
     {
         driver.globals.nameTable[0] = kTwelveNames;

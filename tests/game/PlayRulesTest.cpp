@@ -1,3 +1,4 @@
+#include "QtPrinting.h"
 #include "data/QuizGlobals.h"
 #include "game/AnswerRule.h"
 #include "game/ClockText.h"
@@ -6,7 +7,6 @@
 #include "game/Scoring.h"
 #include "game/TrackMotion.h"
 #include "shell/CueSink.h"
-#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,8 @@
 
 TEST(ClockText, MinutesAndSecondsInTwoDigitsEach)
 {
-    const std::vector<std::pair<int, QString>> cases{{60, "01:00"},   {59, "00:59"},   {9, "00:09"},
-                                                     {0, "00:00"},    {90, "01:30"},   {5999, "99:59"},
-                                                     {6000, "00:00"}, {32760, "46:00"}};
+    const std::vector<std::pair<int, QString>> cases{{60, "01:00"}, {59, "00:59"},   {9, "00:09"},    {0, "00:00"},
+                                                     {90, "01:30"}, {5999, "99:59"}, {6000, "00:00"}, {32760, "46:00"}};
     for (const auto &[seconds, text] : cases)
         EXPECT_EQ(clockText(seconds), text) << seconds << " seconds";
 }
@@ -98,7 +97,7 @@ TEST(AnswerRule, OwnIndexOnTheVerseScreenSameTextOnTheNameScreen)
 namespace {
 
 class SilentCues : public CueSink {
-public:
+  public:
     void PlayCue(const QString &) override {}
 };
 

@@ -1,5 +1,5 @@
-#include "ScreenDriver.h"
 #include "QtPrinting.h"
+#include "ScreenDriver.h"
 #include "assets/HandCursor.h"
 #include "game/ScreenGeometry.h"
 #include "toolkit/PictureBox.h"
@@ -61,10 +61,10 @@ TEST_P(ScreenComposition, ControlsLieWhereTheGeometrySays)
     const ScreenGeometry &g = geometryOf(GetParam());
     const auto windowRect = [&](const QWidget *w) { return QRect(w->mapTo(&screen, QPoint(0, 0)), w->size()); };
     const std::vector<std::pair<const QWidget *, twips::Rect>> placed{
-        {screen.Command1(), g.start},      {screen.Command2(), g.end},          {screen.Label4(), g.showVerse},
-        {screen.Label7(), g.showScore},    {screen.Label1(), g.clock},          {screen.Label3(), g.speedCaption},
-        {screen.Label9(), g.maker},        {screen.Command3(), g.lengthUp},     {screen.Command4(), g.lengthDown},
-        {screen.Combo1(), g.speedList},    {screen.Picture1(), g.board},        {screen.Picture2(), g.track},
+        {screen.Command1(), g.start},         {screen.Command2(), g.end},           {screen.Label4(), g.showVerse},
+        {screen.Label7(), g.showScore},       {screen.Label1(), g.clock},           {screen.Label3(), g.speedCaption},
+        {screen.Label9(), g.maker},           {screen.Command3(), g.lengthUp},      {screen.Command4(), g.lengthDown},
+        {screen.Combo1(), g.speedList},       {screen.Picture1(), g.board},         {screen.Picture2(), g.track},
         {screen.GBox(0), g.questionBoxes[0]}, {screen.GBox(9), g.questionBoxes[9]},
     };
     for (const auto &[widget, rect] : placed)
@@ -93,8 +93,8 @@ TEST_P(ScreenComposition, HandCursorOverExactlyTheListedControls)
         expected.insert(screen.R_Label(i));
     std::set<const QWidget *> withCursor;
     for (const QWidget *widget : screen.findChildren<QWidget *>()) {
-        if (widget->testAttribute(Qt::WA_SetCursor) && !widget->isWindow() && widget->parentWidget() != screen.Combo1() &&
-            !screen.Combo1()->isAncestorOf(widget)) {
+        if (widget->testAttribute(Qt::WA_SetCursor) && !widget->isWindow() &&
+            widget->parentWidget() != screen.Combo1() && !screen.Combo1()->isAncestorOf(widget)) {
             withCursor.insert(widget);
             EXPECT_EQ(widget->cursor().shape(), handCursor().shape());
         }

@@ -1,6 +1,5 @@
 #include "ScreenDriver.h"
 
-
 #include <QTest>
 #include <deque>
 

@@ -11,7 +11,7 @@
 
 // Records the cues a screen plays, in order.
 class RecordingCues : public CueSink {
-public:
+  public:
     void PlayCue(const QString &cue) override { played.append(cue); }
     QStringList played;
 };
@@ -20,7 +20,7 @@ public:
 // reach whatever control lies on top there. The screen's own timers never fire;
 // the tests call the tick handlers instead.
 class ScreenDriver {
-public:
+  public:
     explicit ScreenDriver(GameMode mode);
     ~ScreenDriver();
 
@@ -50,6 +50,6 @@ public:
     QuizGlobals globals;
     RecordingCues cues;
 
-private:
+  private:
     std::unique_ptr<GameScreen> m_screen;
 };

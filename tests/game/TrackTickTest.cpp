@@ -13,7 +13,7 @@ namespace {
 // Counts, while it lives, the widgets created or removed anywhere and the paint
 // events each widget gets.
 class WidgetWatch : public QObject {
-public:
+  public:
     WidgetWatch() { qApp->installEventFilter(this); }
     ~WidgetWatch() override { qApp->removeEventFilter(this); }
 
@@ -21,7 +21,7 @@ public:
     std::map<const QWidget *, int> paints;
     int largestPaintedArea = 0; // pixels of the largest single paint
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) &&

@@ -1,5 +1,5 @@
-#include "ScreenDriver.h"
 #include "QtPrinting.h"
+#include "ScreenDriver.h"
 #include "toolkit/PictureBox.h"
 
 #include <QComboBox>
@@ -16,7 +16,7 @@ const VerseEntry kTenTiles{"가 나 다 라 마 바 사", "책", "1", "2"};
 const QStringList kTenWords{"가", "나", "다", "라", "마", "바", "사", "책", "1장", "2절"};
 
 class VerseGame : public testing::Test {
-protected:
+  protected:
     VerseGame()
     {
         driver.globals.verseTable[0] = kTenTiles;
