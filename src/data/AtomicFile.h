@@ -16,5 +16,6 @@ struct WriteResult {
 // is read-only and refused, also for an administrator.
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes);
 
-// Reads a whole file; false when it is missing, a directory or unreadable.
+// Reads a whole file; false when it is missing, unreadable or no plain file (a
+// directory, a pipe, a device).
 bool readWholeFile(const QString &path, QByteArray &bytes);

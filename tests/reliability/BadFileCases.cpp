@@ -153,6 +153,13 @@ const std::vector<BadFileCase> &badFileCases()
                                QFile::link(QStringLiteral("/proc/self/mem"), folder.file(name));
                        },
                        [] { return QStringList(); }});
+        // A pipe would block the start for ever; it is no file and is not read.
+        all.push_back({"FilesArePipes",
+                       [](const TestFolder &folder) {
+                           for (const QString &name : questionFileNames())
+                               ::mkfifo(QFile::encodeName(folder.file(name)).constData(), 0644);
+                       },
+                       [] { return QStringList(); }});
         return all;
     }();
     return cases;

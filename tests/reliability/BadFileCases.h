@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct BadFileCase {
 };
 
 const std::vector<BadFileCase> &badFileCases();
+
+// Test names and messages show the case by its name.
+inline void PrintTo(const BadFileCase &badFile, std::ostream *out)
+{
+    *out << badFile.name;
+}
 
 // The three question file names.
 const QStringList &questionFileNames();
