@@ -109,6 +109,8 @@ bool GamePlay::Command1_Click()
 
 void GamePlay::Display_CMD2()
 {
+    if (m_tileCount == 0)
+        return; // nothing to launch (a board without tiles is never started)
     int k = 0;
     do {
         k = std::clamp(static_cast<int>(m_tileCount * m_random()), 0, m_tileCount - 1);
