@@ -3,6 +3,7 @@
 #include "data/VerseEntry.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <QTemporaryDir>
 #include <ostream>
@@ -46,4 +47,8 @@ inline void PrintTo(const VerseEntry &entry, std::ostream *out)
         PrintTo(*field, out);
     }
     *out << '}';
+}
+inline void PrintTo(const QColor &colour, std::ostream *out)
+{
+    *out << colour.name(QColor::HexArgb).toStdString();
 }

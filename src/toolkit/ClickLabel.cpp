@@ -4,7 +4,8 @@
 
 ClickLabel::ClickLabel(QWidget *parent, int index) : QLabel(parent), m_index(index)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // A child label paints only its caption, so the picture beneath shows through;
+    // a background colour can still be given (autoFillBackground and the palette).
     setAutoFillBackground(false);
 }
 

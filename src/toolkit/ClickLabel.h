@@ -7,22 +7,22 @@
 // clickable caption. `index` is its place in a control array (-1 when alone).
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickLabel(QWidget *parent = nullptr, int index = -1);
 
     int index() const { return m_index; }
 
-signals:
+  signals:
     // A click: the left button pressed and released over the label.
     void clicked(int index);
     // Any button pressed, as it goes down.
     void mousePressed(int index, Qt::MouseButton button);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     int m_index;
     bool m_leftDown = false;
 };

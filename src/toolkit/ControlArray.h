@@ -5,7 +5,7 @@
 
 // Controls addressed by index from 0, like a control array of the design.
 template <typename Control> class ControlArray {
-public:
+  public:
     void add(Control *control) { m_controls.push_back(control); }
     Control *operator[](std::size_t index) const { return m_controls.at(index); }
     Control *operator()(int index) const { return m_controls.at(static_cast<std::size_t>(index)); }
@@ -13,6 +13,6 @@ public:
     auto begin() const { return m_controls.begin(); }
     auto end() const { return m_controls.end(); }
 
-private:
+  private:
     std::vector<Control *> m_controls;
 };

@@ -9,7 +9,7 @@
 // (sunken) border. Its inner size is its size without the border.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Draws the picture at its natural size (times scale) from the top-left corner.
     using Painter = std::function<void(QPainter &painter, double scale)>;
 
@@ -27,16 +27,16 @@ public:
     int borderPixels() const;
     QRect innerRect() const;
 
-signals:
+  signals:
     void clicked(int index);
     void mousePressed(int index, Qt::MouseButton button);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     int m_index;
     QColor m_background = Qt::white;
     Painter m_picture;

@@ -7,7 +7,7 @@
 // corners. It never takes the mouse: clicks go to whatever lies under it.
 class RoundedFrame : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit RoundedFrame(QWidget *parent = nullptr);
 
     void setBorderColour(const QColor &colour);
@@ -17,10 +17,10 @@ public:
     bool isRounded() const { return m_rounded; }
     void setScale(double scale);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QColor m_colour = Qt::black;
     int m_width = 1;
     bool m_rounded = false;

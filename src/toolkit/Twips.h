@@ -15,10 +15,7 @@ struct Rect {
     double width = 0;
     double height = 0;
 
-    bool contains(double x, double y) const
-    {
-        return x >= left && x < left + width && y >= top && y < top + height;
-    }
+    bool contains(double x, double y) const { return x >= left && x < left + width && y >= top && y < top + height; }
     friend bool operator==(const Rect &, const Rect &) = default;
 };
 

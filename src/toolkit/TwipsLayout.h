@@ -13,7 +13,7 @@
 // that a change of scale (projector mode) places everything again.
 class TwipsLayout : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TwipsLayout(QObject *parent = nullptr);
 
     double scale() const { return m_scale; }
@@ -31,10 +31,10 @@ public:
     double fromPixels(int pixels) const { return twips::fromPixels(pixels, m_scale); }
     QPoint toPixelPoint(double left, double top) const;
 
-signals:
+  signals:
     void scaleChanged(double scale);
 
-private:
+  private:
     struct FontSpec {
         QString family;
         double points = 0;

@@ -6,7 +6,7 @@
 // Each window exists at most once: the first use creates it, later uses mean the
 // same window, and once it is gone (closed and deleted) the next use creates it anew.
 template <typename Window> class WindowSlot {
-public:
+  public:
     using Factory = std::function<Window *()>;
 
     explicit WindowSlot(Factory factory) : m_factory(std::move(factory)) {}
@@ -20,7 +20,7 @@ public:
     bool exists() const { return !m_window.isNull(); }
     Window *ifExists() const { return m_window.data(); }
 
-private:
+  private:
     Factory m_factory;
     QPointer<Window> m_window;
 };
