@@ -1,13 +1,15 @@
 // The two question-set files: any bytes load without harm, every field is free
 // of separators and line breaks, only the first ten lines count, entries without
 // a line keep what they held, and writing the tables and reading them again
-// gives the same tables.
+// gives the same tables. The line and field walkers agree with plain reference
+// splits of the same text.
 #include "FuzzCheck.h"
 #include "data/CodePage.h"
 #include "data/QuestionSetFile.h"
 #include "data/TextLines.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +20,49 @@ namespace {
 bool isPlainField(const QString &field)
 {
     return !field.contains(u';') && !field.contains(u'\r') && !field.contains(u'\n');
+}
+
+// The line rule spelled out plainly: CR LF, a lone CR and a lone LF each end a line.
+QList<QStringView> referenceLines(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+void checkWalkers(QStringView text)
+{
+    const QList<QStringView> expected = referenceLines(text);
+    QList<QStringView> walked;
+    FileLines lines(text);
+    QStringView line;
+    while (lines.next(line))
+        walked.append(line);
+    FUZZ_CHECK(walked == expected);
+    FUZZ_CHECK(splitFileLines(text) == expected);
+
+    for (QStringView each : expected) {
+        const QStringList reference = each.isEmpty() ? QStringList() : each.toString().split(u';');
+        const QList<QStringView> pieces = splitFields(each);
+        FUZZ_CHECK(pieces.size() == reference.size());
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            FUZZ_CHECK(pieces[i] == reference[i]);
+        QStringView first[4];
+        const qsizetype count = firstFields(each, first, 4);
+        FUZZ_CHECK(count == std::min<qsizetype>(4, reference.size()));
+        for (qsizetype i = 0; i < count; ++i)
+            FUZZ_CHECK(first[i] == reference[i]);
+    }
 }
 
 VerseTable formerVerseTable()
@@ -34,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString text = codepage::decodeFile(bytes);
+    checkWalkers(text);
     const qsizetype lineCount = splitFileLines(text).size();
 
     VerseTable verses = formerVerseTable();
