@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/CueSink.h"
+
+// The figures time the screen, not the sound device: cues go nowhere.
+class SilentCues : public CueSink {
+  public:
+    void PlayCue(const QString &) override {}
+};

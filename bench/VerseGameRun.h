@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SilentCues.h"
+#include "data/QuizGlobals.h"
+#include "game/GameScreen.h"
+
+#include <memory>
+
+// A shown verse screen with a game at 100Km on a verse of ordinary length. With
+// driven timers the screen's own timers never come due and secondOfPlay() gives
+// the ticks of one second by hand; with real timers the event loop runs them.
+class VerseGameRun {
+  public:
+    enum class Timers { Driven, Real };
+
+    VerseGameRun(Timers timers, int seconds);
+    ~VerseGameRun();
+
+    GameScreen &screen() { return *m_screen; }
+    // Picks question box 1 and 100Km, then presses START.
+    void start();
+    // 20 moving-tile ticks and one clock tick, each followed by the repaints it causes.
+    void secondOfPlay();
+    void trackTick();
+    void clockTick();
+    // Where the moving tile is on the window (empty when none is shown).
+    QRect movingTileRect() const;
+
+    static constexpr int kTrackTicksPerSecond = 20;
+
+  private:
+    void clickOn(const QWidget *control);
+
+    QuizGlobals m_globals;
+    SilentCues m_cues;
+    std::unique_ptr<GameScreen> m_screen;
+};
