@@ -52,7 +52,7 @@ TEST(FormWindow, TheFirstShowCentresLaterShowsKeepThePlace)
     window.showForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((window.geometry().center() - area.center()).manhattanLength(), 2);
+    EXPECT_EQ(window.pos(), area.topLeft() + QPoint((area.width() - 400) / 2, (area.height() - 300) / 2));
     EXPECT_GE(window.resizes, 1) << "the resize handler runs on the first show";
 
     window.move(area.topLeft() + QPoint(20, 30));
