@@ -10,7 +10,7 @@
 namespace {
 QByteArray fixture(const char *name)
 {
-    QFile file(qEnvironmentVariable("KORVANEL_TEST_DATA") + "/bible/" + name);
+    QFile file(QStringLiteral(KORVANEL_FIXTURES "/bible/") + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
 }

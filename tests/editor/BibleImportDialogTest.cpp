@@ -10,7 +10,7 @@
 namespace {
 QString fixturePath(const char *name)
 {
-    return qEnvironmentVariable("KORVANEL_TEST_DATA") + "/bible/" + name;
+    return QStringLiteral(KORVANEL_FIXTURES "/bible/") + name;
 }
 
 // Runs slices until the phase changes, as the dialog's timer would.

@@ -13,7 +13,7 @@ class EditorImportTest : public EditorFixture {
   protected:
     void chooseFile(const char *name)
     {
-        const QString path = qEnvironmentVariable("KORVANEL_TEST_DATA") + "/bible/" + name;
+        const QString path = QStringLiteral(KORVANEL_FIXTURES "/bible/") + name;
         editor->setImportFileChooser([path] { return path; });
     }
     void runDialogWhile(BibleImportDialog::Phase phase)
