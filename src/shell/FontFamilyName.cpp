@@ -112,31 +112,31 @@ QByteArray namingTable(std::vector<NameRecord> records)
 }
 } // namespace
 
-QByteArray renameFontFamily(const QByteArray &font, const QString &family)
+bool renameFontFamilyInPlace(QByteArray &font, const QString &family)
 {
     if (font.size() < 12 || family.isEmpty())
-        return {};
+        return false;
     const quint32 version = u32(font, 0);
     if (version != 0x00010000 && version != 0x4F54544F && version != 0x74727565) // 1.0, 'OTTO', 'true'
-        return {};
+        return false;
     const qsizetype tables = u16(font, 4);
     if (12 + 16 * tables > font.size())
-        return {};
+        return false;
     qsizetype entry = -1;
     for (qsizetype i = 0; i < tables; ++i) {
         if (font.mid(12 + 16 * i, 4) == "name")
             entry = 12 + 16 * i;
     }
     if (entry < 0)
-        return {};
+        return false;
     const qsizetype offset = u32(font, entry + 8);
     const qsizetype length = u32(font, entry + 12);
     if (offset + length > font.size())
-        return {};
+        return false;
 
     std::vector<NameRecord> records;
     if (!keptRecords(font.mid(offset, length), records))
-        return {};
+        return false;
     // The PostScript name must be printable ASCII without spaces.
     QString postScript;
     for (QChar c : family)
@@ -146,15 +146,26 @@ QByteArray renameFontFamily(const QByteArray &font, const QString &family)
         records.push_back({3, 1, 0x0409, nameId, utf16be(text)});
     const QByteArray table = namingTable(std::move(records));
     if (table.size() > 0xFFFF)
-        return {};
+        return false;
 
-    // The new table goes after everything else; the old one is left unused.
-    QByteArray renamed = font;
-    padToFour(renamed);
-    set32(renamed, entry + 4, checksum(table));
-    set32(renamed, entry + 8, quint32(renamed.size()));
-    set32(renamed, entry + 12, quint32(table.size()));
-    renamed += table;
-    padToFour(renamed);
-    return renamed;
+    // The new table goes after everything else; the old one is left unused. Nothing
+    // above has changed the font, so a font refused there is as it was.
+    font.reserve(font.size() + 3 + table.size() + 3);
+    padToFour(font);
+    set32(font, entry + 4, checksum(table));
+    set32(font, entry + 8, quint32(font.size()));
+    set32(font, entry + 12, quint32(table.size()));
+    font += table;
+    padToFour(font);
+    return true;
+}
+
+QByteArray renameFontFamily(const QByteArray &font, const QString &family)
+{
+    // One copy, with room for the largest naming table, so the megabytes of a font
+    // are not moved again as the table is added.
+    QByteArray renamed;
+    renamed.reserve(font.size() + 3 + 0xFFFF + 3);
+    renamed.append(font.constData(), font.size());
+    return renameFontFamilyInPlace(renamed, family) ? renamed : QByteArray();
 }

@@ -24,13 +24,16 @@ QString installedKoreanFace()
 
 QString registerGameFont()
 {
+    const QString path = ProgramFolder::file("h2gtre.ttf");
     QByteArray bytes;
-    if (!readWholeFile(ProgramFolder::file("h2gtre.ttf"), bytes))
+    if (!readWholeFile(path, bytes))
         return {};
-    const QByteArray renamed = renameFontFamily(bytes, kRegisteredFamily);
-    int id = renamed.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(renamed);
-    // A font this cannot rename is still registered under its own family.
-    if (id < 0)
+    // Renamed where it lies: the font is megabytes, and a second copy would make
+    // the start slower and larger.
+    const bool renamed = renameFontFamilyInPlace(bytes, kRegisteredFamily);
+    int id = QFontDatabase::addApplicationFontFromData(bytes);
+    // A font this cannot rename is still registered under its own family, as the file holds it.
+    if (id < 0 && renamed && readWholeFile(path, bytes))
         id = QFontDatabase::addApplicationFontFromData(bytes);
     return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
 }

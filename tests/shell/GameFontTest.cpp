@@ -88,3 +88,17 @@ TEST(GameFont, OnlyFontsAreRenamed)
     EXPECT_EQ(raw.familyName(), "Korvanel Test Face");
     EXPECT_TRUE(raw.supportsCharacter(U'똠'));
 }
+
+TEST(GameFont, RenamingInPlaceGivesTheSameFontAndLeavesARefusedOneAlone)
+{
+    const QByteArray font = shippedFont();
+    QByteArray inPlace = font;
+    ASSERT_TRUE(renameFontFamilyInPlace(inPlace, "Korvanel Test Face"));
+    EXPECT_EQ(inPlace, renameFontFamily(font, "Korvanel Test Face"));
+
+    for (QByteArray refused : {QByteArray("not a font"), font.left(40)}) {
+        const QByteArray before = refused;
+        EXPECT_FALSE(renameFontFamilyInPlace(refused, "X"));
+        EXPECT_EQ(refused, before);
+    }
+}
