@@ -62,6 +62,10 @@ QuestionEditor::QuestionEditor(QuizGlobals &globals, QWidget *gameScreen, QWidge
     buildWordPanel();
     buildBottomBar();
     buildBankButtons();
+    // The list reaches a few pixels into the verse panel and lies above it: its last
+    // row and its lower scroll arrow stay in sight, and a list that no sibling covers
+    // scrolls by moving its pixels instead of repainting every row on screen.
+    m_L1->raise();
     setKeyboardOrder();
     Form_Load();
 }
