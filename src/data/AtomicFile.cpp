@@ -47,6 +47,16 @@ void removeLeftovers(const QFileInfo &target)
     }
 }
 
+// Closes and removes an unfinished temporary file. The removal goes by name: a
+// file whose last flush failed (a full disk) keeps that error, and QFile::remove
+// on it would give up without removing anything.
+void discard(QFile &temp)
+{
+    const QString name = temp.fileName();
+    temp.close();
+    QFile::remove(name);
+}
+
 // A new file beside the target, under a name no other file has.
 bool openTemp(const QFileInfo &target, QFile &temp)
 {
@@ -84,13 +94,13 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
         return failure(path, temp.errorString());
     if (temp.write(bytes) != bytes.size() || !temp.flush()) {
         const QString reason = temp.errorString();
-        temp.remove();
+        discard(temp);
         return failure(path, reason);
     }
     // On disk before it takes the file's place, so a power cut cannot leave an empty file.
     if (::fsync(temp.handle()) != 0) {
         const QString reason = qt_error_string(errno);
-        temp.remove();
+        discard(temp);
         return failure(path, reason);
     }
     if (finalTarget.exists())
@@ -99,7 +109,7 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
     if (std::rename(QFile::encodeName(temp.fileName()).constData(),
                     QFile::encodeName(finalTarget.filePath()).constData()) != 0) {
         const QString reason = qt_error_string(errno);
-        temp.remove();
+        discard(temp);
         return failure(path, reason);
     }
     return WriteResult{true, path, QString()};

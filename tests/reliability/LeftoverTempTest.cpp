@@ -43,24 +43,28 @@ TEST(LeftoverTemp, TheNextStartIgnoresItAndTheNextSaveOfThatFileRemovesIt)
 }
 
 // A save that fails part-way (the disk full) removes its own temporary file and
-// leaves the former file whole.
+// leaves the former file whole, whether the failure comes while writing a large
+// bank or only when a small one is flushed.
 TEST(LeftoverTemp, ASaveThatFailsPartWayLeavesNothingBeside)
 {
-    TestFolder folder;
-    const BankRows small{{bankSequenceNumber(0), {"태초에", "창세기", "1", "1"}}};
-    ASSERT_TRUE(saveBank(folder.file("Bible.KVD"), small).ok);
-    const QByteArray former = folder.read("Bible.KVD");
+    for (const int rows : {5000, 40}) {
+        SCOPED_TRACE(rows);
+        TestFolder folder;
+        const BankRows small{{bankSequenceNumber(0), {"태초에", "창세기", "1", "1"}}};
+        ASSERT_TRUE(saveBank(folder.file("Bible.KVD"), small).ok);
+        const QByteArray former = folder.read("Bible.KVD");
 
-    BankRows large;
-    for (int n = 0; n < 5000; ++n)
-        large.append({bankSequenceNumber(n), {QString("말씀 %1").arg(n), "책", "1", "1"}});
-    WriteResult result;
-    {
-        FileSizeLimit diskFull(16 * 1024);
-        result = saveBank(folder.file("Bible.KVD"), large);
+        BankRows bank;
+        for (int n = 0; n < rows; ++n)
+            bank.append({bankSequenceNumber(n), {QString("말씀 %1").arg(n), "책", "1", "1"}});
+        WriteResult result;
+        {
+            FileSizeLimit diskFull(100);
+            result = saveBank(folder.file("Bible.KVD"), bank);
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.reason.isEmpty());
+        EXPECT_EQ(folder.read("Bible.KVD"), former);
+        EXPECT_EQ(entries(folder), QStringList{"Bible.KVD"});
     }
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.reason.isEmpty());
-    EXPECT_EQ(folder.read("Bible.KVD"), former);
-    EXPECT_EQ(entries(folder), QStringList{"Bible.KVD"});
 }
