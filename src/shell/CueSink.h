@@ -5,7 +5,7 @@
 // Where the game screens send their sound cues ("\box.wav", "\applous.WAV", ...).
 // The program plays them; tests record them.
 class CueSink {
-public:
+  public:
     virtual ~CueSink() = default;
     virtual void PlayCue(const QString &cue) = 0;
 };

@@ -12,7 +12,7 @@ class StartScreen;
 // Owns the program's windows: each exists at most once and is created on first use.
 class KorvanelApp : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit KorvanelApp(QObject *parent = nullptr);
 
     // Creates the start screen (which registers the font and loads the sets) and shows it.
@@ -24,7 +24,7 @@ public:
     WindowSlot<QuestionEditor> &editor() { return m_editor; }
     CuePlayer &cues() { return m_cues; }
 
-private:
+  private:
     void chooseGame(WindowSlot<GameScreen> &screen);
     void openEditor(GameScreen *from, int index);
     GameScreen *makeScreen(bool verse);

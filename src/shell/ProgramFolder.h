@@ -6,7 +6,7 @@
 // there. Names are matched without regard to case, so the cue "\applous.WAV"
 // finds applous.wav and the reverse.
 class ProgramFolder {
-public:
+  public:
     // The folder of the running executable, unless a test has set another.
     static QString path();
     static void setPathForTesting(const QString &folder);

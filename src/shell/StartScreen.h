@@ -9,17 +9,17 @@ class PictureBox;
 // Loading it registers the font and reads both question sets.
 class StartScreen : public FormWindow {
     Q_OBJECT
-public:
+  public:
     explicit StartScreen(QWidget *parent = nullptr);
 
     ClickLabel *Command1() const { return m_command1; }
     ClickLabel *Command2() const { return m_command2; }
 
-signals:
+  signals:
     void verseGameChosen();
     void nameGameChosen();
 
-private:
+  private:
     void Form_Load();
     void Load_Data_All();
 
