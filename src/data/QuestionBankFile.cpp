@@ -24,6 +24,24 @@ bool isBlank(QStringView line)
     }
     return true;
 }
+
+// A bank runs book by book and chapter by chapter: a cell equal to the one above
+// shares its text instead of holding a copy of its own, which saves a whole Bible
+// most of its allocations. Missing pieces leave their cells empty.
+void fillRow(QStringView line, const VerseEntry *above, VerseEntry &entry)
+{
+    static constexpr QString VerseEntry::*kCells[4] = {&VerseEntry::verseText, &VerseEntry::book, &VerseEntry::chapter,
+                                                       &VerseEntry::verse};
+    QStringView pieces[4];
+    const qsizetype found = firstFields(line, pieces, 4);
+    for (qsizetype i = 0; i < found; ++i) {
+        QString &cell = entry.*kCells[i];
+        if (above && pieces[i] == above->*kCells[i])
+            cell = above->*kCells[i];
+        else
+            cell = pieces[i].toString();
+    }
+}
 } // namespace
 
 BankRows parseBank(QStringView fileText)
@@ -39,7 +57,7 @@ BankRows parseBank(QStringView fileText)
             continue;
         BankRow &row = rows.emplace_back();
         row.sequence = bankSequenceNumber(n++);
-        fillVerseFields(line, row.entry);
+        fillRow(line, n > 1 ? &rows[rows.size() - 2].entry : nullptr, row.entry);
     }
     return rows;
 }

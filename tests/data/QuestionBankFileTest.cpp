@@ -47,6 +47,10 @@ TEST(QuestionBankFile, LinesBecomeNumberedRowsAndBlankLinesTakeNoNumber)
         {"short and long lines",
          "x\r\na;b\r\n1;2;3;4;5;6\r\n",
          {row("0000", {"x", "", "", ""}), row("0001", {"a", "b", "", ""}), row("0002", {"1", "2", "3", "4"})}},
+        {"cells like the row above's, and rows shorter than it",
+         "가;시편;23;1;\r\n나;시편;23;2;\r\n나;시편;;2;\r\n나\r\n",
+         {row("0000", {"가", "시편", "23", "1"}), row("0001", {"나", "시편", "23", "2"}),
+          row("0002", {"나", "시편", "", "2"}), row("0003", {"나", "", "", ""})}},
         {"only CR LF is an empty bank", "\r\n", {}},
         {"nothing at all", "", {}},
     };
