@@ -96,7 +96,7 @@ FigureResult figureEditorScroll(const BenchOptions &options, const BankFixture &
     int fullCells = 0;
     const auto paintAllRows = [&] {
         delegate.reset();
-        fullPaints.push_back(timing::elapsedMs([&] {
+        fullPaints.push_back(timing::cpuElapsedMs([&] {
             list->viewport()->update();
             paintPending(editor.get());
         }));
@@ -109,7 +109,7 @@ FigureResult figureEditorScroll(const BenchOptions &options, const BankFixture &
     paintAllRows();
     for (int value = 1; value <= last; ++value) {
         delegate.reset();
-        steps.push_back(timing::elapsedMs([&] {
+        steps.push_back(timing::cpuElapsedMs([&] {
             bar->setValue(value);
             paintPending(editor.get());
         }));
@@ -118,8 +118,9 @@ FigureResult figureEditorScroll(const BenchOptions &options, const BankFixture &
             paintAllRows();
     }
     if (!options.smoke) {
-        const QModelIndex bottom = list->indexAt(QPoint(1, list->viewport()->height() - 2));
-        benchCheck(bottom.row() == bibleBank::kRowCount - 1, "scrolling did not reach the last row");
+        const QModelIndex lastRow = list->model()->index(bibleBank::kRowCount - 1, BankListModel::TextColumn);
+        benchCheck(list->viewport()->rect().contains(list->visualRect(lastRow).center()),
+                   "scrolling did not bring the last row into sight");
     }
     list->setItemDelegate(ownDelegate);
 
@@ -133,8 +134,10 @@ FigureResult figureEditorScroll(const BenchOptions &options, const BankFixture &
                         "≤ 1.00×, cells ≤ a screen",
                         ratio <= 1.0 && mostCells <= fullCells,
                         {}};
-    result.notes.push_back(std::to_string(steps.size()) + " one-row steps: median " + formatMs(timing::median(steps)) +
-                           ", slowest " + formatMs(timing::maximum(steps)));
+    result.notes.push_back(std::to_string(steps.size()) +
+                           " one-row steps, CPU time of each (a shared machine's "
+                           "waits left out): median " +
+                           formatMs(timing::median(steps)) + ", slowest " + formatMs(timing::maximum(steps)));
     result.notes.push_back("cells painted: at most " + std::to_string(mostCells) + " in one step, " +
                            std::to_string(fullCells) + " in a paint of the rows on screen");
     closeEditor(std::move(editor));
