@@ -84,6 +84,9 @@ class GamePlay {
     bool versePanelShown() const { return m_versePanelShown; }
     // The visible moving tile (kNoTile when none) and where it is in the track.
     int movingTile() const { return m_movingTile; }
+    // The board tile marked as a wrong answer: the clicked tile, for as long as the
+    // pause after the wrong answer lasts (kNoTile otherwise).
+    int wrongTile() const { return m_feedback.running ? m_lastClicked : kNoTile; }
     TilePosition movingPosition() const { return m_movingPosition; }
     double movingTileHeight(int index) const;
     double movingTileWidth(int index) const;

@@ -4,6 +4,7 @@
 #include "assets/ProgramIcon.h"
 #include "assets/ScreenPictures.h"
 #include "data/QuizGlobals.h"
+#include "game/FillScreenToggle.h"
 #include "game/ModeRules.h"
 #include "game/ScreenGeometry.h"
 #include "game/SpeedList.h"
@@ -15,6 +16,7 @@
 
 #include <QDesktopServices>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -87,6 +89,7 @@ GameScreen::GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidg
     createButtons();
     stackControls();
     createTimers();
+    createFillScreenSwitch();
     Form_Load();
 }
 
@@ -314,6 +317,29 @@ void GameScreen::createTimers()
     connect(&m_timer1, &QTimer::timeout, this, &GameScreen::Timer1_Timer);
     connect(&m_timer2, &QTimer::timeout, this, &GameScreen::Timer2_Timer);
     connect(&m_timer3, &QTimer::timeout, this, &GameScreen::Timer3_Timer);
+    m_shakeTimer.setInterval(WrongMark::kShakeInterval);
+    connect(&m_shakeTimer, &QTimer::timeout, this, &GameScreen::shakeTick);
+}
+
+void GameScreen::createFillScreenSwitch()
+{
+    // A label like the hotspots, in a corner where nothing is drawn or clicked.
+    m_fillToggle = new FillScreenToggle(m_surface);
+    layout().place(m_fillToggle, m_geometry.fillScreenToggle);
+    m_fillToggle->setCursor(handCursor());
+    connect(m_fillToggle, &ClickLabel::clicked, this, &GameScreen::toggleFillScreen);
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, &GameScreen::toggleFillScreen);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { setFillScreen(false); });
+    connect(this, &FormWindow::fillScreenChanged, m_fillToggle, &FillScreenToggle::setFilling);
+    // Text sizes do not scale exactly with the window, so the name labels are fitted again.
+    connect(&layout(), &TwipsLayout::scaleChanged, this, &GameScreen::fitAnswerLines);
+}
+
+void GameScreen::toggleFillScreen()
+{
+    setFillScreen(!fillsScreen());
 }
 
 void GameScreen::Form_Load()
@@ -454,6 +480,7 @@ void GameScreen::showPlay()
     for (int i = 0; i < GamePlay::kTileSlots; ++i)
         setTextIfChanged(m_rLabel(i), m_play.caption(i));
     showMovingTile();
+    showWrongMark();
     setTextIfChanged(m_label, m_play.scoreCaption());
     m_picture3->setVisible(m_play.scorePanelShown());
     m_picture4->setVisible(m_play.versePanelShown());
@@ -472,9 +499,57 @@ void GameScreen::showMovingTile()
     m_shownMovingTile = tile;
 }
 
+void GameScreen::showWrongMark()
+{
+    const int tile = m_play.wrongTile();
+    const int shown = m_wrongMark.tile();
+    if (tile == shown)
+        return;
+    if (shown != WrongMark::kNone) {
+        styleBoardFrame(shown, false);
+        placeBoardTile(shown);
+    }
+    m_wrongMark.setTile(tile);
+    if (tile == WrongMark::kNone) {
+        m_shakeTimer.stop();
+        return;
+    }
+    styleBoardFrame(tile, true);
+    m_shakeTimer.start();
+}
+
+void GameScreen::shakeTick()
+{
+    m_wrongMark.advance();
+    if (m_wrongMark.tile() != WrongMark::kNone)
+        placeBoardTile(m_wrongMark.tile(), m_wrongMark.offset());
+    if (!m_wrongMark.shaking())
+        m_shakeTimer.stop();
+}
+
+void GameScreen::placeBoardTile(int index, double offset)
+{
+    const std::vector<BoardTile> &tiles = m_play.board().tiles;
+    if (index < 0 || index >= static_cast<int>(tiles.size()))
+        return;
+    const BoardTile &tile = tiles[static_cast<std::size_t>(index)];
+    layout().place(m_rCmd(index), {tile.left + offset, tile.top, tile.width, tileLaying::kTileHeight});
+}
+
+void GameScreen::styleBoardFrame(int index, bool wrong)
+{
+    RoundedFrame *frame = m_rShape(index);
+    frame->setBorderColour(wrong ? WrongMark::frameColour() : kBlue);
+    frame->setBorderWidth(wrong ? WrongMark::kFramePixels : 1);
+    frame->setRounded(true);
+}
+
 void GameScreen::showBoard()
 {
     using namespace tileLaying;
+    // A new layout ends any mark of the last one; every tile is placed and styled anew.
+    m_wrongMark.setTile(WrongMark::kNone);
+    m_shakeTimer.stop();
     for (int i = 0; i < GamePlay::kTileSlots; ++i) {
         m_rCmd(i)->hide();
         m_gCmd(i)->hide();
@@ -483,13 +558,10 @@ void GameScreen::showBoard()
     for (const BoardTile &tile : m_play.board().tiles) {
         const int i = tile.index;
         PictureBox *box = m_rCmd(i);
-        layout().place(box, {tile.left, tile.top, tile.width, kTileHeight});
+        placeBoardTile(i);
         box->setBackground(Qt::white);
-        RoundedFrame *frame = m_rShape(i);
-        layout().place(frame, {kFrameInset, kFrameInset, tile.width - kFrameInset, kTileHeight - kFrameInset});
-        frame->setBorderColour(kBlue);
-        frame->setBorderWidth(1);
-        frame->setRounded(true);
+        layout().place(m_rShape(i), {kFrameInset, kFrameInset, tile.width - kFrameInset, kTileHeight - kFrameInset});
+        styleBoardFrame(i, false);
         ClickLabel *caption = m_rLabel(i);
         layout().place(caption, {0, kCaptionTop, tile.width, kTileHeight});
         layout().setFont(caption, gameFont::kGameFace, kCaptionPoints);
@@ -507,11 +579,20 @@ void GameScreen::showBoard()
     }
     const std::vector<AnswerLine> &lines = m_play.board().lines;
     for (int j = 0; j < m_label2.count(); ++j) {
+        const AnswerLine line = j < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(j)] : AnswerLine{};
+        setTextIfChanged(m_label2(j), line.text);
+    }
+    fitAnswerLines();
+}
+
+void GameScreen::fitAnswerLines()
+{
+    if (!m_rules.answerLinesFitText)
+        return;
+    const std::vector<AnswerLine> &lines = m_play.board().lines;
+    for (int j = 0; j < m_label2.count(); ++j) {
         QLabel *label = m_label2(j);
         const AnswerLine line = j < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(j)] : AnswerLine{};
-        setTextIfChanged(label, line.text);
-        if (!m_rules.answerLinesFitText)
-            continue;
         // A name label is as large as its text.
         const QSize size = label->text().isEmpty() ? QSize() : label->sizeHint();
         const twips::Rect rect = size.isEmpty()

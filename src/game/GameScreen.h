@@ -3,6 +3,7 @@
 #include "game/GameMode.h"
 #include "game/GamePlay.h"
 #include "game/ScreenGeometry.h"
+#include "game/WrongMark.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/FormWindow.h"
 
@@ -12,6 +13,7 @@
 
 class ClickLabel;
 class CueSink;
+class FillScreenToggle;
 class PictureBox;
 class QComboBox;
 class QLabel;
@@ -42,6 +44,15 @@ class GameScreen : public FormWindow {
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
+
+    // Projector mode: the game fills the screen it is on, scaled to fit (F11 or the
+    // small switch in the top right corner; Esc leaves it). The play goes on as it is.
+    void toggleFillScreen();
+    FillScreenToggle *fillScreenToggle() const { return m_fillToggle; }
+
+    // The short shake of a tile answered wrongly: its timer and one step.
+    QTimer *shakeTimer() { return &m_shakeTimer; }
+    void shakeTick();
 
     // The controls, by their design names.
     ClickLabel *GBox(int index) const { return m_gbox(index); }
@@ -92,6 +103,7 @@ class GameScreen : public FormWindow {
     void createButtons();
     void stackControls();
     void createTimers();
+    void createFillScreenSwitch();
     QWidget *stacked(StackedControl control) const;
 
     void Form_Load();
@@ -116,6 +128,12 @@ class GameScreen : public FormWindow {
     // Lays the play's board out on the tiles and the answer lines.
     void showBoard();
     void showMovingTile();
+    void showWrongMark();
+    // A board tile where the board puts it, moved sideways by `offset` twips.
+    void placeBoardTile(int index, double offset = 0);
+    void styleBoardFrame(int index, bool wrong);
+    // Name labels are as large as their text at the window's scale.
+    void fitAnswerLines();
 
     GameMode m_mode;
     const ModeRules &m_rules;
@@ -131,6 +149,7 @@ class GameScreen : public FormWindow {
     ClickLabel *m_label4 = nullptr;
     ClickLabel *m_label7 = nullptr;
     ClickLabel *m_label9 = nullptr;
+    FillScreenToggle *m_fillToggle = nullptr;
     QLabel *m_label1 = nullptr;
     QLabel *m_label3 = nullptr;
     QPushButton *m_command3 = nullptr;
@@ -158,6 +177,8 @@ class GameScreen : public FormWindow {
     QTimer m_timer1;
     QTimer m_timer2;
     QTimer m_timer3;
+    QTimer m_shakeTimer;
+    WrongMark m_wrongMark;
     unsigned m_timer1Starts = 0;
     unsigned m_timer2Starts = 0;
     unsigned m_timer3Starts = 0;

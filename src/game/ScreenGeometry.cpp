@@ -19,6 +19,7 @@ ScreenGeometry makeVerse()
     g.lengthUp = {13680, 810, 585, 255};
     g.lengthDown = {13680, 1140, 585, 255};
     g.speedList = {12570, 3480, 1845, 405};
+    g.fillScreenToggle = {14985, 60, 300, 300};
     g.board = {1020, 1080, 9555, 5865};
     g.track = {810, 8190, 13815, 885};
     g.scorePanelWidth = 8265;
@@ -54,6 +55,7 @@ ScreenGeometry makeName()
     g.lengthUp = {2970, 8070, 585, 255};
     g.lengthDown = {2970, 8400, 585, 255};
     g.speedList = {1620, 9120, 1845, 405};
+    g.fillScreenToggle = {14985, 60, 300, 300};
     g.board = {1050, 960, 9435, 6345};
     g.track = {11250, 750, 3375, 6705};
     g.scorePanelWidth = 8265;

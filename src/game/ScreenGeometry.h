@@ -27,6 +27,8 @@ struct ScreenGeometry {
     twips::Rect lengthUp;     // Command3
     twips::Rect lengthDown;   // Command4
     twips::Rect speedList;    // Combo1
+    // The small full-screen switch, in a corner where nothing is drawn.
+    twips::Rect fillScreenToggle;
 
     twips::Rect board;             // Picture1
     twips::Rect track;             // Picture2

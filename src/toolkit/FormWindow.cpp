@@ -26,17 +26,23 @@ FormWindow::FormWindow(Frame frame, double clientWidthTwips, double clientHeight
       m_clientHeight(clientHeightTwips), m_stage(new QWidget(this)), m_layout(this)
 {
     setFixedSize(designSize());
-    m_stage->setGeometry(
-        QRect(QPoint(borderPixels(), borderPixels()), designSize() - 2 * QSize(borderPixels(), borderPixels())));
+    placeStage();
     // Around a scaled stage the spare bands are dark, and so is the thin border.
     QPalette bands = palette();
-    bands.setColor(QPalette::Window, QColor(16, 16, 24));
+    bands.setColor(QPalette::Window, bandColour());
     setPalette(bands);
     setAutoFillBackground(true);
     QPalette stagePalette = m_stage->palette();
     stagePalette.setColor(QPalette::Window, QColor(240, 240, 240));
     m_stage->setPalette(stagePalette);
     m_stage->setAutoFillBackground(true);
+    connect(&m_layout, &TwipsLayout::scaleChanged, this, &FormWindow::followScale);
+}
+
+const QColor &FormWindow::bandColour()
+{
+    static const QColor colour(16, 16, 24);
+    return colour;
 }
 
 void FormWindow::showForm()
@@ -59,27 +65,41 @@ void FormWindow::setFillScreen(bool on)
         return;
     m_fillScreen = on;
     if (on) {
+        m_normalPosition = pos();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QRect screenArea = screen() ? screen()->geometry() : QRect();
         showFullScreen();
+        // Without a window manager nothing else gives the window the whole screen.
+        if (!screenArea.isEmpty() && geometry() != screenArea)
+            setGeometry(screenArea);
     } else {
         showNormal();
         m_layout.setScale(1.0);
         setFixedSize(designSize());
+        move(m_normalPosition);
     }
     fitStage();
+    emit fillScreenChanged(on);
+}
+
+double FormWindow::fittingScale(QSize area, double clientWidthTwips, double clientHeightTwips)
+{
+    const double sx = area.width() / (clientWidthTwips / twips::kPerPixel);
+    const double sy = area.height() / (clientHeightTwips / twips::kPerPixel);
+    return std::max(0.1, std::min(sx, sy));
 }
 
 int FormWindow::borderPixels() const
 {
     // Without a title bar the window keeps a thin fixed border round its client area.
-    return m_frame == Frame::Borderless && !m_fillScreen ? twips::toPixels(kThinBorderTwips) : 0;
+    return m_frame == Frame::Borderless && !m_fillScreen ? m_layout.toPixels(kThinBorderTwips) : 0;
 }
 
 QSize FormWindow::designSize() const
 {
     const int border = 2 * borderPixels();
-    return QSize(twips::toPixels(m_clientWidth) + border, twips::toPixels(m_clientHeight) + border);
+    return QSize(m_layout.toPixels(m_clientWidth) + border, m_layout.toPixels(m_clientHeight) + border);
 }
 
 void FormWindow::showEvent(QShowEvent *event)
@@ -94,16 +114,26 @@ void FormWindow::resizeEvent(QResizeEvent *event)
     fitStage();
 }
 
+void FormWindow::followScale()
+{
+    // Outside full screen the window is as large as the scaled design.
+    if (!m_fillScreen)
+        setFixedSize(designSize());
+    placeStage();
+}
+
 void FormWindow::fitStage()
 {
-    double scale = 1.0;
-    if (m_fillScreen) {
-        const double sx = width() / (m_clientWidth / twips::kPerPixel);
-        const double sy = height() / (m_clientHeight / twips::kPerPixel);
-        scale = std::max(0.1, std::min(sx, sy));
-    }
-    m_layout.setScale(scale);
-    const QSize size(m_layout.toPixels(m_clientWidth), m_layout.toPixels(m_clientHeight));
-    m_stage->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    if (m_fillScreen)
+        m_layout.setScale(fittingScale(size(), m_clientWidth, m_clientHeight));
+    placeStage();
     formResize();
+}
+
+void FormWindow::placeStage()
+{
+    const QSize size(m_layout.toPixels(m_clientWidth), m_layout.toPixels(m_clientHeight));
+    const QRect area(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    if (m_stage->geometry() != area)
+        m_stage->setGeometry(area);
 }

@@ -3,11 +3,16 @@
 #include "toolkit/Twips.h"
 #include "toolkit/TwipsLayout.h"
 
+#include <QPoint>
 #include <QWidget>
 
 // A top-level window of fixed size, designed in twips. Its controls live on the
 // stage, a child that is exactly the design area at the current scale; normally
 // the stage fills the window. The window is centred on its screen when first shown.
+//
+// The scale is the layout's: outside full screen the window takes the size of the
+// scaled design (1 unless set otherwise); in full screen the design is scaled
+// uniformly to fit the screen and centred, the spare bands dark.
 class FormWindow : public QWidget {
     Q_OBJECT
   public:
@@ -18,6 +23,7 @@ class FormWindow : public QWidget {
     };
 
     static constexpr double kThinBorderTwips = 45;
+    static const QColor &bandColour();
 
     FormWindow(Frame frame, double clientWidthTwips, double clientHeightTwips, QWidget *parent = nullptr);
 
@@ -31,9 +37,16 @@ class FormWindow : public QWidget {
     // Shows the window without blocking; the first show centres it.
     void showForm();
 
-    // Full screen with the design scaled uniformly to fit and centred (or back).
+    // Full screen on the screen the window is on, with the design scaled uniformly
+    // to fit and centred; or back to the window at scale 1 where it was before.
     void setFillScreen(bool on);
     bool fillsScreen() const { return m_fillScreen; }
+
+    // The largest scale at which the design fits into `area` (pixels).
+    static double fittingScale(QSize area, double clientWidthTwips, double clientHeightTwips);
+
+  signals:
+    void fillScreenChanged(bool on);
 
   protected:
     // Runs whenever the client area gets its size, the first show included.
@@ -43,8 +56,10 @@ class FormWindow : public QWidget {
 
   private:
     void fitStage();
+    void placeStage();
+    void followScale();
     int borderPixels() const;
-    // The window at scale 1: the client area and its border.
+    // The window at the layout's scale: the client area and its border.
     QSize designSize() const;
 
     Frame m_frame;
@@ -54,4 +69,5 @@ class FormWindow : public QWidget {
     TwipsLayout m_layout;
     bool m_centred = false;
     bool m_fillScreen = false;
+    QPoint m_normalPosition;
 };

@@ -1,6 +1,7 @@
 #include "QtPrinting.h"
 #include "ScreenDriver.h"
 #include "assets/HandCursor.h"
+#include "game/FillScreenToggle.h"
 #include "game/ScreenGeometry.h"
 #include "toolkit/PictureBox.h"
 
@@ -85,8 +86,9 @@ TEST_P(ScreenComposition, HandCursorOverExactlyTheListedControls)
 {
     ScreenDriver driver(GetParam());
     GameScreen &screen = driver.screen();
-    std::set<const QWidget *> expected{screen.Command1(), screen.Command2(), screen.Label4(), screen.Label7(),
-                                       screen.Label9(),   screen.Picture3(), screen.Label(),  screen.Label8()};
+    std::set<const QWidget *> expected{screen.Command1(), screen.Command2(), screen.Label4(),
+                                       screen.Label7(),   screen.Label9(),   screen.Picture3(),
+                                       screen.Label(),    screen.Label8(),   screen.fillScreenToggle()};
     for (int i = 0; i < 10; ++i)
         expected.insert(screen.GBox(i));
     for (int i = 0; i < 50; ++i)
