@@ -45,21 +45,19 @@ void FillScreenToggle::paintEvent(QPaintEvent *)
     painter.setPen(QPen(m_hover ? QColor(20, 50, 120) : QColor(40, 70, 130, 190), pen, Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    const double inset = side * 0.22;
-    const double arm = side * 0.2;
-    const QRectF r = box.adjusted(inset, inset, -inset, -inset);
+    const QRectF r = box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
+    const double arm = r.width() / 3;
     const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-    const double xs[4] = {1, -1, -1, 1};
-    const double ys[4] = {1, 1, -1, -1};
+    const QPointF inward[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (int i = 0; i < 4; ++i) {
-        // Outward marks have their corner at the box's corner; inward ones point at it.
-        const QPointF corner = m_filling ? corners[i] + QPointF(xs[i] * arm, ys[i] * arm) : corners[i];
-        const double dx = m_filling ? -xs[i] * arm : xs[i] * arm;
-        const double dy = m_filling ? -ys[i] * arm : ys[i] * arm;
+        // In a window the marks open outward from the corners; in full screen each
+        // mark sits a third in from its corner and opens back toward it.
+        const QPointF corner = m_filling ? corners[i] + inward[i] * arm : corners[i];
+        const QPointF along = m_filling ? -inward[i] * arm : inward[i] * arm;
         QPainterPath mark;
-        mark.moveTo(corner + QPointF(dx, 0));
+        mark.moveTo(corner + QPointF(along.x(), 0));
         mark.lineTo(corner);
-        mark.lineTo(corner + QPointF(0, dy));
+        mark.lineTo(corner + QPointF(0, along.y()));
         painter.drawPath(mark);
     }
 }

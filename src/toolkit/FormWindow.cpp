@@ -65,19 +65,19 @@ void FormWindow::setFillScreen(bool on)
         return;
     m_fillScreen = on;
     if (on) {
-        m_normalPosition = pos();
+        m_normalGeometry = geometry();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        const QRect screenArea = screen() ? screen()->geometry() : QRect();
-        showFullScreen();
         // Without a window manager nothing else gives the window the whole screen.
-        if (!screenArea.isEmpty() && geometry() != screenArea)
-            setGeometry(screenArea);
+        if (QScreen *screen = this->screen())
+            setGeometry(screen->geometry());
+        showFullScreen();
     } else {
         showNormal();
         m_layout.setScale(1.0);
         setFixedSize(designSize());
-        move(m_normalPosition);
+        // Nor does anything else put it back where it was.
+        setGeometry(m_normalGeometry);
     }
     fitStage();
     emit fillScreenChanged(on);

@@ -3,7 +3,7 @@
 #include "toolkit/Twips.h"
 #include "toolkit/TwipsLayout.h"
 
-#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 // A top-level window of fixed size, designed in twips. Its controls live on the
@@ -69,5 +69,5 @@ class FormWindow : public QWidget {
     TwipsLayout m_layout;
     bool m_centred = false;
     bool m_fillScreen = false;
-    QPoint m_normalPosition;
+    QRect m_normalGeometry;
 };

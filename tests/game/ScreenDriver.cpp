@@ -11,6 +11,7 @@ ScreenDriver::ScreenDriver(GameMode mode) : m_screen(std::make_unique<GameScreen
     m_screen->Timer1()->setInterval(kNever);
     m_screen->Timer2()->setInterval(kNever);
     m_screen->Timer3()->setInterval(kNever);
+    m_screen->shakeTimer()->setInterval(kNever);
     m_screen->showForm();
     play().setRandom(seededRandom(7));
 }
