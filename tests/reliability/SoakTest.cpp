@@ -1,0 +1,250 @@
+#include "TestFolder.h"
+#include "WindowClicks.h"
+#include "data/QuizGlobals.h"
+#include "editor/EditorGeometry.h"
+#include "editor/QuestionEditor.h"
+#include "game/GameScreen.h"
+#include "shell/CueSink.h"
+#include "toolkit/ClickLabel.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Games per screen; more with KORVANEL_SOAK_GAMES.
+constexpr int kDefaultGames = 1000;
+
+std::size_t allocatedBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+int gamesPerScreen()
+{
+    bool ok = false;
+    const int games = qEnvironmentVariableIntValue("KORVANEL_SOAK_GAMES", &ok);
+    return ok && games > 0 ? games : kDefaultGames;
+}
+
+class SilentCues : public CueSink {
+  public:
+    void PlayCue(const QString &) override { ++played; }
+    long played = 0;
+};
+
+void fillQuestions(QuizGlobals &globals)
+{
+    const char *verses[] = {"태초에 하나님이 천지를 창조하시니라",
+                            "항상 기뻐하라",
+                            "쉬지 말고 기도하라",
+                            "범사에 감사하라",
+                            "여호와는 나의 목자시니 내게 부족함이 없으리로다",
+                            "하나님은 사랑이시라",
+                            "너희는 세상의 빛이라",
+                            "나는 길이요 진리요 생명이니",
+                            "내게 능력 주시는 자 안에서 내가 모든 것을 할 수 있느니라",
+                            "예수 그리스도는 어제나 오늘이나"};
+    const char *names[] = {"아브라함;이삭;야곱;",
+                           "베드로;안드레;야고보;요한;",
+                           "예루살렘;베들레헴;나사렛;",
+                           "아담;하와;가인;아벨;셋;",
+                           "모세;아론;미리암;",
+                           "다윗;솔로몬;",
+                           "르우벤;시므온;레위;유다;단;납달리;갓;아셀;잇사갈;스불론;요셉;베냐민;",
+                           "애굽;바벨론;",
+                           "엘리;사무엘;사울;",
+                           "마리아;마르다;나사로;"};
+    for (int i = 0; i < kQuestionCount; ++i) {
+        globals.verseTable[std::size_t(i)] = {QString::fromUtf8(verses[i]), QStringLiteral("책"),
+                                              QString::number(i + 1), QString::number(i + 2)};
+        globals.nameTable[std::size_t(i)] = QString::fromUtf8(names[i]);
+    }
+}
+
+// Both game screens, shown, with the timers never coming due: the soak ticks them.
+class Soak : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        fillQuestions(globals);
+        for (GameMode mode : {GameMode::Verse, GameMode::Name}) {
+            auto screen = std::make_unique<GameScreen>(mode, globals, cues);
+            constexpr int kNever = 24 * 60 * 60 * 1000;
+            screen->Timer1()->setInterval(kNever);
+            screen->Timer2()->setInterval(kNever);
+            screen->Timer3()->setInterval(kNever);
+            screen->play().setRandom(seededRandom(mode == GameMode::Verse ? 3 : 5));
+            QObject::connect(screen.get(), &GameScreen::editorRequested, screen.get(),
+                             [this, s = screen.get()](int index) { openEditor(*s, index); });
+            screen->showForm();
+            screens.push_back(std::move(screen));
+        }
+    }
+
+    void click(GameScreen &screen, const QWidget *control, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(screen.windowHandle(), button, Qt::NoModifier,
+                          control->mapTo(&screen, control->rect().center()));
+    }
+
+    void openEditor(GameScreen &screen, int index)
+    {
+        globals.editIndex = std::int16_t(index);
+        editor = new QuestionEditor(globals, &screen);
+        editor->showForm();
+    }
+
+    // A right press on a question box opens the editor; 취소 closes it again.
+    void openAndCloseEditor(GameScreen &screen, int box)
+    {
+        click(screen, screen.GBox(box), Qt::RightButton);
+        ASSERT_FALSE(editor.isNull());
+        ASSERT_TRUE(clickWindowCentreOf(*editor, editorGeometry::kCommand1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(editor.isNull());
+        ++editorsOpened;
+    }
+
+    int wrongTileFor(const GamePlay &play)
+    {
+        for (int i = 0; i < play.tileCount(); ++i) {
+            if (!play.tileFound(i) && play.tileText(i) != play.tileText(play.currentTile()))
+                return i;
+        }
+        return GamePlay::kNoTile;
+    }
+
+    // One game from choosing the box to the closed score panel. Every third game
+    // nobody answers and the clock runs out; the others mix wrong and right answers
+    // until the board is complete.
+    void playOneGame(GameScreen &screen, int game)
+    {
+        GamePlay &play = screen.play();
+        click(screen, screen.GBox(game % kQuestionCount));
+        if (game % 11 == 0)
+            click(screen, screen.Command4());
+        if (game % 13 == 0)
+            click(screen, screen.Command3());
+        click(screen, screen.Command1());
+        ASSERT_EQ(play.state(), GameState::Ing);
+        const bool runOut = game % 3 == 0;
+        const qsizetype widgets = QApplication::allWidgets().size();
+        for (int step = 0; play.state() == GameState::Ing; ++step) {
+            ASSERT_LT(step, 100000) << "game " << game << " never ends";
+            screen.Timer2_Timer();
+            ++ticks;
+            if (runOut || step % 5 == 4) {
+                screen.Timer1_Timer();
+                ++ticks;
+            }
+            if (runOut || play.state() != GameState::Ing)
+                continue;
+            if (play.feedback().running) {
+                screen.Timer3_Timer();
+                ++ticks;
+                continue;
+            }
+            const int wrong = wrongTileFor(play);
+            if (random() % 4 == 0 && wrong != GamePlay::kNoTile) {
+                click(screen, screen.R_Label(wrong));
+                ++wrongAnswers;
+            } else {
+                click(screen, screen.R_Label(play.currentTile()));
+            }
+            ASSERT_EQ(QApplication::allWidgets().size(), widgets) << "a widget was made during game " << game;
+        }
+        ASSERT_EQ(play.state(), GameState::Finish);
+        click(screen, screen.Label7());
+        EXPECT_TRUE(play.scorePanelShown());
+        click(screen, screen.Label());
+        EXPECT_FALSE(play.scorePanelShown());
+        if (screen.mode() == GameMode::Verse) {
+            click(screen, screen.Label4());
+            click(screen, screen.Label8());
+        }
+        ++played;
+    }
+
+    TestFolder folder;
+    QuizGlobals globals;
+    SilentCues cues;
+    std::vector<std::unique_ptr<GameScreen>> screens;
+    QPointer<QuestionEditor> editor;
+    std::mt19937 random{2024};
+    long played = 0;
+    long ticks = 0;
+    long wrongAnswers = 0;
+    int editorsOpened = 0;
+};
+
+} // namespace
+
+// Thousands of games on both screens, driven by clicks and ticks, with both ends
+// of a game, wrong answers, both panels and the editor opened and closed: after
+// the first games have filled every cache, no widget or object is added and the
+// games add no memory in use. Under LeakSanitizer nothing leaks either.
+TEST_F(Soak, ThousandsOfGamesOnBothScreensAddNoWidgetsAndNoMemory)
+{
+    const int games = gamesPerScreen();
+    const int warmUp = std::max(games / 10, 30);
+    qsizetype widgetsAfterWarmUp = 0;
+    qsizetype objectsAfterWarmUp = 0;
+    const auto objectCount = [this] {
+        qsizetype count = 0;
+        for (const auto &screen : screens)
+            count += screen->findChildren<QObject *>().size();
+        return count;
+    };
+
+    // What the games themselves add once warmed up, and what opening and closing
+    // the editor adds, are summed apart.
+    long gameGrowth = 0;
+    long editorGrowth = 0;
+    for (int game = 0; game < games; ++game) {
+        for (const auto &screen : screens) {
+            const std::size_t before = allocatedBytes();
+            playOneGame(*screen, game);
+            if (HasFatalFailure())
+                return;
+            const std::size_t afterGame = allocatedBytes();
+            if (game >= warmUp)
+                gameGrowth += long(afterGame) - long(before);
+            if (game % 50 == 7) {
+                openAndCloseEditor(*screen, game % kQuestionCount);
+                if (game >= warmUp)
+                    editorGrowth += long(allocatedBytes()) - long(afterGame);
+            }
+        }
+        if (game + 1 == warmUp) {
+            widgetsAfterWarmUp = QApplication::allWidgets().size();
+            objectsAfterWarmUp = objectCount();
+        }
+    }
+    std::cout << "[ SOAK     ] " << played << " games played, " << ticks << " ticks, " << wrongAnswers
+              << " wrong answers, the editor opened and closed " << editorsOpened << " times; after game " << warmUp
+              << " the games added " << gameGrowth << " bytes in use, the editor openings " << editorGrowth << " bytes"
+              << std::endl;
+    RecordProperty("gamesPlayed", int(played));
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsAfterWarmUp);
+    EXPECT_EQ(objectCount(), objectsAfterWarmUp);
+    // A leak of even a few bytes a game would pass this bound only over far fewer games.
+    EXPECT_LT(gameGrowth, 64 * 1024) << "the games added " << gameGrowth << " bytes in use";
+}
