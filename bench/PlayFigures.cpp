@@ -17,6 +17,8 @@ constexpr int kRegionSeconds = 10;
 constexpr int kSmokeRegionSeconds = 2;
 constexpr int kSmokeClockTicks = 3;
 constexpr int kGameSeconds = 60;
+constexpr int kRealSeconds = 5;
+constexpr int kSmokeRealSeconds = 1;
 
 int area(const QRegion &region)
 {
@@ -44,6 +46,23 @@ struct RepaintCheck {
         largestPainted = std::max(largestPainted, area(painted));
     }
 };
+
+// The share of a core the whole process takes while a game runs on its own timers,
+// from a second after START on.
+double realTimerShare(int seconds)
+{
+    VerseGameRun game(VerseGameRun::Timers::Real, kGameSeconds);
+    game.start();
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double cpu = timing::processCpuMs();
+    const double wall = timing::wallMs();
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    benchCheck(game.screen().play().state() == GameState::Ing, "the game ended while it was measured");
+    return (timing::processCpuMs() - cpu) / (timing::wallMs() - wall);
+}
 
 RepaintCheck checkRepaints(VerseGameRun &game, int seconds)
 {
@@ -87,18 +106,20 @@ std::vector<FigureResult> figurePlay(const BenchOptions &options)
 
     const double cpu = timing::median(cpuPerSecond);
     const double share = cpu / 1000.0;
+    const double realShare = realTimerShare(options.smoke ? kSmokeRealSeconds : kRealSeconds);
     FigureResult load{"5 CPU per second of play at 100Km",
                       formatMs(cpu),
                       "1000 ms (one core)",
                       formatPercent(share),
                       "≤ 2.00 % of a core",
-                      share <= kCpuBudget,
+                      share <= kCpuBudget && realShare <= kCpuBudget,
                       {}};
     load.notes.push_back(std::to_string(cpuPerSecond.size()) +
-                         " seconds of 20 track ticks and 1 clock tick, offscreen; "
-                         "wall " +
+                         " seconds of 20 track ticks and 1 clock tick, offscreen; wall " +
                          formatMs(timing::median(wallPerSecond)) + " a second, busiest second " +
                          formatMs(timing::maximum(cpuPerSecond)) + " CPU");
+    load.notes.push_back("the same game on its real timers, event loop and all: " + formatPercent(realShare) +
+                         " of a core (held to the budget too)");
 
     FigureResult region{"5 each tick repaints only the tile's path",
                         std::to_string(repaints.ticksBeyond) + " ticks beyond",
