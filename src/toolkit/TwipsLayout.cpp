@@ -3,6 +3,8 @@
 #include "toolkit/PictureBox.h"
 #include "toolkit/RoundedFrame.h"
 
+#include <cmath>
+
 TwipsLayout::TwipsLayout(QObject *parent) : QObject(parent) {}
 
 void TwipsLayout::setScale(double scale)
@@ -73,9 +75,28 @@ void TwipsLayout::applyGeometry(QWidget *widget, const twips::Rect &rect) const
         box->setScale(m_scale);
     else if (auto *frame = qobject_cast<RoundedFrame *>(widget))
         frame->setScale(m_scale);
-    const QRect pixels = twips::toPixelRect(rect, m_scale);
+    const QRect pixels = pixelRect(widget, rect);
     if (widget->geometry() != pixels)
         widget->setGeometry(pixels);
+}
+
+QRect TwipsLayout::pixelRect(const QWidget *widget, const twips::Rect &rect) const
+{
+    QRect pixels = twips::toPixelRect(rect, m_scale);
+    // A control that reaches exactly to its container's right or bottom edge keeps
+    // reaching it at every scale: rounding its left and width each on its own may
+    // otherwise put its last pixel one past the edge, where the container cuts it off.
+    const QWidget *container = widget->parentWidget();
+    const auto placed = container ? m_rects.constFind(container) : m_rects.cend();
+    if (placed == m_rects.cend())
+        return pixels;
+    constexpr double kSameEdge = 0.01;
+    const QRect inside = pixelRect(container, placed.value());
+    if (std::abs(rect.left + rect.width - placed->width) < kSameEdge)
+        pixels.setRight(inside.width() - 1);
+    if (std::abs(rect.top + rect.height - placed->height) < kSameEdge)
+        pixels.setBottom(inside.height() - 1);
+    return pixels;
 }
 
 void TwipsLayout::applyFont(QWidget *widget, const FontSpec &spec) const

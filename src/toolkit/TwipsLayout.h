@@ -41,6 +41,7 @@ class TwipsLayout : public QObject {
         bool bold = false;
     };
     void applyGeometry(QWidget *widget, const twips::Rect &rect) const;
+    QRect pixelRect(const QWidget *widget, const twips::Rect &rect) const;
     void applyFont(QWidget *widget, const FontSpec &spec) const;
 
     double m_scale = 1.0;

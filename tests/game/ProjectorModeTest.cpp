@@ -4,6 +4,7 @@
 #include "game/ScreenGeometry.h"
 #include "game/TileLaying.h"
 #include "toolkit/PictureBox.h"
+#include "toolkit/RoundedFrame.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -315,3 +316,23 @@ TEST_P(ProjectorSwitch, TheCornerSwitchCoversNothingOfTheDesign)
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, ProjectorSwitch, testing::Values(GameMode::Verse, GameMode::Name),
                          [](const auto &info) { return info.param == GameMode::Verse ? "Verse" : "Name"; });
+
+TEST(ProjectorFrames, BoardTileFramesStayWholeAtEveryScale)
+{
+    for (const GameMode mode : {GameMode::Verse, GameMode::Name}) {
+        ScreenDriver driver(mode);
+        driver.globals.verseTable[0] = {"주의 말씀은 내 발에 등이요 내 길에 빛이니이다", "시편", "119", "105"};
+        driver.globals.nameTable[0] = "아브라함;이삭;야곱;요셉;모세;아론;여호수아;갈렙;사무엘;다윗;솔로몬;엘리야;";
+        driver.chooseQuestion(0);
+        for (const double scale : {1.0, 0.78125, 1.25, 1.3, 1.40625, 1.875, 2.8125}) {
+            driver.screen().layout().setScale(scale);
+            for (int i = 0; i < driver.play().tileCount(); ++i) {
+                // The frame reaches the tile's right and bottom edges but not past them.
+                const QRect frame = driver.screen().R_Shape(i)->geometry();
+                const QSize tile = driver.screen().R_cmd(i)->size();
+                EXPECT_EQ(frame.right(), tile.width() - 1) << "tile " << i << " at " << scale;
+                EXPECT_EQ(frame.bottom(), tile.height() - 1) << "tile " << i << " at " << scale;
+            }
+        }
+    }
+}
