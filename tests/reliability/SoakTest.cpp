@@ -8,6 +8,7 @@
 #include "toolkit/ClickLabel.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -85,6 +86,10 @@ class Soak : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        // Qt keeps drawn pixmaps up to a limit and drops the oldest; with that
+        // cache off, what stays in use is what the program itself keeps.
+        formerCacheLimit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(0);
         fillQuestions(globals);
         for (GameMode mode : {GameMode::Verse, GameMode::Name}) {
             auto screen = std::make_unique<GameScreen>(mode, globals, cues);
@@ -99,6 +104,8 @@ class Soak : public ::testing::Test {
             screens.push_back(std::move(screen));
         }
     }
+
+    void TearDown() override { QPixmapCache::setCacheLimit(formerCacheLimit); }
 
     void click(GameScreen &screen, const QWidget *control, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -122,6 +129,14 @@ class Soak : public ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(editor.isNull());
         ++editorsOpened;
+    }
+
+    qsizetype objectCount() const
+    {
+        qsizetype count = 0;
+        for (const auto &screen : screens)
+            count += screen->findChildren<QObject *>().size();
+        return count;
     }
 
     int wrongTileFor(const GamePlay &play)
@@ -194,58 +209,73 @@ class Soak : public ::testing::Test {
     long ticks = 0;
     long wrongAnswers = 0;
     int editorsOpened = 0;
+    int formerCacheLimit = 0;
 };
 
 } // namespace
 
 // Thousands of games on both screens, driven by clicks and ticks, with both ends
-// of a game, wrong answers, both panels and the editor opened and closed: after
-// the first games have filled every cache, no widget or object is added and the
-// games add no memory in use. Under LeakSanitizer nothing leaks either.
+// of a game, wrong answers and both panels: after the first games have filled
+// every cache, no widget or object is added and the games add no memory in use.
+// Under LeakSanitizer nothing leaks either.
 TEST_F(Soak, ThousandsOfGamesOnBothScreensAddNoWidgetsAndNoMemory)
 {
     const int games = gamesPerScreen();
     const int warmUp = std::max(games / 10, 30);
     qsizetype widgetsAfterWarmUp = 0;
     qsizetype objectsAfterWarmUp = 0;
-    const auto objectCount = [this] {
-        qsizetype count = 0;
-        for (const auto &screen : screens)
-            count += screen->findChildren<QObject *>().size();
-        return count;
-    };
-
-    // What the games themselves add once warmed up, and what opening and closing
-    // the editor adds, are summed apart.
-    long gameGrowth = 0;
-    long editorGrowth = 0;
+    std::size_t bytesAfterWarmUp = 0;
     for (int game = 0; game < games; ++game) {
         for (const auto &screen : screens) {
-            const std::size_t before = allocatedBytes();
             playOneGame(*screen, game);
             if (HasFatalFailure())
                 return;
-            const std::size_t afterGame = allocatedBytes();
-            if (game >= warmUp)
-                gameGrowth += long(afterGame) - long(before);
-            if (game % 50 == 7) {
-                openAndCloseEditor(*screen, game % kQuestionCount);
-                if (game >= warmUp)
-                    editorGrowth += long(allocatedBytes()) - long(afterGame);
-            }
         }
         if (game + 1 == warmUp) {
             widgetsAfterWarmUp = QApplication::allWidgets().size();
             objectsAfterWarmUp = objectCount();
+            bytesAfterWarmUp = allocatedBytes();
         }
     }
+    const long growth = long(allocatedBytes()) - long(bytesAfterWarmUp);
     std::cout << "[ SOAK     ] " << played << " games played, " << ticks << " ticks, " << wrongAnswers
-              << " wrong answers, the editor opened and closed " << editorsOpened << " times; after game " << warmUp
-              << " the games added " << gameGrowth << " bytes in use, the editor openings " << editorGrowth << " bytes"
+              << " wrong answers; after game " << warmUp << " the games added " << growth << " bytes in use"
               << std::endl;
     RecordProperty("gamesPlayed", int(played));
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsAfterWarmUp);
     EXPECT_EQ(objectCount(), objectsAfterWarmUp);
     // A leak of even a few bytes a game would pass this bound only over far fewer games.
-    EXPECT_LT(gameGrowth, 64 * 1024) << "the games added " << gameGrowth << " bytes in use";
+    EXPECT_LT(growth, 64 * 1024) << "the games added " << growth << " bytes in use";
+}
+
+// The editor opened by a right press on a question box and closed by 취소, again
+// and again from both screens, between games: every window it made is gone again
+// and next to no memory stays in use.
+TEST_F(Soak, OpeningAndClosingTheEditorLeavesNoWidgetOrObjectBehind)
+{
+    constexpr int kOpenings = 100;
+    qsizetype widgetsAfterWarmUp = 0;
+    qsizetype objectsAfterWarmUp = 0;
+    std::size_t bytesAfterWarmUp = 0;
+    for (int round = 0; round < kOpenings; ++round) {
+        for (const auto &screen : screens) {
+            playOneGame(*screen, round);
+            openAndCloseEditor(*screen, round % kQuestionCount);
+            if (HasFatalFailure())
+                return;
+        }
+        if (round == 9) {
+            widgetsAfterWarmUp = QApplication::allWidgets().size();
+            objectsAfterWarmUp = objectCount();
+            bytesAfterWarmUp = allocatedBytes();
+        }
+    }
+    const long growth = long(allocatedBytes()) - long(bytesAfterWarmUp);
+    std::cout << "[ SOAK     ] the editor opened and closed " << editorsOpened << " times; after the first 20, "
+              << growth << " bytes more in use" << std::endl;
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsAfterWarmUp);
+    EXPECT_EQ(objectCount(), objectsAfterWarmUp);
+    // The window system keeps a little for each window ever shown; a copy of the
+    // bank or of the editor's controls kept per opening would be far more.
+    EXPECT_LT(growth, 96 * 1024) << "the editor openings added " << growth << " bytes in use";
 }
