@@ -275,7 +275,9 @@ TEST_F(Soak, OpeningAndClosingTheEditorLeavesNoWidgetOrObjectBehind)
               << growth << " bytes more in use" << std::endl;
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsAfterWarmUp);
     EXPECT_EQ(objectCount(), objectsAfterWarmUp);
-    // The window system keeps a little for each window ever shown; a copy of the
-    // bank or of the editor's controls kept per opening would be far more.
-    EXPECT_LT(growth, 96 * 1024) << "the editor openings added " << growth << " bytes in use";
+    // Some hundred bytes stay in use per opening (Qt's own bookkeeping of windows
+    // ever shown and the like); the editor's controls or its list kept per opening
+    // would be many kilobytes each.
+    const long openingsAfterWarmUp = editorsOpened - 20;
+    EXPECT_LT(growth, openingsAfterWarmUp * 2048) << "the editor openings added " << growth << " bytes in use";
 }
