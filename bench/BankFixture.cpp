@@ -3,7 +3,7 @@
 #include "BenchCheck.h"
 #include "BibleBank.h"
 #include "data/CodePage.h"
-#include "shell/ProgramFolder.h"
+#include "services/ProgramFolder.h"
 
 BankFixture::BankFixture()
     : m_previousFolder(ProgramFolder::path()), m_rows(bibleBank::rows()), m_text(bankText(m_rows)),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CueSink.h"
+#include "services/CueSink.h"
 
 // The figures time the screen, not the sound device: cues go nowhere.
 class SilentCues : public CueSink {

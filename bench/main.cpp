@@ -13,8 +13,8 @@
 #include "FigureTable.h"
 #include "PlayFigures.h"
 #include "StartupFigures.h"
-#include "shell/GameFont.h"
-#include "shell/ProgramFolder.h"
+#include "services/GameFont.h"
+#include "services/ProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>

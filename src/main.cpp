@@ -1,4 +1,4 @@
-#include "shell/KorvanelApp.h"
+#include "app/KorvanelApp.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "TestFolder.h"
 
 #include "data/CodePage.h"
-#include "shell/ProgramFolder.h"
+#include "services/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // driver can live outside it; the program itself reads no arguments.
 #include "PeakMemory.h"
 #include "QuitAfterFirstPaint.h"
-#include "shell/KorvanelApp.h"
-#include "shell/ProgramFolder.h"
+#include "app/KorvanelApp.h"
+#include "services/ProgramFolder.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "assets/PictureArt.h"
 #include "assets/PictureKit.h"
-#include "game/ScreenGeometry.h"
+#include "geometry/ScreenGeometry.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "assets/PictureArt.h"
 #include "assets/PictureCache.h"
-#include "game/ScreenGeometry.h"
+#include "geometry/ScreenGeometry.h"
 
 #include <QPainter>
 

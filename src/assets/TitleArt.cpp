@@ -1,6 +1,6 @@
 #include "assets/PictureArt.h"
 #include "assets/PictureKit.h"
-#include "shell/StartGeometry.h"
+#include "geometry/StartGeometry.h"
 
 #include <QPainter>
 #include <QRadialGradient>

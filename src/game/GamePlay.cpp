@@ -5,8 +5,8 @@
 #include "game/ClockText.h"
 #include "game/ModeRules.h"
 #include "game/Scoring.h"
-#include "game/ScreenGeometry.h"
-#include "shell/CueSink.h"
+#include "geometry/ScreenGeometry.h"
+#include "services/CueSink.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,8 +2,8 @@
 
 #include "game/GameMode.h"
 #include "game/GamePlay.h"
-#include "game/ScreenGeometry.h"
 #include "game/WrongMark.h"
+#include "geometry/ScreenGeometry.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/FormWindow.h"
 

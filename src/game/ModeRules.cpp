@@ -2,8 +2,8 @@
 
 #include "data/QuizGlobals.h"
 #include "game/NameBoard.h"
-#include "game/ScreenGeometry.h"
 #include "game/VerseBoard.h"
+#include "geometry/ScreenGeometry.h"
 
 namespace {
 

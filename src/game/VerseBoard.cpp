@@ -1,8 +1,8 @@
 #include "game/VerseBoard.h"
 
 #include "data/VerseEntry.h"
-#include "game/ScreenGeometry.h"
 #include "game/TileLaying.h"
+#include "geometry/ScreenGeometry.h"
 
 namespace verseBoard {
 

@@ -1,8 +1,8 @@
 #include "assets/ScreenPictures.h"
 #include "PictureRender.h"
-#include "game/ScreenGeometry.h"
-#include "shell/StartGeometry.h"
-#include "toolkit/Twips.h"
+#include "geometry/ScreenGeometry.h"
+#include "geometry/StartGeometry.h"
+#include "geometry/Twips.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 #include "editor/BankListModel.h"
-#include "editor/EditorGeometry.h"
+#include "geometry/EditorGeometry.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "data/QuestionBankFile.h"
 #include "data/QuestionSetFile.h"
 #include "editor/BankListModel.h"
-#include "editor/EditorGeometry.h"
+#include "geometry/EditorGeometry.h"
 
 #include <QClipboard>
 #include <QDir>

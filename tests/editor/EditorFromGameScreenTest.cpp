@@ -1,13 +1,13 @@
 #include "EditorDriving.h"
 #include "EditorFixture.h"
 #include "TestFolder.h"
+#include "app/KorvanelApp.h"
+#include "app/StartScreen.h"
 #include "data/QuizGlobals.h"
-#include "editor/EditorGeometry.h"
 #include "editor/QuestionEditor.h"
 #include "game/GameScreen.h"
-#include "shell/KorvanelApp.h"
-#include "shell/StartGeometry.h"
-#include "shell/StartScreen.h"
+#include "geometry/EditorGeometry.h"
+#include "geometry/StartGeometry.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QCoreApplication>

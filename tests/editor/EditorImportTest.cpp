@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 #include "editor/BankListModel.h"
 #include "editor/BibleImportDialog.h"
-#include "editor/EditorGeometry.h"
+#include "geometry/EditorGeometry.h"
 
 #include <QPushButton>
 

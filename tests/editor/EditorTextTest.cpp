@@ -1,6 +1,6 @@
-#include "editor/EditorGeometry.h"
 #include "editor/NameWords.h"
 #include "editor/StorableText.h"
+#include "geometry/EditorGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "game/ModeRules.h"
 #include "game/Scoring.h"
 #include "game/TrackMotion.h"
-#include "shell/CueSink.h"
+#include "services/CueSink.h"
 
 #include <gtest/gtest.h>
 

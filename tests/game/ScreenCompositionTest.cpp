@@ -2,7 +2,7 @@
 #include "ScreenDriver.h"
 #include "assets/HandCursor.h"
 #include "game/FillScreenToggle.h"
-#include "game/ScreenGeometry.h"
+#include "geometry/ScreenGeometry.h"
 #include "toolkit/PictureBox.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "data/QuizGlobals.h"
 #include "game/GameScreen.h"
-#include "shell/CueSink.h"
+#include "services/CueSink.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QStringList>

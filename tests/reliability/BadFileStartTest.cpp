@@ -3,9 +3,9 @@
 #include "LoadWatchdog.h"
 #include "OrdinaryUserRights.h"
 #include "TestFolder.h"
+#include "app/KorvanelApp.h"
+#include "app/StartScreen.h"
 #include "data/QuizGlobals.h"
-#include "shell/KorvanelApp.h"
-#include "shell/StartScreen.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QCoreApplication>

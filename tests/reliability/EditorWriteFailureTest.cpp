@@ -3,8 +3,8 @@
 #include "WindowClicks.h"
 #include "data/QuestionSetFile.h"
 #include "editor/BankListModel.h"
-#include "editor/EditorGeometry.h"
 #include "editor/QuestionEditor.h"
+#include "geometry/EditorGeometry.h"
 
 #include <QCoreApplication>
 #include <QDir>

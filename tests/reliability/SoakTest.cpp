@@ -1,10 +1,10 @@
 #include "TestFolder.h"
 #include "WindowClicks.h"
 #include "data/QuizGlobals.h"
-#include "editor/EditorGeometry.h"
 #include "editor/QuestionEditor.h"
 #include "game/GameScreen.h"
-#include "shell/CueSink.h"
+#include "geometry/EditorGeometry.h"
+#include "services/CueSink.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/Twips.h"
 #include "toolkit/FormWindow.h"
-#include "toolkit/Twips.h"
 
 // Clicks a window as a person would: the press lands at a point of the window (in
 // twips of its design) and reaches whatever control lies topmost there. False

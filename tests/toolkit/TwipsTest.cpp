@@ -1,4 +1,4 @@
-#include "toolkit/Twips.h"
+#include "geometry/Twips.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/RoundedFrame.h"
 #include "toolkit/TwipsLayout.h"

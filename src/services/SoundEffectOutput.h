@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CueOutput.h"
+#include "services/CueOutput.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Twips.h"
+#include "geometry/Twips.h"
 
 // The start screen: a 635 × 475 client area over a 640 × 480 title picture, with
 // two hotspots over the picture's two drawn buttons.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Twips.h"
+#include "geometry/Twips.h"
 
 #include <QColor>
 #include <array>

@@ -1,4 +1,4 @@
-#include "shell/FontFamilyName.h"
+#include "services/FontFamilyName.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CuePlayer.h"
+#include "services/CuePlayer.h"
 #include "toolkit/WindowSlot.h"
 
 #include <QObject>

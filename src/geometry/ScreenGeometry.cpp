@@ -1,4 +1,4 @@
-#include "game/ScreenGeometry.h"
+#include "geometry/ScreenGeometry.h"
 
 namespace {
 

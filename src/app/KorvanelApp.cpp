@@ -1,9 +1,9 @@
-#include "shell/KorvanelApp.h"
+#include "app/KorvanelApp.h"
 
+#include "app/StartScreen.h"
 #include "data/QuizGlobals.h"
 #include "editor/QuestionEditor.h"
 #include "game/GameScreen.h"
-#include "shell/StartScreen.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CueSink.h"
+#include "services/CueSink.h"
 
 #include <QObject>
 #include <QStringList>

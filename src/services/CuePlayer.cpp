@@ -1,8 +1,8 @@
-#include "shell/CuePlayer.h"
+#include "services/CuePlayer.h"
 
-#include "shell/CueOutput.h"
-#include "shell/ProgramFolder.h"
-#include "shell/SoundEffectOutput.h"
+#include "services/CueOutput.h"
+#include "services/ProgramFolder.h"
+#include "services/SoundEffectOutput.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "toolkit/Twips.h"
+#include "geometry/Twips.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "shell/CuePlayer.h"
+#include "services/CuePlayer.h"
 #include "TestFolder.h"
 #include "assets/CueSynth.h"
-#include "shell/CueOutput.h"
+#include "services/CueOutput.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "shell/StartScreen.h"
+#include "app/StartScreen.h"
 
 #include "assets/HandCursor.h"
 #include "assets/ScreenPictures.h"
 #include "data/QuestionSetFile.h"
 #include "data/QuizGlobals.h"
-#include "shell/GameFont.h"
-#include "shell/ProgramFolder.h"
-#include "shell/StartGeometry.h"
+#include "geometry/StartGeometry.h"
+#include "services/GameFont.h"
+#include "services/ProgramFolder.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/PictureBox.h"
 

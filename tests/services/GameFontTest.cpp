@@ -1,6 +1,6 @@
-#include "shell/GameFont.h"
+#include "services/GameFont.h"
 #include "TestFolder.h"
-#include "shell/FontFamilyName.h"
+#include "services/FontFamilyName.h"
 
 #include <QFile>
 #include <QFontDatabase>

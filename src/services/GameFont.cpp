@@ -1,8 +1,8 @@
-#include "shell/GameFont.h"
+#include "services/GameFont.h"
 
 #include "data/AtomicFile.h"
-#include "shell/FontFamilyName.h"
-#include "shell/ProgramFolder.h"
+#include "services/FontFamilyName.h"
+#include "services/ProgramFolder.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,9 +1,9 @@
-#include "shell/StartScreen.h"
+#include "app/StartScreen.h"
 #include "TestFolder.h"
+#include "app/KorvanelApp.h"
 #include "data/QuizGlobals.h"
 #include "game/GameScreen.h"
-#include "shell/KorvanelApp.h"
-#include "shell/StartGeometry.h"
+#include "geometry/StartGeometry.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QApplication>

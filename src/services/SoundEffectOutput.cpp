@@ -1,4 +1,4 @@
-#include "shell/SoundEffectOutput.h"
+#include "services/SoundEffectOutput.h"
 
 #include <QSoundEffect>
 #include <QUrl>
