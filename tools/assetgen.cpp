@@ -5,7 +5,7 @@
 #include "assets/CueSynth.h"
 #include "data/AtomicFile.h"
 #include "data/CodePage.h"
-#include "shell/ProgramFolder.h"
+#include "services/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
