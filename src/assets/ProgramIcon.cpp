@@ -109,3 +109,9 @@ QIcon programIcon()
     icon.addPixmap(QPixmap::fromImage(toPalette(drawSmall())));
     return icon;
 }
+
+QImage programIconImage(int size)
+{
+    const QImage drawn = toPalette(size % 32 == 0 ? drawLarge() : drawSmall());
+    return drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
