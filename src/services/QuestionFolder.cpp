@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 const QStringList kQuestionFiles{QStringLiteral("QST.KVD"), QStringLiteral("QST2.KVD"), QStringLiteral("Bible.KVD")};
 
@@ -19,6 +24,23 @@ bool isInstalledFolder(const QString &folder)
     return QDir::cleanPath(folder).startsWith(QStringLiteral("/usr/"));
 #endif
 }
+
+#ifndef Q_OS_WIN
+// As the file writes judge it: a folder without any write permission is read-only,
+// also for an administrator; otherwise this user's rights decide.
+bool mayWrite(const QString &folder)
+{
+    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (!(QFileInfo(folder).permissions() & write))
+        return false;
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) == 0;
+}
+#endif
+
+struct Decision {
+    QString programFolder;
+    QString questionFolder;
+};
 } // namespace
 
 QString QuestionFolder::choose(const Situation &s)
@@ -38,7 +60,13 @@ QString QuestionFolder::path()
     // The program's own folder, as it always was there.
     return program;
 #else
-    return choose({program, QFileInfo(program).isWritable(), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()});
+    // Decided once for a program folder, so that the files never move to another
+    // folder during a run (a folder made read-only meanwhile fails the save instead).
+    static Decision decided;
+    if (decided.programFolder != program || decided.questionFolder.isEmpty())
+        decided = {program,
+                   choose({program, mayWrite(program), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()})};
+    return decided.questionFolder;
 #endif
 }
 

@@ -21,7 +21,8 @@ class QuestionFolder {
     // written, whoever runs the program (the package owns what lies there).
     static QString choose(const Situation &situation);
 
-    // The folder for this run, asked for whenever a path is formed.
+    // The folder for this run: decided when a path is first formed for the
+    // current program folder, then kept.
     static QString path();
     // The full path of a question file there, found without regard to case;
     // `name` may begin with a backslash, as with the program folder.
