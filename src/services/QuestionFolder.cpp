@@ -39,6 +39,8 @@ bool mayWrite(const QString &folder)
 
 struct Decision {
     QString programFolder;
+    QString dataHome;
+    QString home;
     QString questionFolder;
 };
 } // namespace
@@ -60,12 +62,14 @@ QString QuestionFolder::path()
     // The program's own folder, as it always was there.
     return program;
 #else
-    // Decided once for a program folder, so that the files never move to another
+    // Decided once for a program folder and user, so that the files never move to another
     // folder during a run (a folder made read-only meanwhile fails the save instead).
     static Decision decided;
-    if (decided.programFolder != program || decided.questionFolder.isEmpty())
-        decided = {program,
-                   choose({program, mayWrite(program), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()})};
+    const Decision now{program, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath(), {}};
+    if (decided.programFolder != now.programFolder || decided.dataHome != now.dataHome || decided.home != now.home) {
+        decided = now;
+        decided.questionFolder = choose({program, mayWrite(program), now.dataHome, now.home});
+    }
     return decided.questionFolder;
 #endif
 }
