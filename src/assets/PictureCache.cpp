@@ -1,10 +1,10 @@
 #include "assets/PictureCache.h"
 
+#include "assets/PictureFile.h"
 #include "services/ProgramFolder.h"
 
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
@@ -36,10 +36,7 @@ QHash<Key, QImage> &images()
 // The picture drawn at the build, or a null image when there is none of that size.
 QImage readPictureFile(Kind kind, QSize size)
 {
-    // The format named and never guessed: guessing loads every image plugin.
-    QImageReader reader(ProgramFolder::file(fileName(kind)), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    const QImage image = pictureFile::map(ProgramFolder::file(fileName(kind)));
     return image.size() == size ? image : QImage();
 }
 
@@ -62,15 +59,15 @@ QString fileName(Kind kind)
 {
     switch (kind) {
     case Kind::Title:
-        return QStringLiteral("title.png");
+        return QStringLiteral("title.bmp");
     case Kind::VerseScreen:
-        return QStringLiteral("verse-screen.png");
+        return QStringLiteral("verse-screen.bmp");
     case Kind::NameScreen:
-        return QStringLiteral("name-screen.png");
+        return QStringLiteral("name-screen.bmp");
     case Kind::Score:
-        return QStringLiteral("score.png");
+        return QStringLiteral("score.bmp");
     case Kind::Panel:
-        return QStringLiteral("panel.png");
+        return QStringLiteral("panel.bmp");
     }
     return {};
 }

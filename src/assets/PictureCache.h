@@ -22,7 +22,7 @@ void paint(QPainter &painter, Kind kind, QSize size, double scale, const std::fu
 // What `art` draws at `size` times `pixelScale`, on a transparent image.
 QImage render(QSize size, double pixelScale, const std::function<void(QPainter &)> &art);
 
-// The name of the picture's file in the program folder ("title.png", ...).
+// The name of the picture's file in the program folder ("title.bmp", ...).
 QString fileName(Kind kind);
 
 // Forgets every drawn image (after the game face has changed, for example).

@@ -2,6 +2,8 @@
 
 #include "assets/PictureArt.h"
 #include "assets/PictureCache.h"
+#include "assets/PictureFile.h"
+#include "data/AtomicFile.h"
 #include "geometry/ScreenGeometry.h"
 
 #include <QDir>
@@ -34,19 +36,6 @@ constexpr Picture kPictures[] = {
     {Kind::NameScreen, {1024, 768}, drawNameScreen},  {Kind::Score, {550, 500}, pictureArt::drawScore},
     {Kind::Panel, {640, 480}, pictureArt::drawPanel},
 };
-
-// An opaque picture is kept without alpha: smaller, and copied to the screen as is.
-QImage withoutUnusedAlpha(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return image;
-        }
-    }
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 void paintPicture(const Picture &picture, QPainter &painter, double scale)
 {
@@ -82,9 +71,9 @@ void paintPanelPicture(QPainter &painter, double scale)
 QString writePictureFiles(const QString &folder)
 {
     for (const Picture &picture : kPictures) {
-        const QImage image = withoutUnusedAlpha(pictureCache::render(picture.size, 1.0, picture.art));
+        const QByteArray file = pictureFile::encode(pictureCache::render(picture.size, 1.0, picture.art));
         const QString path = QDir(folder).filePath(pictureCache::fileName(picture.kind));
-        if (!image.save(path, "PNG"))
+        if (file.isEmpty() || !writeFileAtomically(path, file).ok)
             return path;
     }
     return {};

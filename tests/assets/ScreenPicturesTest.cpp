@@ -2,6 +2,7 @@
 #include "PictureRender.h"
 #include "TestFolder.h"
 #include "assets/PictureCache.h"
+#include "assets/PictureFile.h"
 #include "geometry/ScreenGeometry.h"
 #include "geometry/StartGeometry.h"
 #include "geometry/Twips.h"
@@ -193,8 +194,8 @@ TEST(ScreenPictures, FilesDrawnAtTheBuildAreReadAtTheNaturalSizeAndLookTheSame)
     // A file that is plainly not the drawing shows that the file is what is painted.
     QImage marked(640, 480, QImage::Format_RGB32);
     marked.fill(QColor(1, 2, 3));
-    ASSERT_TRUE(marked.save(folder.file(pictureCache::fileName(pictureCache::Kind::Title)), "PNG"));
-    marked.scaled(320, 240).save(folder.file(pictureCache::fileName(pictureCache::Kind::Panel)), "PNG");
+    folder.write(pictureCache::fileName(pictureCache::Kind::Title), pictureFile::encode(marked));
+    folder.write(pictureCache::fileName(pictureCache::Kind::Panel), pictureFile::encode(marked.scaled(320, 240)));
     pictureCache::clear();
     EXPECT_EQ(renderPicture(pictures::paintTitlePicture, {640, 480}, 1.0).pixel(320, 240), QColor(1, 2, 3).rgb());
     EXPECT_NE(renderPicture(pictures::paintTitlePicture, {640, 480}, 1.4).pixel(320, 240), QColor(1, 2, 3).rgb())
