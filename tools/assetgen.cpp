@@ -3,7 +3,7 @@
 //   assetgen samples SRC DIR     each SRC/<name>.txt (UTF-8) as DIR/<name> in code page 949,
 //                                only where DIR holds no file of that name in any case
 //   assetgen font FONT DIR       FONT as DIR/h2gtre.ttf, its family renamed to the program's
-//   assetgen pictures DIR        the built-in pictures as PNG files, drawn with DIR's game font
+//   assetgen pictures DIR        the built-in pictures as BMP files, drawn with the game font in DIR
 //   assetgen icons DIR           the program icon as DIR/<n>x<n>/apps/korvanel.png (hicolor sizes)
 #include "assets/CueSynth.h"
 #include "assets/ProgramIcon.h"
