@@ -180,14 +180,15 @@ TEST(ScreenPictures, FilesDrawnAtTheBuildAreReadAtTheNaturalSizeAndLookTheSame)
 {
     TestFolder folder;
     pictureCache::clear();
+    const std::vector<PictureCase> cases = pictureCases();
     std::vector<QImage> drawn;
-    for (const PictureCase &picture : pictureCases())
+    for (const PictureCase &picture : cases)
         drawn.push_back(renderPicture(picture.paint, picture.natural, 1.0));
 
     ASSERT_EQ(pictures::writePictureFiles(folder.path()), QString());
     pictureCache::clear();
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const PictureCase &picture = pictureCases()[i];
+        const PictureCase &picture = cases[i];
         EXPECT_EQ(renderPicture(picture.paint, picture.natural, 1.0), drawn[i]) << picture.name;
     }
 
