@@ -11,6 +11,7 @@
 #include "BenchOptions.h"
 #include "EditorFigures.h"
 #include "FigureTable.h"
+#include "OffscreenScreens.h"
 #include "PlayFigures.h"
 #include "StartupFigures.h"
 #include "services/GameFont.h"
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
     // The in-process figures are taken offscreen, as the tests run.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    setOffscreenScreens({desktopScreen()});
     QString startupPlatform = QStringLiteral("offscreen");
     const std::optional<BenchOptions> parsed = parseOptions(QApplication::arguments(), startupPlatform);
     if (!parsed) {

@@ -2,7 +2,10 @@
 //   assetgen cues DIR            the eight WAV cues
 //   assetgen samples SRC DIR     each SRC/<name>.txt (UTF-8) as DIR/<name> in code page 949,
 //                                only where DIR holds no file of that name in any case
+//   assetgen icon FILE           the program's icon as a Windows icon file
 #include "assets/CueSynth.h"
+#include "assets/IconFile.h"
+#include "assets/ProgramIcon.h"
 #include "data/AtomicFile.h"
 #include "data/CodePage.h"
 #include "services/ProgramFolder.h"
@@ -62,6 +65,15 @@ int placeSamples(const QString &source, const QString &folder)
     }
     return 0;
 }
+int writeIcon(const QString &file)
+{
+    const WriteResult result = writeFileAtomically(file, iconFile(programIconImages()));
+    if (!result.ok) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(result.path), qPrintable(result.reason));
+        return 1;
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,6 +84,8 @@ int main(int argc, char *argv[])
         return writeCues(args[2]);
     if (args.size() == 4 && args[1] == "samples")
         return placeSamples(args[2], args[3]);
-    std::fprintf(stderr, "usage: assetgen cues DIR | assetgen samples SRC DIR\n");
+    if (args.size() == 3 && args[1] == "icon")
+        return writeIcon(args[2]);
+    std::fprintf(stderr, "usage: assetgen cues DIR | assetgen samples SRC DIR | assetgen icon FILE\n");
     return 2;
 }

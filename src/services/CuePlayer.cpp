@@ -2,7 +2,7 @@
 
 #include "services/CueOutput.h"
 #include "services/ProgramFolder.h"
-#include "services/SoundEffectOutput.h"
+#include "services/SystemCueOutput.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,7 +19,7 @@ bool isWaveFile(const QString &path)
 }
 } // namespace
 
-CuePlayer::CuePlayer(QObject *parent) : CuePlayer(std::make_unique<SoundEffectOutput>(), parent) {}
+CuePlayer::CuePlayer(QObject *parent) : CuePlayer(makeSystemCueOutput(), parent) {}
 
 CuePlayer::CuePlayer(std::unique_ptr<CueOutput> output, QObject *parent)
     : QObject(parent), m_output(std::move(output)), m_alert([] { QApplication::beep(); })

@@ -1,4 +1,4 @@
-#include "services/SoundEffectOutput.h"
+#include "services/qtmultimedia/SoundEffectOutput.h"
 
 #include <QSoundEffect>
 #include <QUrl>
