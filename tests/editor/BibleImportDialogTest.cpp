@@ -54,7 +54,8 @@ TEST(BibleImportDialog, ChoosingOneBooksChaptersAddsThoseVerses)
 
 TEST(BibleImportDialog, AFileThatIsNotABibleAddsNothing)
 {
-    for (const char *name : {"not-a-bible.html", "zefania-broken.xml", "bible-broken.csv", "missing.xml"}) {
+    for (const char *name :
+         {"not-a-bible.html", "zefania-broken.xml", "osis-broken.xml", "bible-broken.csv", "missing.xml"}) {
         BibleImportDialog dialog;
         QSignalSpy imported(&dialog, &BibleImportDialog::versesImported);
         dialog.startWithFile(fixturePath(name));
