@@ -41,16 +41,17 @@ void BankFilterModel::setQueryText(const QString &typed)
 {
     VerseQuery query = VerseQuery::parse(typed);
     const bool narrower = query.narrows(m_query) && !showsEverything();
+    const std::size_t wordsMatched = narrower ? query.wordsAlreadyMatched(m_query) : 0;
     m_query = std::move(query);
     if (narrower) {
         const std::vector<int> candidates = std::move(m_rows);
-        refilter(&candidates);
+        refilter(&candidates, wordsMatched);
     } else {
-        refilter(nullptr);
+        refilter(nullptr, 0);
     }
 }
 
-void BankFilterModel::refilter(const std::vector<int> *candidates)
+void BankFilterModel::refilter(const std::vector<int> *candidates, std::size_t wordsMatched)
 {
     beginResetModel();
     m_rows.clear();
@@ -58,7 +59,7 @@ void BankFilterModel::refilter(const std::vector<int> *candidates)
         const BankRows &rows = m_bank->rows();
         if (candidates) {
             for (const int row : *candidates) {
-                if (m_query.matches(rows[row].entry))
+                if (m_query.matchesFromWord(rows[row].entry, wordsMatched))
                     m_rows.push_back(row);
             }
         } else {

@@ -35,7 +35,9 @@ class BankFilterModel : public QAbstractProxyModel {
 
   private:
     bool matches(int bankRow) const;
-    void refilter(const std::vector<int> *candidates);
+    // Looks through the candidates (every row when null), skipping the words they
+    // are known to hold.
+    void refilter(const std::vector<int> *candidates, std::size_t wordsMatched);
     void bankRowsAboutToBeInserted(int first, int last);
     void bankRowsInserted(int first, int last);
     void bankRowsAboutToBeRemoved(int first, int last);

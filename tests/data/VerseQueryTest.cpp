@@ -140,23 +140,26 @@ TEST(VerseQuery, AWordTypedOnNarrowsTheLastQuery)
         const char *broader;
         const char *typed;
         bool narrows;
+        std::size_t wordsAlreadyMatched; // need not be looked for again
     } cases[] = {
-        {"", "하", true},
-        {"하", "하나", true},
-        {"하나님", "하나님 ", true},
-        {"하나님 ", "하나님 사", true},
-        {"ㅎ", "ㅎㄴ", true},
-        {"ㅎㄴ", "ㅎㄴ님", true},
-        {"하나", "하나ㄴ", false}, // now across spaces too: not within the last matches
-        {"하나님", "하나", false}, // deleting widens
-        {"하나", "하노", false},
-        {"요 3", "요 3:", false}, // references are quick to match afresh
-        {"요 3:1", "요 3:16", false},
-        {"사랑", "가나 3:1", true}, // a query that matches nothing
+        {"", "하", true, 0},
+        {"하", "하나", true, 0},
+        {"하나님", "하나님 ", true, 1},
+        {"하나님 ", "하나님 사", true, 1},
+        {"사랑 하", "사랑 하나", true, 1},
+        {"ㅎ", "ㅎㄴ", true, 0},
+        {"ㅎㄴ", "ㅎㄴ님", true, 0},
+        {"하나", "하나ㄴ", false, 0}, // now across spaces too: not within the last matches
+        {"하나님", "하나", false, 0}, // deleting widens
+        {"하나", "하노", false, 0},
+        {"요 3", "요 3:", false, 0}, // references are quick to match afresh
+        {"요 3:1", "요 3:16", false, 0},
+        {"사랑", "가나 3:1", true, 0}, // a query that matches nothing
     };
     for (const auto &c : cases) {
         const VerseQuery broader = VerseQuery::parse(QString::fromUtf8(c.broader));
-        EXPECT_EQ(VerseQuery::parse(QString::fromUtf8(c.typed)).narrows(broader), c.narrows)
-            << c.broader << " → " << c.typed;
+        const VerseQuery query = VerseQuery::parse(QString::fromUtf8(c.typed));
+        EXPECT_EQ(query.narrows(broader), c.narrows) << c.broader << " → " << c.typed;
+        EXPECT_EQ(query.wordsAlreadyMatched(broader), c.wordsAlreadyMatched) << c.broader << " → " << c.typed;
     }
 }

@@ -2,7 +2,41 @@
 
 #include "data/bible/HangulInitials.h"
 
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hi = hangulInitials;
+
+namespace {
+// The first place from `at` on that holds a syllable of [first, first + span) or
+// the letter `typed`; `size` when there is none.
+qsizetype findFirstLetter(const char16_t *chars, qsizetype size, qsizetype at, char16_t first, char16_t span,
+                          char16_t typed)
+{
+#if defined(__SSE2__)
+    // Unsigned 16-bit "less than" as a signed one, both sides offset by 0x8000.
+    const __m128i firsts = _mm_set1_epi16(static_cast<short>(first));
+    const __m128i offset = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i spans = _mm_set1_epi16(static_cast<short>(span ^ 0x8000));
+    const __m128i letters = _mm_set1_epi16(static_cast<short>(typed));
+    for (; at + 8 <= size; at += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + at));
+        const __m128i inRange = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(eight, firsts), offset), spans);
+        const auto found =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(inRange, _mm_cmpeq_epi16(eight, letters))));
+        if (found != 0)
+            return at + std::countr_zero(found) / 2;
+    }
+#endif
+    for (; at < size; ++at) {
+        if (static_cast<char16_t>(chars[at] - first) < span || chars[at] == typed)
+            return at;
+    }
+    return size;
+}
+} // namespace
 
 TextPattern::TextPattern(QStringView word) : m_word(word.toString())
 {
@@ -53,9 +87,20 @@ bool TextPattern::occursIn(QStringView text) const
         return text.contains(m_word, m_case);
     const char16_t *chars = text.utf16();
     const qsizetype size = text.size();
-    const Letter &first = m_letters.front();
-    for (qsizetype at = 0; at < size; ++at) {
-        if (letterMatches(first, chars[at]) && restMatchesAt(chars, size, at + 1))
+    if (m_case == Qt::CaseInsensitive) {
+        for (qsizetype at = 0; at < size; ++at) {
+            if (letterMatches(m_letters.front(), chars[at]) && restMatchesAt(chars, size, at + 1))
+                return true;
+        }
+        return false;
+    }
+    // Every verse is looked through on the first keystrokes: the first letter is
+    // sought eight characters at a time.
+    const Letter &letter = m_letters.front();
+    const auto span = static_cast<char16_t>(letter.endSyllable - letter.firstSyllable);
+    for (qsizetype at = findFirstLetter(chars, size, 0, letter.firstSyllable, span, letter.typed); at < size;
+         at = findFirstLetter(chars, size, at + 1, letter.firstSyllable, span, letter.typed)) {
+        if (restMatchesAt(chars, size, at + 1))
             return true;
     }
     return false;

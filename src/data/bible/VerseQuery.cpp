@@ -127,13 +127,20 @@ bool VerseQuery::matches(const VerseEntry &row) const
     case Kind::Reference:
         return referenceMatches(row);
     case Kind::Words:
-        for (const TextPattern &word : m_words) {
-            if (!word.occursIn(row.verseText))
-                return false;
-        }
-        return true;
+        return matchesFromWord(row, 0);
     }
     return false;
+}
+
+bool VerseQuery::matchesFromWord(const VerseEntry &row, std::size_t firstWord) const
+{
+    if (m_kind != Kind::Words)
+        return matches(row);
+    for (std::size_t i = firstWord; i < m_words.size(); ++i) {
+        if (!m_words[i].occursIn(row.verseText))
+            return false;
+    }
+    return true;
 }
 
 bool VerseQuery::referenceMatches(const VerseEntry &row) const
@@ -156,4 +163,13 @@ bool VerseQuery::narrows(const VerseQuery &broader) const
     // The last word may have grown; it must still be looked for the same way.
     const std::size_t last = broader.m_words.size() - 1;
     return last < m_words.size() && m_words[last].usesInitials() == broader.m_words[last].usesInitials();
+}
+
+std::size_t VerseQuery::wordsAlreadyMatched(const VerseQuery &broader) const
+{
+    if (m_kind != Kind::Words || broader.m_kind != Kind::Words || !narrows(broader) || broader.m_words.empty())
+        return 0;
+    // The words before broader's last are the same; its last is the same or has grown.
+    const std::size_t last = broader.m_words.size() - 1;
+    return m_words[last].word() == broader.m_words[last].word() ? last + 1 : last;
 }

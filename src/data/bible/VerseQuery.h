@@ -34,6 +34,11 @@ class VerseQuery {
     // True when every row this query matches is matched by `broader` as well, so
     // that this one need only look through broader's matches (a word typed on).
     bool narrows(const VerseQuery &broader) const;
+    // When this narrows `broader`: how many of its first words every row that
+    // broader matched is known to hold, so that only the words after them need
+    // looking for (matchesFromWord).
+    std::size_t wordsAlreadyMatched(const VerseQuery &broader) const;
+    bool matchesFromWord(const VerseEntry &row, std::size_t firstWord) const;
 
     int book() const { return m_book; }
     Range chapters() const { return m_chapters; }
