@@ -203,7 +203,7 @@ void QuestionEditor::buildFindBox()
 {
     m_find = new QLineEdit(stage());
     m_find->setObjectName(QStringLiteral("FindBox"));
-    m_find->setPlaceholderText(QStringLiteral("찾기: 요 3:16, 사랑, ㅎㄴㄴ"));
+    m_find->setPlaceholderText(QStringLiteral("찾기: 요 3:16"));
     m_find->setToolTip(QStringLiteral("성경 목록에서 찾기\n"
                                       "장절: 요 3:16, 요한복음 3장 16절, 요 3 (한 장), 창 1:1-5 (여러 절)\n"
                                       "낱말: 사랑 믿음 (모두 들어 있는 구절)\n"
