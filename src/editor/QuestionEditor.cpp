@@ -221,11 +221,8 @@ void QuestionEditor::buildFindBox()
     connect(&layout(), &TwipsLayout::scaleChanged, this, keepTextClearOfCount);
     m_find->installEventFilter(this);
     // Every keystroke filters at once: a query typed on looks only through the rows
-    // the last one found.
-    connect(m_find, &QLineEdit::textChanged, this, [this](const QString &typed) {
-        m_shown->setQueryText(typed);
-        showFoundCount();
-    });
+    // the last one found. The count follows the rows shown, whatever changed them.
+    connect(m_find, &QLineEdit::textChanged, m_shown, &BankFilterModel::setQueryText);
     connect(m_shown, &QAbstractItemModel::rowsInserted, this, [this] { showFoundCount(); });
     connect(m_shown, &QAbstractItemModel::rowsRemoved, this, [this] { showFoundCount(); });
     connect(m_shown, &QAbstractItemModel::modelReset, this, [this] { showFoundCount(); });
