@@ -4,7 +4,7 @@
 #include "editor/QuestionEditor.h"
 #include "game/GameScreen.h"
 #include "geometry/EditorGeometry.h"
-#include "services/CueSink.h"
+#include "play/CueSink.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QApplication>
