@@ -42,7 +42,7 @@ constexpr double kLastBoardCaptionDesignPoints = 27.75;
 constexpr double kMovingCaptionPoints = 24;
 constexpr double kScorePoints = 72;
 constexpr double kAnswerLinePoints = 21.75;
-constexpr double kTypedNumberPoints = 48;
+constexpr double kTypedNumberPoints = 32;
 constexpr int kTypedNumberShownFor = 3000; // milliseconds without a key before a typed number is dropped
 constexpr twips::Rect kEmptyNameLabel{0, 0, 165, 435};
 
@@ -550,12 +550,13 @@ void GameScreen::leaveSpeedList()
 
 void GameScreen::keyPressEvent(QKeyEvent *event)
 {
-    // Typing in the speed list stays there.
-    if (speedListHasFocus() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    const int key = event->key();
+    // Typing in the speed list stays there; only the page keys pass it by.
+    const bool pageKey = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
+    if ((speedListHasFocus() && !pageKey) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         FormWindow::keyPressEvent(event);
         return;
     }
-    const int key = event->key();
     if (const int digit = digitOf(event); digit >= 0)
         typeDigit(digit);
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)

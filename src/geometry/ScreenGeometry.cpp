@@ -20,7 +20,7 @@ ScreenGeometry makeVerse()
     g.lengthDown = {13680, 1140, 585, 255};
     g.speedList = {12570, 3480, 1845, 405};
     g.fillScreenToggle = {14985, 60, 300, 300};
-    g.typedNumber = {8280, 7080, 2295, 1005};
+    g.typedNumber = {8055, 7110, 2520, 840};
     g.board = {1020, 1080, 9555, 5865};
     g.track = {810, 8190, 13815, 885};
     g.scorePanelWidth = 8265;
