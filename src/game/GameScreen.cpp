@@ -120,7 +120,11 @@ GameScreen::GameScreen(GameMode mode, std::unique_ptr<GamePlay> ownPlay, GamePla
     Form_Load();
 }
 
-GameScreen::~GameScreen() = default;
+GameScreen::~GameScreen()
+{
+    // The controls outlive this part of the window; none may reach the play any more.
+    disconnect(m_combo1, nullptr, this, nullptr);
+}
 
 QTimer *GameScreen::Timer1()
 {

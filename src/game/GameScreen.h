@@ -34,7 +34,8 @@ class GameScreen : public FormWindow {
   public:
     // A screen with a play of its own, driven by its own timers.
     GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidget *parent = nullptr);
-    // A further screen of a play that lives elsewhere: it shows and drives that play.
+    // A further screen of a play that lives elsewhere (and outlives the screen): it
+    // shows and drives that play; the play's timers are its owner's.
     GameScreen(GamePlay &play, QuizGlobals &globals, QWidget *parent = nullptr);
     ~GameScreen() override;
 

@@ -48,7 +48,7 @@ int gamesPerScreen()
 
 class SilentCues : public CueSink {
   public:
-    void PlayCue(const QString &) override { ++played; }
+    void playCue(Cue) override { ++played; }
     long played = 0;
 };
 
