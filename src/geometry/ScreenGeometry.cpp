@@ -57,7 +57,7 @@ ScreenGeometry makeName()
     g.lengthDown = {2970, 8400, 585, 255};
     g.speedList = {1620, 9120, 1845, 405};
     g.fillScreenToggle = {14985, 60, 300, 300};
-    g.typedNumber = {8190, 240, 2295, 1005};
+    g.typedNumber = {7965, 30, 2520, 780};
     g.board = {1050, 960, 9435, 6345};
     g.track = {11250, 750, 3375, 6705};
     g.scorePanelWidth = 8265;
