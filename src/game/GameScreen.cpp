@@ -591,10 +591,9 @@ void GameScreen::typeDigit(int digit)
 void GameScreen::answerTypedNumber()
 {
     const int tile = m_entry.tile();
-    const bool typed = !m_entry.text().isEmpty();
     clearTypedNumber();
     // Exactly the path of a click on the tile's number.
-    if (typed && tile != TileNumberEntry::kNone)
+    if (tile != TileNumberEntry::kNone)
         R_Label_Click(tile);
 }
 
