@@ -5,6 +5,7 @@
 #include "assets/ScreenPictures.h"
 #include "data/QuizGlobals.h"
 #include "game/FillScreenToggle.h"
+#include "game/KeyControl.h"
 #include "game/SpeedList.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/ModeRules.h"
@@ -43,7 +44,6 @@ constexpr double kMovingCaptionPoints = 24;
 constexpr double kScorePoints = 72;
 constexpr double kAnswerLinePoints = 21.75;
 constexpr double kTypedNumberPoints = 32;
-constexpr int kTypedNumberShownFor = 3000; // milliseconds without a key before a typed number is dropped
 constexpr twips::Rect kEmptyNameLabel{0, 0, 165, 435};
 
 const QString kMakerNotice = QStringLiteral("Korvanel 성경퀴즈 · Copyright © Korvanel 만든이. All rights reserved.");
@@ -60,24 +60,6 @@ void setTextIfChanged(QLabel *label, const QString &text)
 {
     if (label->text() != text)
         label->setText(text);
-}
-
-int digitOf(const QKeyEvent *event)
-{
-    const int key = event->key();
-    return key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1;
-}
-
-// What presenter clickers send for their two buttons: page keys mostly, arrow keys
-// on some.
-bool isClickerForward(int key)
-{
-    return key == Qt::Key_PageDown || key == Qt::Key_Right;
-}
-
-bool isClickerBack(int key)
-{
-    return key == Qt::Key_PageUp || key == Qt::Key_Left;
 }
 
 } // namespace
@@ -396,10 +378,12 @@ void GameScreen::createTypedNumber()
     m_typedNumber->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_typedNumber->setLineWidth(2);
     m_typedNumber->raise();
-    m_typedNumber->hide();
-    m_typedNumberTimer.setSingleShot(true);
-    m_typedNumberTimer.setInterval(kTypedNumberShownFor);
-    connect(&m_typedNumberTimer, &QTimer::timeout, this, &GameScreen::clearTypedNumber);
+    m_keys = new KeyControl(*m_play, m_typedNumber, m_combo1, this);
+}
+
+QTimer *GameScreen::typedNumberTimer()
+{
+    return &m_keys->numberTimer();
 }
 
 void GameScreen::followPlay()
@@ -554,89 +538,16 @@ void GameScreen::leaveSpeedList()
 
 void GameScreen::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    // Typing in the speed list stays there; only the page keys pass it by.
-    const bool pageKey = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
-    if ((speedListHasFocus() && !pageKey) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        FormWindow::keyPressEvent(event);
-        return;
-    }
-    if (const int digit = digitOf(event); digit >= 0)
-        typeDigit(digit);
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        answerTypedNumber();
-    else if (key == Qt::Key_Backspace && !m_entry.text().isEmpty()) {
-        m_entry.erase();
-        showTypedNumber();
-    } else if (isClickerForward(key))
-        clickerForward();
-    else if (isClickerBack(key))
-        clickerBack();
-    else {
-        FormWindow::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
-
-void GameScreen::typeDigit(int digit)
-{
-    // A number names a tile only while the tiles are covered.
-    if (m_play->state() != GameState::Ing)
-        return;
-    m_entry.type(digit);
-    showTypedNumber();
-}
-
-void GameScreen::answerTypedNumber()
-{
-    const int tile = m_entry.tile();
-    clearTypedNumber();
-    // Exactly the path of a click on the tile's number.
-    if (tile != TileNumberEntry::kNone)
-        R_Label_Click(tile);
-}
-
-void GameScreen::showTypedNumber()
-{
-    setTextIfChanged(m_typedNumber, m_entry.text());
-    m_typedNumber->setVisible(!m_entry.text().isEmpty());
-    if (m_entry.text().isEmpty())
-        m_typedNumberTimer.stop();
+    if (m_keys->press(event))
+        event->accept();
     else
-        m_typedNumberTimer.start();
-}
-
-void GameScreen::clearTypedNumber()
-{
-    m_entry.clear();
-    showTypedNumber();
-}
-
-// The clicker can start a game that is ready and show a finished game's score; it
-// never chooses, ends or leaves a game, so a stray press loses nothing.
-void GameScreen::clickerForward()
-{
-    if (m_play->state() == GameState::Ready)
-        Command1_Click();
-    else if (m_play->state() == GameState::Finish && !m_play->scorePanelShown())
-        Label7_Click();
-}
-
-void GameScreen::clickerBack()
-{
-    if (m_play->scorePanelShown())
-        Label_Click();
-    else if (m_play->versePanelShown())
-        Label8_Click();
+        FormWindow::keyPressEvent(event);
 }
 
 void GameScreen::escape()
 {
     // Esc first drops a number being typed, and otherwise leaves the full screen.
-    if (!m_entry.text().isEmpty())
-        clearTypedNumber();
-    else
+    if (!m_keys->dropNumber())
         setFillScreen(false);
 }
 

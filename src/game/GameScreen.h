@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/TileNumberEntry.h"
 #include "game/WrongMark.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/GameMode.h"
@@ -16,6 +15,7 @@
 class ClickLabel;
 class CueSink;
 class FillScreenToggle;
+class KeyControl;
 class PictureBox;
 class PlayTimers;
 class QComboBox;
@@ -94,10 +94,9 @@ class GameScreen : public FormWindow {
     QTimer *Timer2();
     QTimer *Timer3();
 
-    // The tile number being typed ("" when none) and the timer that clears it.
+    // The tile number being typed, shown for the room, and the timer that drops it.
     QLabel *typedNumber() const { return m_typedNumber; }
-    QTimer *typedNumberTimer() { return &m_typedNumberTimer; }
-    void clearTypedNumber();
+    QTimer *typedNumberTimer();
 
   signals:
     // A right-button press on question box `index`.
@@ -144,12 +143,6 @@ class GameScreen : public FormWindow {
     void G_cmd_Click(int index);
     void Combo1_Change();
 
-    // Keyboard and presenter clicker.
-    void typeDigit(int digit);
-    void answerTypedNumber();
-    void showTypedNumber();
-    void clickerForward();
-    void clickerBack();
     void escape();
     bool speedListHasFocus() const;
     // A click anywhere but in the speed list takes the text cursor out of it.
@@ -211,7 +204,6 @@ class GameScreen : public FormWindow {
     QTimer m_shakeTimer;
     WrongMark m_wrongMark;
     QLabel *m_typedNumber = nullptr;
-    QTimer m_typedNumberTimer;
-    TileNumberEntry m_entry;
+    KeyControl *m_keys = nullptr;
     int m_shownMovingTile = GamePlay::kNoTile;
 };
