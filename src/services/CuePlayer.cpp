@@ -36,6 +36,12 @@ const QStringList &CuePlayer::cueTexts()
     return texts;
 }
 
+QString CuePlayer::cueText(Cue cue)
+{
+    // In the order of the cues.
+    return cueTexts().at(static_cast<int>(cue));
+}
+
 void CuePlayer::PlayCue(const QString &cue)
 {
     // Any cue, even one that only brings the alert sound, cuts the older one short.

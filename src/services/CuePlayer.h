@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/CueSink.h"
+#include "play/CueSink.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,10 +20,12 @@ class CuePlayer : public QObject, public CueSink {
     explicit CuePlayer(std::unique_ptr<CueOutput> output, QObject *parent = nullptr);
     ~CuePlayer() override;
 
-    // The eight cue texts the game screens play.
+    // The eight cue texts the game screens play, and the one of each cue.
     static const QStringList &cueTexts();
+    static QString cueText(Cue cue);
 
-    void PlayCue(const QString &cue) override;
+    void playCue(Cue cue) override { PlayCue(cueText(cue)); }
+    void PlayCue(const QString &cue);
     // Loads every cue file present, so that each first cue sounds at once.
     void preloadCues();
 

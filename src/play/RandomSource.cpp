@@ -1,4 +1,4 @@
-#include "game/RandomSource.h"
+#include "play/RandomSource.h"
 
 #include <chrono>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Board.h"
+#include "play/Board.h"
 
 // The name screen's board: every name of a question becomes a tile, and the name
 // list shows the word slots in two columns.

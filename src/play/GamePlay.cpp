@@ -1,12 +1,12 @@
-#include "game/GamePlay.h"
+#include "play/GamePlay.h"
 
 #include "data/QuizGlobals.h"
-#include "game/AnswerRule.h"
-#include "game/ClockText.h"
-#include "game/ModeRules.h"
-#include "game/Scoring.h"
 #include "geometry/ScreenGeometry.h"
-#include "services/CueSink.h"
+#include "play/AnswerRule.h"
+#include "play/ClockText.h"
+#include "play/CueSink.h"
+#include "play/ModeRules.h"
+#include "play/Scoring.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,19 +18,9 @@ constexpr int kShortestLimit = 30;
 constexpr int kFirstWarningSecond = 9; // from here down the clock ticks with the warning sound
 } // namespace
 
-GamePlay::GamePlay(const ModeRules &rules, QuizGlobals &globals, CueSink &cues)
-    : m_rules(rules), m_globals(globals), m_cues(cues), m_random(clockSeededRandom())
+GamePlay::GamePlay(const ModeRules &rules, const QuizGlobals &globals, CueSink &cues, QObject *parent)
+    : QObject(parent), m_rules(rules), m_globals(globals), m_cues(cues), m_random(clockSeededRandom())
 {
-}
-
-std::int16_t GamePlay::score() const
-{
-    return m_globals.score;
-}
-
-void GamePlay::setScore(std::int16_t score)
-{
-    m_globals.score = score;
 }
 
 double GamePlay::movingTileHeight(int index) const
@@ -43,25 +33,28 @@ double GamePlay::movingTileWidth(int index) const
     return m_movingWidths.at(static_cast<std::size_t>(index));
 }
 
-void GamePlay::Form_Load()
+void GamePlay::reset()
 {
     m_state = GameState::No;
     m_timeLimit = kFirstTimeLimit;
     m_timeLeft = kFirstTimeLimit;
-    setScore(0);
+    m_score = 0;
+    emit changed();
 }
 
-bool GamePlay::GBox_Click(int index)
+bool GamePlay::chooseQuestion(int index)
 {
-    if (m_state == GameState::Ing)
+    if (m_state == GameState::Ing || index < 0 || index >= kQuestionCount)
         return false;
     Clear_CMD();
-    m_globals.questionIndex = static_cast<std::int16_t>(index);
+    m_question = index;
     m_timeLeft = m_timeLimit;
-    m_cues.PlayCue(QStringLiteral("\\box.wav"));
+    m_cues.playCue(Cue::Box);
     m_state = GameState::Ready;
     Display_Time();
     Display_CMD();
+    emit boardLaidOut();
+    emit changed();
     return true;
 }
 
@@ -75,12 +68,12 @@ void GamePlay::Clear_CMD()
     // The pause after a wrong answer ends with the board it belonged to, so its
     // number never lands on a tile of the next layout.
     m_feedback.stop();
-    setScore(0);
+    m_score = 0;
 }
 
 void GamePlay::Display_CMD()
 {
-    m_board = m_rules.buildBoard(m_globals, m_globals.questionIndex);
+    m_board = m_rules.buildBoard(m_globals, m_question);
     m_tileCount = static_cast<int>(m_board.tiles.size());
     for (const BoardTile &tile : m_board.tiles) {
         const auto slot = static_cast<std::size_t>(tile.index);
@@ -90,7 +83,7 @@ void GamePlay::Display_CMD()
     }
 }
 
-bool GamePlay::Command1_Click()
+bool GamePlay::start()
 {
     // A board without tiles has nothing to play.
     if (m_state != GameState::Ready || m_tileCount == 0)
@@ -98,12 +91,13 @@ bool GamePlay::Command1_Click()
     m_scorePanelShown = false;
     m_versePanelShown = false;
     m_state = GameState::Ing;
-    setScore(0);
+    m_score = 0;
     for (int i = 0; i < m_tileCount; ++i)
         m_captions[static_cast<std::size_t>(i)] = QString::number(i + 1);
     Display_CMD2();
-    m_cues.PlayCue(QStringLiteral("\\start.wav"));
+    m_cues.playCue(Cue::Start);
     m_clock.start();
+    emit changed();
     return true;
 }
 
@@ -121,7 +115,15 @@ void GamePlay::Display_CMD2()
     m_track.start();
 }
 
-void GamePlay::Timer2_Timer(int speedIndex)
+void GamePlay::setSpeed(int index)
+{
+    if (index == m_speed)
+        return;
+    m_speed = index;
+    emit speedChanged(index);
+}
+
+void GamePlay::tickTrack()
 {
     if (!m_track.running)
         return;
@@ -131,40 +133,45 @@ void GamePlay::Timer2_Timer(int speedIndex)
         m_movingTile = kNoTile;
         Display_CMD2();
     }
-    m_movingPosition = m_rules.motion.advance(m_movingPosition, m_rules.motion.step(speedIndex));
+    m_movingPosition = m_rules.motion.advance(m_movingPosition, m_rules.motion.step(m_speed));
+    emit changed();
 }
 
-void GamePlay::R_Label_Click(int index)
+void GamePlay::answer(int tile)
 {
     if (m_feedback.running || !m_clock.running || m_state != GameState::Ing)
         return;
-    if (index < 0 || index >= m_tileCount || m_tileFound[static_cast<std::size_t>(index)])
+    if (tile < 0 || tile >= m_tileCount || m_tileFound[static_cast<std::size_t>(tile)])
         return;
-    const auto slot = static_cast<std::size_t>(index);
-    m_lastClicked = index;
-    const bool right = isRightAnswer(m_rules.answerRule, index, m_currentTile, m_tileText[slot],
+    const auto slot = static_cast<std::size_t>(tile);
+    m_lastClicked = tile;
+    const bool right = isRightAnswer(m_rules.answerRule, tile, m_currentTile, m_tileText[slot],
                                      m_tileText[static_cast<std::size_t>(m_currentTile)]);
     if (right) {
         m_track.stop();
-        m_cues.PlayCue(QStringLiteral("\\right.wav"));
+        m_cues.playCue(Cue::Right);
         m_captions[slot] = m_tileText[slot];
         m_movingTile = kNoTile;
         m_tileFound[slot] = true;
-        setScore(scoring::adjustRunning(score(), +1));
-        Complete_All();
+        m_score = scoring::adjustRunning(m_score, +1);
     } else {
-        m_cues.PlayCue(QStringLiteral("\\wrong.wav"));
-        setScore(scoring::adjustRunning(score(), -1));
+        m_cues.playCue(Cue::Wrong);
+        m_score = scoring::adjustRunning(m_score, -1);
         m_feedback.start();
     }
+    emit tileAnswered(tile, right);
+    if (right)
+        Complete_All();
+    emit changed();
 }
 
-void GamePlay::Timer3_Timer()
+void GamePlay::endPause()
 {
     if (!m_feedback.running)
         return;
     m_feedback.stop();
     m_captions[static_cast<std::size_t>(m_lastClicked)] = QString::number(m_lastClicked + 1);
+    emit changed();
 }
 
 void GamePlay::Complete_All()
@@ -176,28 +183,32 @@ void GamePlay::Complete_All()
         return;
     }
     m_clock.stop();
-    m_cues.PlayCue(QStringLiteral("\\applous.WAV"));
-    m_state = GameState::Finish;
-    setScore(scoring::finalScore(score(), m_tileCount, scoring::kCompletionAnswerWeight, m_timeLeft, m_timeLimit));
+    finish(Cue::Applause, scoring::kCompletionAnswerWeight);
 }
 
-void GamePlay::Timer1_Timer()
+void GamePlay::finish(Cue cue, int answerWeight)
+{
+    m_cues.playCue(cue);
+    m_state = GameState::Finish;
+    m_score = scoring::finalScore(m_score, m_tileCount, answerWeight, m_timeLeft, m_timeLimit);
+    emit finished(m_score);
+}
+
+void GamePlay::tickClock()
 {
     if (!m_clock.running)
         return;
     if (m_timeLeft > 0) {
         --m_timeLeft;
         Display_Time();
-        m_cues.PlayCue(m_timeLeft > kFirstWarningSecond ? QStringLiteral("\\timer.wav")
-                                                        : QStringLiteral("\\clock2.wav"));
-        return;
+        m_cues.playCue(m_timeLeft > kFirstWarningSecond ? Cue::Tick : Cue::LastTick);
+    } else {
+        // Time out: the moving tile stays where it stopped.
+        m_clock.stop();
+        m_track.stop();
+        finish(Cue::TimeOut, m_rules.timeOutAnswerWeight);
     }
-    // Time out: the moving tile stays where it stopped.
-    m_clock.stop();
-    m_track.stop();
-    m_cues.PlayCue(QStringLiteral("\\timeout.wav"));
-    m_state = GameState::Finish;
-    setScore(scoring::finalScore(score(), m_tileCount, m_rules.timeOutAnswerWeight, m_timeLeft, m_timeLimit));
+    emit changed();
 }
 
 void GamePlay::Display_Time()
@@ -205,7 +216,7 @@ void GamePlay::Display_Time()
     m_clockCaption = clockText(m_timeLeft);
 }
 
-void GamePlay::Command3_Click()
+void GamePlay::lengthen()
 {
     // The longest game is the last multiple of 30 below the 16-bit limit.
     if (m_clock.running || m_timeLimit + kLengthStep > std::numeric_limits<std::int16_t>::max())
@@ -213,22 +224,51 @@ void GamePlay::Command3_Click()
     m_timeLimit += kLengthStep;
     m_timeLeft = m_timeLimit;
     Display_Time();
+    emit changed();
 }
 
-void GamePlay::Command4_Click()
+void GamePlay::shorten()
 {
     if (m_clock.running || m_timeLimit <= kShortestLimit)
         return;
     m_timeLimit -= kLengthStep;
     m_timeLeft = m_timeLimit;
     Display_Time();
+    emit changed();
 }
 
-bool GamePlay::Label7_Click()
+bool GamePlay::showScore()
 {
     if (m_state != GameState::Finish)
         return false;
-    m_scoreCaption = QString::number(score());
+    m_scoreCaption = QString::number(m_score);
     m_scorePanelShown = true;
+    emit changed();
     return true;
+}
+
+void GamePlay::hideScore()
+{
+    m_scorePanelShown = false;
+    emit changed();
+}
+
+void GamePlay::showVerse()
+{
+    m_versePanelShown = true;
+    emit changed();
+}
+
+void GamePlay::hideVerse()
+{
+    m_versePanelShown = false;
+    emit changed();
+}
+
+void GamePlay::halt()
+{
+    m_clock.stop();
+    m_track.stop();
+    m_feedback.stop();
+    emit changed();
 }

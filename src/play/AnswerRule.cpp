@@ -1,4 +1,4 @@
-#include "game/AnswerRule.h"
+#include "play/AnswerRule.h"
 
 bool isRightAnswer(AnswerRule rule, int clicked, int moving, const QString &clickedText, const QString &movingText)
 {

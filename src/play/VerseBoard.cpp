@@ -1,8 +1,8 @@
-#include "game/VerseBoard.h"
+#include "play/VerseBoard.h"
 
 #include "data/VerseEntry.h"
-#include "game/TileLaying.h"
 #include "geometry/ScreenGeometry.h"
+#include "play/TileLaying.h"
 
 namespace verseBoard {
 

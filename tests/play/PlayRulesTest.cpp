@@ -1,12 +1,12 @@
 #include "QtPrinting.h"
 #include "data/QuizGlobals.h"
-#include "game/AnswerRule.h"
-#include "game/ClockText.h"
-#include "game/GamePlay.h"
-#include "game/ModeRules.h"
-#include "game/Scoring.h"
-#include "game/TrackMotion.h"
-#include "services/CueSink.h"
+#include "play/AnswerRule.h"
+#include "play/ClockText.h"
+#include "play/CueSink.h"
+#include "play/GamePlay.h"
+#include "play/ModeRules.h"
+#include "play/Scoring.h"
+#include "play/TrackMotion.h"
 
 #include <gtest/gtest.h>
 
@@ -96,18 +96,20 @@ TEST(AnswerRule, OwnIndexOnTheVerseScreenSameTextOnTheNameScreen)
 
 namespace {
 
-class SilentCues : public CueSink {
+class RecordedCues : public CueSink {
   public:
-    void PlayCue(const QString &) override {}
+    void playCue(Cue cue) override { played.push_back(cue); }
+    std::vector<Cue> played;
 };
 
 // The play alone, on a verse of `words` one-character words and its reference.
 struct PlayAlone {
     explicit PlayAlone(const QString &verse) : play(modeRules(GameMode::Verse), globals, cues)
     {
+        play.setSpeed(2);
         globals.verseTable[0] = {verse, "책", "1", "2"};
-        play.Form_Load();
-        play.GBox_Click(0);
+        play.reset();
+        play.chooseQuestion(0);
     }
     // r values that land on these tiles, then on tile 0 for ever.
     void drawValues(std::vector<double> values)
@@ -123,7 +125,7 @@ struct PlayAlone {
     }
 
     QuizGlobals globals;
-    SilentCues cues;
+    RecordedCues cues;
     GamePlay play;
 };
 
@@ -134,11 +136,11 @@ TEST(TileDraw, AnAnsweredTileIsDrawnAgainUntilAnUnansweredOneComes)
     PlayAlone game("가 나 다"); // six tiles with the reference
     ASSERT_EQ(game.play.tileCount(), 6);
     game.drawValues({0.5}); // 6 × 0.5 = 3
-    ASSERT_TRUE(game.play.Command1_Click());
+    ASSERT_TRUE(game.play.start());
     EXPECT_EQ(game.play.currentTile(), 3);
     // Answer tiles 3, then draw 3 (answered) and 0.99 → 5.
     game.drawValues({0.5, 0.99});
-    game.play.R_Label_Click(3);
+    game.play.answer(3);
     EXPECT_TRUE(game.play.tileFound(3));
     EXPECT_EQ(game.play.currentTile(), 5);
 }
@@ -147,9 +149,9 @@ TEST(TileDraw, WithOneTileLeftEveryLaunchChoosesIt)
 {
     PlayAlone game("가 나 다");
     game.play.setRandom(seededRandom(3));
-    ASSERT_TRUE(game.play.Command1_Click());
+    ASSERT_TRUE(game.play.start());
     for (int answered = 0; answered < 5; ++answered)
-        game.play.R_Label_Click(game.play.currentTile());
+        game.play.answer(game.play.currentTile());
     ASSERT_EQ(game.play.state(), GameState::Ing);
     int left = -1;
     for (int i = 0; i < 6; ++i)
@@ -159,8 +161,8 @@ TEST(TileDraw, WithOneTileLeftEveryLaunchChoosesIt)
     for (int launch = 0; launch < 20; ++launch) {
         EXPECT_EQ(game.play.currentTile(), left);
         while (game.play.movingPosition().left >= 0)
-            game.play.Timer2_Timer(2);
-        game.play.Timer2_Timer(2);
+            game.play.tickTrack();
+        game.play.tickTrack();
     }
 }
 
@@ -168,13 +170,13 @@ TEST(TileDraw, EveryTileIsDrawnSometimesFromTheClockSeededGenerator)
 {
     PlayAlone game("가 나 다 라 마 바 사");
     game.play.setRandom(clockSeededRandom());
-    ASSERT_TRUE(game.play.Command1_Click());
+    ASSERT_TRUE(game.play.start());
     std::set<int> seen;
     for (int launch = 0; launch < 400; ++launch) {
         seen.insert(game.play.currentTile());
         while (game.play.movingPosition().left >= 0)
-            game.play.Timer2_Timer(2);
-        game.play.Timer2_Timer(2);
+            game.play.tickTrack();
+        game.play.tickTrack();
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(game.play.tileCount()));
 }
@@ -183,15 +185,15 @@ TEST(GameLength, UpAndDownInStepsOf30WithinTheLimits)
 {
     PlayAlone game("가");
     EXPECT_EQ(game.play.timeLimit(), 60);
-    game.play.Command4_Click();
+    game.play.shorten();
     EXPECT_EQ(game.play.timeLimit(), 30);
-    game.play.Command4_Click();
+    game.play.shorten();
     EXPECT_EQ(game.play.timeLimit(), 30) << "30 seconds is the shortest game";
     while (game.play.timeLimit() < 32760)
-        game.play.Command3_Click();
+        game.play.lengthen();
     EXPECT_EQ(game.play.timeLimit(), 32760);
     EXPECT_EQ(game.play.clockCaption(), "46:00");
-    game.play.Command3_Click();
+    game.play.lengthen();
     EXPECT_EQ(game.play.timeLimit(), 32760) << "the next step would pass the 16-bit limit";
     EXPECT_EQ(game.play.timeLeft(), 32760);
 }

@@ -1,9 +1,9 @@
-#include "game/ModeRules.h"
+#include "play/ModeRules.h"
 
 #include "data/QuizGlobals.h"
-#include "game/NameBoard.h"
-#include "game/VerseBoard.h"
 #include "geometry/ScreenGeometry.h"
+#include "play/NameBoard.h"
+#include "play/VerseBoard.h"
 
 namespace {
 

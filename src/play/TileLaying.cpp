@@ -1,4 +1,4 @@
-#include "game/TileLaying.h"
+#include "play/TileLaying.h"
 
 #include <algorithm>
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "game/Board.h"
-#include "game/GameState.h"
-#include "game/RandomSource.h"
-#include "game/TrackMotion.h"
+#include "play/Board.h"
+#include "play/Cue.h"
+#include "play/GameState.h"
+#include "play/RandomSource.h"
+#include "play/TimerRun.h"
+#include "play/TrackMotion.h"
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -13,69 +16,64 @@ class CueSink;
 struct ModeRules;
 struct QuizGlobals;
 
-// A timer of the play as a flag, and how many times it was started from stopped, so
-// that a window can restart its own timer exactly when the play starts it anew.
-struct TimerRun {
-    bool running = false;
-    unsigned starts = 0;
-
-    void start()
-    {
-        if (!running)
-            ++starts;
-        running = true;
-    }
-    void stop() { running = false; }
-};
-
-// The play of one game screen, without any window: the play state and variables,
-// the three timers as running flags, the board captions, the moving tile, the clock
-// caption and the two panels. The screen forwards its events here under the same
-// handler names and then shows what this holds.
-class GamePlay {
+// The play of one game, without any window: the play state, the question, the
+// running score, the three timers as running flags, the board captions, the moving
+// tile, the clock caption and the two panels. Windows, scoreboards and controllers
+// drive it by its intents and follow it by its signals; any number of them may
+// share one play.
+class GamePlay : public QObject {
+    Q_OBJECT
   public:
     static constexpr int kTileSlots = 50;
     static constexpr int kNoTile = -1;
 
-    GamePlay(const ModeRules &rules, QuizGlobals &globals, CueSink &cues);
+    GamePlay(const ModeRules &rules, const QuizGlobals &globals, CueSink &cues, QObject *parent = nullptr);
 
     // The draw of the next moving tile; seeded from the clock unless replaced.
     void setRandom(RandomSource random) { m_random = std::move(random); }
 
-    void Form_Load();
-    // Each returns whether the event was taken.
-    bool GBox_Click(int index);
-    bool Command1_Click();
-    bool Label7_Click();
-    void R_Label_Click(int index);
-    void Timer1_Timer();
-    // `speedIndex` is the selected item of the speed list, -1 for none.
-    void Timer2_Timer(int speedIndex);
-    void Timer3_Timer();
-    void Command3_Click();
-    void Command4_Click();
-    void Label4_Click() { m_versePanelShown = true; }
-    void Label8_Click() { m_versePanelShown = false; }
-    void Picture3_Click() { m_scorePanelShown = false; }
-    void Label_Click() { m_scorePanelShown = false; }
+    // Intents. Those returning bool say whether they were taken; one not taken
+    // changes nothing and signals nothing.
+    void reset();
+    bool chooseQuestion(int index);
+    bool start();
+    void answer(int tile);
+    void lengthen();
+    void shorten();
+    bool showScore();
+    void hideScore();
+    void showVerse();
+    void hideVerse();
+    // `index` is the selected item of the speed list, -1 for none (the tile stands still).
+    void setSpeed(int index);
+    // The program ends: every timer stops where it is.
+    void halt();
+
+    // The timers' ticks: Timer1 (clock), Timer2 (moving tile), Timer3 (end of the
+    // pause after a wrong answer).
+    void tickClock();
+    void tickTrack();
+    void endPause();
 
     const ModeRules &rules() const { return m_rules; }
     GameState state() const { return m_state; }
+    int question() const { return m_question; }
     int timeLimit() const { return m_timeLimit; }
     int timeLeft() const { return m_timeLeft; }
+    int speed() const { return m_speed; }
     int tileCount() const { return m_tileCount; }
     int currentTile() const { return m_currentTile; }
     int lastClicked() const { return m_lastClicked; }
     const QString &tileText(int index) const { return m_tileText.at(static_cast<std::size_t>(index)); }
     bool tileFound(int index) const { return m_tileFound.at(static_cast<std::size_t>(index)); }
-    std::int16_t score() const;
+    // The running score during a game, the final score once it has finished.
+    std::int16_t score() const { return m_score; }
 
-    // Timer1 (clock), Timer2 (moving tile), Timer3 (pause after a wrong answer).
     const TimerRun &clock() const { return m_clock; }
     const TimerRun &track() const { return m_track; }
     const TimerRun &feedback() const { return m_feedback; }
 
-    // What the screen shows.
+    // What the screens show.
     const Board &board() const { return m_board; }
     const QString &caption(int index) const { return m_captions.at(static_cast<std::size_t>(index)); }
     const QString &clockCaption() const { return m_clockCaption; }
@@ -91,22 +89,35 @@ class GamePlay {
     double movingTileHeight(int index) const;
     double movingTileWidth(int index) const;
 
+  signals:
+    // Anything shown changed; it comes last, after the signals below.
+    void changed();
+    // A question was laid out anew: the board's tiles and lines are new.
+    void boardLaidOut();
+    void speedChanged(int index);
+    void tileAnswered(int tile, bool right);
+    // Once per game, as it ends by completion or by time-out.
+    void finished(int score);
+
   private:
     void Clear_CMD();
     void Display_CMD();
     void Display_CMD2();
     void Complete_All();
     void Display_Time();
-    void setScore(std::int16_t score);
+    void finish(Cue cue, int answerWeight);
 
     const ModeRules &m_rules;
-    QuizGlobals &m_globals;
+    const QuizGlobals &m_globals;
     CueSink &m_cues;
     RandomSource m_random;
 
     GameState m_state = GameState::No;
+    int m_question = 0;
     int m_timeLimit = 0;
     int m_timeLeft = 0;
+    int m_speed = 1; // the design's first selection, "60Km"
+    std::int16_t m_score = 0;
     int m_tileCount = 0;
     std::array<QString, kTileSlots> m_tileText;
     std::array<bool, kTileSlots> m_tileFound{};

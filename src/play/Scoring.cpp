@@ -1,4 +1,4 @@
-#include "game/Scoring.h"
+#include "play/Scoring.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/AnswerRule.h"
-#include "game/Board.h"
-#include "game/GameMode.h"
-#include "game/TrackMotion.h"
+#include "play/AnswerRule.h"
+#include "play/Board.h"
+#include "play/GameMode.h"
+#include "play/TrackMotion.h"
 
 struct QuizGlobals;
 struct ScreenGeometry;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Board.h"
+#include "play/Board.h"
 
 struct VerseEntry;
 

@@ -1,6 +1,6 @@
-#include "game/NameBoard.h"
+#include "play/NameBoard.h"
 
-#include "game/TileLaying.h"
+#include "play/TileLaying.h"
 
 namespace nameBoard {
 

@@ -1,4 +1,4 @@
-#include "game/ClockText.h"
+#include "play/ClockText.h"
 
 QString clockText(int secondsLeft)
 {

@@ -1,4 +1,4 @@
-#include "game/TrackMotion.h"
+#include "play/TrackMotion.h"
 
 double TrackMotion::step(int speedIndex) const
 {

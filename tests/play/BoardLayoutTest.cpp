@@ -1,8 +1,8 @@
 #include "QtPrinting.h"
 #include "data/VerseEntry.h"
-#include "game/NameBoard.h"
-#include "game/TileLaying.h"
-#include "game/VerseBoard.h"
+#include "play/NameBoard.h"
+#include "play/TileLaying.h"
+#include "play/VerseBoard.h"
 
 #include <gtest/gtest.h>
 
