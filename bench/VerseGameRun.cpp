@@ -2,7 +2,7 @@
 
 #include "BenchCheck.h"
 #include "PaintRecorder.h"
-#include "game/RandomSource.h"
+#include "play/RandomSource.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/PictureBox.h"
 

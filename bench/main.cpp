@@ -11,6 +11,8 @@
 #include "BenchOptions.h"
 #include "EditorFigures.h"
 #include "FigureTable.h"
+#include "FindFigures.h"
+#include "OffscreenScreens.h"
 #include "PlayFigures.h"
 #include "StartupFigures.h"
 #include "services/GameFont.h"
@@ -26,7 +28,7 @@
 namespace {
 void printUsage()
 {
-    std::fputs("usage: korvanel-bench [--smoke] [--rounds N] [--only 1,3,5] [--startup-platform NAME]\n", stderr);
+    std::fputs("usage: korvanel-bench [--smoke] [--rounds N] [--only 1,3,7] [--startup-platform NAME]\n", stderr);
 }
 
 std::optional<BenchOptions> parseOptions(const QStringList &arguments, QString &startupPlatform)
@@ -47,7 +49,7 @@ std::optional<BenchOptions> parseOptions(const QStringList &arguments, QString &
         } else if (argument == QLatin1String("--only") && hasValue) {
             for (const QString &figure : arguments[++i].split(u',')) {
                 const int number = figure.toInt();
-                if (number < 1 || number > 6)
+                if (number < 1 || number > 7)
                     return std::nullopt;
                 options.only.insert(number);
             }
@@ -92,6 +94,10 @@ void runFigures(const BenchOptions &options, std::vector<FigureResult> &figures)
         add(figurePlay(options));
     if (options.wants(6))
         figures.push_back(figureClock(options));
+    if (options.wants(7)) {
+        const BankFixture bank;
+        add(figureFind(options, bank));
+    }
 }
 } // namespace
 
@@ -100,6 +106,7 @@ int main(int argc, char *argv[])
     // The in-process figures are taken offscreen, as the tests run.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    setOffscreenScreens({desktopScreen()});
     QString startupPlatform = QStringLiteral("offscreen");
     const std::optional<BenchOptions> parsed = parseOptions(QApplication::arguments(), startupPlatform);
     if (!parsed) {

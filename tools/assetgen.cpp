@@ -5,10 +5,11 @@
 //   assetgen font FONT DIR       FONT as DIR/h2gtre.ttf, its family renamed to the program's
 //   assetgen pictures DIR        the built-in pictures as BMP files, drawn with the game font in DIR
 //   assetgen icons DIR           the program icon as DIR/<n>x<n>/apps/korvanel.png (hicolor sizes)
+//   assetgen icon FILE           the program's icon as a Windows icon file
 #include "assets/CueSynth.h"
+#include "assets/IconFile.h"
 #include "assets/ProgramIcon.h"
-#include "assets/ScreenPictures.h"
-#include "data/AtomicFile.h"
+#include "assets/ScreenPictures.h" #include "data/AtomicFile.h"
 #include "data/CodePage.h"
 #include "services/FontFamilyName.h"
 #include "services/GameFont.h"
@@ -114,6 +115,15 @@ int placeSamples(const QString &source, const QString &folder)
     }
     return 0;
 }
+int writeIcon(const QString &file)
+{
+    const WriteResult result = writeFileAtomically(file, iconFile(programIconImages()));
+    if (!result.ok) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(result.path), qPrintable(result.reason));
+        return 1;
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -132,6 +142,9 @@ int main(int argc, char *argv[])
         return writePictures(args[2]);
     if (args.size() == 3 && args[1] == "icons")
         return writeIcons(args[2]);
-    std::fprintf(stderr, "usage: assetgen cues DIR | samples SRC DIR | font FONT DIR | pictures DIR | icons DIR\n");
+    if (args.size() == 3 && args[1] == "icon")
+        return writeIcon(args[2]);
+    std::fprintf(stderr,
+                 "usage: assetgen cues DIR | samples SRC DIR | font FONT DIR | pictures DIR | icons DIR | icon FILE\n");
     return 2;
 }

@@ -102,11 +102,16 @@ QImage toPalette(const QImage &drawn)
 
 } // namespace
 
+QList<QImage> programIconImages()
+{
+    return {toPalette(drawLarge()), toPalette(drawSmall())};
+}
+
 QIcon programIcon()
 {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(toPalette(drawLarge())));
-    icon.addPixmap(QPixmap::fromImage(toPalette(drawSmall())));
+    for (const QImage &image : programIconImages())
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

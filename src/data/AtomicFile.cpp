@@ -1,13 +1,11 @@
 #include "data/AtomicFile.h"
 
+#include "data/FileReplacement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#include <cerrno>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
@@ -98,17 +96,14 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
         return failure(path, reason);
     }
     // On disk before it takes the file's place, so a power cut cannot leave an empty file.
-    if (::fsync(temp.handle()) != 0) {
-        const QString reason = qt_error_string(errno);
+    if (const QString reason = flushToDisk(temp); !reason.isEmpty()) {
         discard(temp);
         return failure(path, reason);
     }
     if (finalTarget.exists())
         temp.setPermissions(QFile::permissions(finalTarget.filePath()));
     temp.close();
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                    QFile::encodeName(finalTarget.filePath()).constData()) != 0) {
-        const QString reason = qt_error_string(errno);
+    if (const QString reason = replaceFile(temp.fileName(), finalTarget.filePath()); !reason.isEmpty()) {
         discard(temp);
         return failure(path, reason);
     }

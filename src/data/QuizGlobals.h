@@ -17,8 +17,6 @@ struct QuizGlobals {
     VerseTable verseTable;
     NameTable nameTable;
     std::int16_t editIndex = 0;
-    std::int16_t questionIndex = 0;
-    std::int16_t score = 0;
 };
 
 // The one instance of the running program.

@@ -4,6 +4,7 @@
 #include "data/QuestionBankFile.h"
 #include "data/QuestionSetFile.h"
 #include "data/QuizGlobals.h"
+#include "editor/BankFilterModel.h"
 #include "editor/BankListModel.h"
 #include "editor/BibleImportDialog.h"
 #include "editor/NameWords.h"
@@ -20,8 +21,10 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeView>
 #include <QWindow>
@@ -46,7 +49,7 @@ QString bankPath()
 
 QuestionEditor::QuestionEditor(QuizGlobals &globals, QWidget *gameScreen, QWidget *parent)
     : FormWindow(Frame::FixedDialog, geo::kClientWidth, geo::kClientHeight, parent), m_globals(globals),
-      m_gameScreen(gameScreen), m_bank(new BankListModel(this))
+      m_gameScreen(gameScreen), m_bank(new BankListModel(this)), m_shown(new BankFilterModel(m_bank, this))
 {
     setObjectName(QStringLiteral("ZIZudur_Input"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -62,6 +65,7 @@ QuestionEditor::QuestionEditor(QuizGlobals &globals, QWidget *gameScreen, QWidge
     buildWordPanel();
     buildBottomBar();
     buildBankButtons();
+    buildFindBox();
     // The list reaches a few pixels into the verse panel and lies above it: its last
     // row and its lower scroll arrow stay in sight, and a list that no sibling covers
     // scrolls by moving its pixels instead of repainting every row on screen.
@@ -138,7 +142,7 @@ void QuestionEditor::buildBankList()
 {
     m_L1 = new QTreeView(stage());
     m_L1->setObjectName(QStringLiteral("L1"));
-    m_L1->setModel(m_bank);
+    m_L1->setModel(m_shown);
     // A report view: flat rows of one height (a whole Bible scrolls at once),
     // whole rows selected, nothing edited in place.
     m_L1->setRootIsDecorated(false);
@@ -195,6 +199,52 @@ void QuestionEditor::buildBankButtons()
     connect(m_import, &QPushButton::clicked, this, [this] { importBible(); });
 }
 
+void QuestionEditor::buildFindBox()
+{
+    m_find = new QLineEdit(stage());
+    m_find->setObjectName(QStringLiteral("FindBox"));
+    m_find->setPlaceholderText(QStringLiteral("찾기: 요 3:16"));
+    m_find->setToolTip(QStringLiteral("성경 목록에서 찾기\n"
+                                      "장절: 요 3:16, 요한복음 3장 16절, 요 3 (한 장), 창 1:1-5 (여러 절)\n"
+                                      "낱말: 사랑 믿음 (모두 들어 있는 구절)\n"
+                                      "초성: ㅎㄴㄴㅇ ㅅㄹ (하나님의 사랑)\n"
+                                      "Esc: 지우기"));
+    layout().place(m_find, geo::kFindBox);
+    layout().setFont(m_find, gameFont::kSystemFace, 11);
+    m_findCount =
+        makeLabel(m_find, "FindCount", QString(), geo::kFindCount, 9, false, Qt::AlignRight | Qt::AlignVCenter);
+    m_findCount->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const auto keepTextClearOfCount = [this] {
+        m_find->setTextMargins(0, 0, layout().toPixels(geo::kFindTextRightMargin), 0);
+    };
+    keepTextClearOfCount();
+    connect(&layout(), &TwipsLayout::scaleChanged, this, keepTextClearOfCount);
+    m_find->installEventFilter(this);
+    // Every keystroke filters at once: a query typed on looks only through the rows
+    // the last one found. The count follows the rows shown, whatever changed them.
+    connect(m_find, &QLineEdit::textChanged, m_shown, &BankFilterModel::setQueryText);
+    connect(m_shown, &QAbstractItemModel::rowsInserted, this, [this] { showFoundCount(); });
+    connect(m_shown, &QAbstractItemModel::rowsRemoved, this, [this] { showFoundCount(); });
+    connect(m_shown, &QAbstractItemModel::modelReset, this, [this] { showFoundCount(); });
+    showFoundCount();
+}
+
+void QuestionEditor::showFoundCount()
+{
+    m_findCount->setText(QLocale(QLocale::Korean).toString(m_shown->rowCount()) + QStringLiteral("구절"));
+}
+
+bool QuestionEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // Esc empties the find box, and the whole bank shows again.
+    if (watched == m_find && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && !m_find->text().isEmpty()) {
+        m_find->clear();
+        return true;
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
 void QuestionEditor::buildWordPanel()
 {
     m_Frame2 = makeFrame(stage(), "Frame2", geo::kFrame2);
@@ -243,7 +293,7 @@ void QuestionEditor::buildBottomBar()
 void QuestionEditor::setKeyboardOrder()
 {
     QList<QWidget *> order{m_Qa_con,   m_qa_bible, m_qa_jang,  m_qa_jul,   m_Command3, m_Command4,
-                           m_Command5, m_import,   m_Command2, m_Command1, m_L1};
+                           m_Command5, m_import,   m_Command2, m_Command1, m_find,     m_L1};
     for (QLineEdit *word : m_Word)
         order.append(word);
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
@@ -355,7 +405,14 @@ void QuestionEditor::showVerseFields(const VerseEntry &entry)
 int QuestionEditor::selectedRow() const
 {
     const QModelIndexList rows = m_L1->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : m_shown->bankRow(rows.first().row());
+}
+
+void QuestionEditor::scrollToBankRow(int bankRow)
+{
+    const int row = m_shown->rowOf(bankRow);
+    if (row >= 0)
+        m_L1->scrollTo(m_shown->index(row, BankListModel::BookColumn));
 }
 
 void QuestionEditor::L1_Click()
@@ -371,8 +428,9 @@ void QuestionEditor::L1_Click()
 void QuestionEditor::Command3_Click()
 {
     m_bank->appendEntry(verseFields());
-    // The selection stays; the new row is brought into view at the end of the list.
-    m_L1->scrollTo(m_bank->index(m_bank->rowCount() - 1, BankListModel::BookColumn));
+    // The selection stays; the new row is brought into view at the end of the list
+    // (while the find box shows it).
+    scrollToBankRow(m_bank->rowCount() - 1);
 }
 
 void QuestionEditor::Command4_Click()
@@ -401,7 +459,7 @@ void QuestionEditor::importBible()
         m_chooseImportFile
             ? m_chooseImportFile()
             : QFileDialog::getOpenFileName(this, QStringLiteral("가져올 성경 파일"), QString(),
-                                           QStringLiteral("성경 파일 (*.xml *.csv *.txt);;모든 파일 (*)"));
+                                           QStringLiteral("성경 파일 (*.xml *.osis *.csv *.txt);;모든 파일 (*)"));
     if (path.isEmpty())
         return;
     auto *dialog = new BibleImportDialog(this);
@@ -411,7 +469,7 @@ void QuestionEditor::importBible()
     connect(dialog, &BibleImportDialog::versesImported, this, [this](const QList<VerseEntry> &verses) {
         m_bank->appendEntries(verses);
         if (!verses.isEmpty())
-            m_L1->scrollTo(m_bank->index(m_bank->rowCount() - 1, BankListModel::BookColumn));
+            scrollToBankRow(m_bank->rowCount() - 1);
     });
     dialog->open();
     dialog->startWithFile(path);

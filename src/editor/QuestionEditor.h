@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class BankFilterModel;
 class BankListModel;
 
 class QFrame;
@@ -34,6 +35,10 @@ class QuestionEditor : public FormWindow {
 
     QTreeView *L1() const { return m_L1; }
     BankListModel *bankModel() const { return m_bank; }
+    // The list's rows as the find box filters them.
+    BankFilterModel *shownRows() const { return m_shown; }
+    QLineEdit *findBox() const { return m_find; }
+    QLabel *findCount() const { return m_findCount; }
     QLineEdit *Qa_con() const { return m_Qa_con; }
     QLineEdit *qa_bible() const { return m_qa_bible; }
     QLineEdit *qa_jang() const { return m_qa_jang; }
@@ -53,6 +58,7 @@ class QuestionEditor : public FormWindow {
     QLabel *message() const { return m_message; }
 
   protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void formResize() override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -62,6 +68,8 @@ class QuestionEditor : public FormWindow {
     void buildBankList();
     void buildVerseFields();
     void buildBankButtons();
+    void buildFindBox();
+    void showFoundCount();
     void buildWordPanel();
     void buildBottomBar();
     void setKeyboardOrder();
@@ -92,7 +100,9 @@ class QuestionEditor : public FormWindow {
 
     VerseEntry verseFields() const;
     void showVerseFields(const VerseEntry &entry);
+    // The bank row selected in the list, -1 when none.
     int selectedRow() const;
+    void scrollToBankRow(int bankRow);
     // Writes the bank as 취소 does; false when the editor is to stay open.
     bool cancelWrites();
     void showHint();
@@ -101,6 +111,7 @@ class QuestionEditor : public FormWindow {
     QuizGlobals &m_globals;
     QPointer<QWidget> m_gameScreen;
     BankListModel *m_bank;
+    BankFilterModel *m_shown;
 
     QFrame *m_Frame7 = nullptr;
     QTreeView *m_L1 = nullptr;
@@ -114,6 +125,8 @@ class QuestionEditor : public FormWindow {
     QPushButton *m_Command4 = nullptr;
     QPushButton *m_Command5 = nullptr;
     QPushButton *m_import = nullptr;
+    QLineEdit *m_find = nullptr;
+    QLabel *m_findCount = nullptr;
     QPointer<BibleImportDialog> m_importDialog;
     std::function<QString()> m_chooseImportFile;
     QFrame *m_Frame2 = nullptr;

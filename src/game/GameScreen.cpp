@@ -5,16 +5,20 @@
 #include "assets/ScreenPictures.h"
 #include "data/QuizGlobals.h"
 #include "game/FillScreenToggle.h"
-#include "game/ModeRules.h"
+#include "game/KeyControl.h"
 #include "game/SpeedList.h"
-#include "game/TileLaying.h"
 #include "geometry/ScreenGeometry.h"
+#include "play/ModeRules.h"
+#include "play/PlayTimers.h"
+#include "play/TileLaying.h"
 #include "services/GameFont.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/RoundedFrame.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -39,6 +43,7 @@ constexpr double kLastBoardCaptionDesignPoints = 27.75;
 constexpr double kMovingCaptionPoints = 24;
 constexpr double kScorePoints = 72;
 constexpr double kAnswerLinePoints = 21.75;
+constexpr double kTypedNumberPoints = 32;
 constexpr twips::Rect kEmptyNameLabel{0, 0, 165, 435};
 
 const QString kMakerNotice = QStringLiteral("Korvanel 성경퀴즈 · Copyright © Korvanel 만든이. All rights reserved.");
@@ -57,22 +62,24 @@ void setTextIfChanged(QLabel *label, const QString &text)
         label->setText(text);
 }
 
-// The window's timer follows the play's: restarted whenever the play starts it
-// from stopped, stopped when the play stops it.
-void followTimer(QTimer &timer, const TimerRun &run, unsigned &seenStarts)
-{
-    if (run.running && (run.starts != seenStarts || !timer.isActive()))
-        timer.start();
-    else if (!run.running && timer.isActive())
-        timer.stop();
-    seenStarts = run.starts;
-}
-
 } // namespace
 
 GameScreen::GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidget *parent)
+    : GameScreen(mode, std::make_unique<GamePlay>(modeRules(mode), globals, cues), nullptr, globals, parent)
+{
+}
+
+GameScreen::GameScreen(GamePlay &play, QuizGlobals &globals, QWidget *parent)
+    : GameScreen(play.rules().mode, nullptr, &play, globals, parent)
+{
+}
+
+GameScreen::GameScreen(GameMode mode, std::unique_ptr<GamePlay> ownPlay, GamePlay *sharedPlay, QuizGlobals &globals,
+                       QWidget *parent)
     : FormWindow(Frame::FixedWithClose, 15360, 11520, parent), m_mode(mode), m_rules(modeRules(mode)),
-      m_geometry(*m_rules.geometry), m_globals(globals), m_play(m_rules, globals, cues),
+      m_geometry(*m_rules.geometry), m_globals(globals), m_ownPlay(std::move(ownPlay)),
+      m_play(m_ownPlay ? m_ownPlay.get() : sharedPlay),
+      m_ownTimers(m_ownPlay ? std::make_unique<PlayTimers>(*m_ownPlay) : nullptr),
       m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setWindowTitle(mode == GameMode::Verse ? QStringLiteral("Korvanel - 성경구절")
@@ -89,8 +96,31 @@ GameScreen::GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidg
     createButtons();
     stackControls();
     createTimers();
+    createTypedNumber();
     createFillScreenSwitch();
+    followPlay();
     Form_Load();
+}
+
+GameScreen::~GameScreen()
+{
+    // The controls outlive this part of the window; none may reach the play any more.
+    disconnect(m_combo1, nullptr, this, nullptr);
+}
+
+QTimer *GameScreen::Timer1()
+{
+    return m_ownTimers ? &m_ownTimers->clock() : nullptr;
+}
+
+QTimer *GameScreen::Timer2()
+{
+    return m_ownTimers ? &m_ownTimers->track() : nullptr;
+}
+
+QTimer *GameScreen::Timer3()
+{
+    return m_ownTimers ? &m_ownTimers->feedback() : nullptr;
 }
 
 QUrl GameScreen::makerAddress()
@@ -192,7 +222,7 @@ void GameScreen::createTrack()
     for (int i = 0; i < GamePlay::kTileSlots; ++i) {
         auto *tile = new PictureBox(m_trackArea, i);
         tile->setBackground(Qt::white);
-        layout().place(tile, {0, 0, 720, m_play.movingTileHeight(i)});
+        layout().place(tile, {0, 0, 720, m_play->movingTileHeight(i)});
         auto *caption = new QLabel(tile);
         layout().place(caption, tileGeometry::movingCaptionDesign);
         layout().setFont(caption, gameFont::kGameFace, kMovingCaptionPoints);
@@ -309,14 +339,6 @@ void GameScreen::stackControls()
 
 void GameScreen::createTimers()
 {
-    // The clock keeps whole seconds: a 60 s game lasts 61 ticks of one second.
-    m_timer1.setTimerType(Qt::PreciseTimer);
-    m_timer1.setInterval(1000);
-    m_timer2.setInterval(50);
-    m_timer3.setInterval(500);
-    connect(&m_timer1, &QTimer::timeout, this, &GameScreen::Timer1_Timer);
-    connect(&m_timer2, &QTimer::timeout, this, &GameScreen::Timer2_Timer);
-    connect(&m_timer3, &QTimer::timeout, this, &GameScreen::Timer3_Timer);
     m_shakeTimer.setInterval(WrongMark::kShakeInterval);
     connect(&m_shakeTimer, &QTimer::timeout, this, &GameScreen::shakeTick);
 }
@@ -331,7 +353,7 @@ void GameScreen::createFillScreenSwitch()
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(f11, &QShortcut::activated, this, &GameScreen::toggleFillScreen);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { setFillScreen(false); });
+    connect(escape, &QShortcut::activated, this, &GameScreen::escape);
     connect(this, &FormWindow::fillScreenChanged, m_fillToggle, &FillScreenToggle::setFilling);
     // Text sizes do not scale exactly with the window, so the name labels are fitted again.
     connect(&layout(), &TwipsLayout::scaleChanged, this, &GameScreen::fitAnswerLines);
@@ -342,10 +364,53 @@ void GameScreen::toggleFillScreen()
     setFillScreen(!fillsScreen());
 }
 
+void GameScreen::createTypedNumber()
+{
+    m_typedNumber = new QLabel(m_surface);
+    layout().place(m_typedNumber, m_geometry.typedNumber);
+    layout().setFont(m_typedNumber, gameFont::kGameFace, kTypedNumberPoints);
+    m_typedNumber->setAlignment(Qt::AlignCenter);
+    m_typedNumber->setAutoFillBackground(true);
+    QPalette palette = m_typedNumber->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, kBlue);
+    m_typedNumber->setPalette(palette);
+    m_typedNumber->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_typedNumber->setLineWidth(2);
+    m_typedNumber->raise();
+    m_keys = new KeyControl(*m_play, m_typedNumber, m_combo1, this);
+}
+
+QTimer *GameScreen::typedNumberTimer()
+{
+    return &m_keys->numberTimer();
+}
+
+void GameScreen::followPlay()
+{
+    connect(m_play, &GamePlay::boardLaidOut, this, &GameScreen::showBoard);
+    connect(m_play, &GamePlay::changed, this, &GameScreen::showPlay);
+    connect(m_play, &GamePlay::speedChanged, this, [this](int index) {
+        if (m_combo1->currentIndex() != index)
+            m_combo1->setCurrentIndex(index);
+    });
+    connect(m_combo1, &QComboBox::currentIndexChanged, this, &GameScreen::Combo1_Change);
+    // Whatever is clicked on the screen, the text cursor leaves the speed list.
+    for (ClickLabel *label : findChildren<ClickLabel *>())
+        connect(label, &ClickLabel::mousePressed, this, &GameScreen::leaveSpeedList);
+    for (PictureBox *box : findChildren<PictureBox *>())
+        connect(box, &PictureBox::mousePressed, this, &GameScreen::leaveSpeedList);
+}
+
 void GameScreen::Form_Load()
 {
-    m_play.Form_Load();
-    m_combo1->setCurrentIndex(1);
+    m_combo1->setCurrentIndex(m_play->speed());
+    if (m_ownPlay) {
+        m_play->reset();
+        return;
+    }
+    // A further screen joins its play where it is.
+    showBoard();
     showPlay();
 }
 
@@ -366,10 +431,7 @@ void GameScreen::Form_Resize()
 
 void GameScreen::GBox_Click(int index)
 {
-    if (!m_play.GBox_Click(index))
-        return;
-    showBoard();
-    showPlay();
+    m_play->chooseQuestion(index);
 }
 
 void GameScreen::GBox_MouseDown(int index, Qt::MouseButton button)
@@ -382,46 +444,38 @@ void GameScreen::GBox_MouseDown(int index, Qt::MouseButton button)
 
 void GameScreen::Command1_Click()
 {
-    m_play.Command1_Click();
-    showPlay();
+    m_play->start();
 }
 
 void GameScreen::Command2_Click()
 {
-    m_timer1.stop();
-    m_timer2.stop();
-    m_timer3.stop();
+    m_play->halt();
     emit endRequested();
 }
 
 void GameScreen::Command3_Click()
 {
-    m_play.Command3_Click();
-    showPlay();
+    m_play->lengthen();
 }
 
 void GameScreen::Command4_Click()
 {
-    m_play.Command4_Click();
-    showPlay();
+    m_play->shorten();
 }
 
 void GameScreen::Label4_Click()
 {
-    m_play.Label4_Click();
-    showPlay();
+    m_play->showVerse();
 }
 
 void GameScreen::Label7_Click()
 {
-    m_play.Label7_Click();
-    showPlay();
+    m_play->showScore();
 }
 
 void GameScreen::Label8_Click()
 {
-    m_play.Label8_Click();
-    showPlay();
+    m_play->hideVerse();
 }
 
 void GameScreen::Label9_Click()
@@ -432,20 +486,17 @@ void GameScreen::Label9_Click()
 
 void GameScreen::Picture3_Click()
 {
-    m_play.Picture3_Click();
-    showPlay();
+    m_play->hideScore();
 }
 
 void GameScreen::Label_Click()
 {
-    m_play.Label_Click();
-    showPlay();
+    m_play->hideScore();
 }
 
 void GameScreen::R_Label_Click(int index)
 {
-    m_play.R_Label_Click(index);
-    showPlay();
+    m_play->answer(index);
 }
 
 void GameScreen::G_cmd_Click(int)
@@ -453,46 +504,72 @@ void GameScreen::G_cmd_Click(int)
     // The moving tile itself is never an answer.
 }
 
+void GameScreen::Combo1_Change()
+{
+    m_play->setSpeed(m_combo1->currentIndex());
+}
+
 void GameScreen::Timer1_Timer()
 {
-    m_play.Timer1_Timer();
-    showPlay();
+    m_play->tickClock();
 }
 
 void GameScreen::Timer2_Timer()
 {
-    m_play.Timer2_Timer(m_combo1->currentIndex());
-    showPlay();
+    m_play->tickTrack();
 }
 
 void GameScreen::Timer3_Timer()
 {
-    m_play.Timer3_Timer();
-    showPlay();
+    m_play->endPause();
+}
+
+bool GameScreen::speedListHasFocus() const
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused && (focused == m_combo1 || m_combo1->isAncestorOf(focused));
+}
+
+void GameScreen::leaveSpeedList()
+{
+    if (speedListHasFocus())
+        QApplication::focusWidget()->clearFocus();
+}
+
+void GameScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (m_keys->press(event))
+        event->accept();
+    else
+        FormWindow::keyPressEvent(event);
+}
+
+void GameScreen::escape()
+{
+    // Esc first drops a number being typed, and otherwise leaves the full screen.
+    if (!m_keys->dropNumber())
+        setFillScreen(false);
 }
 
 void GameScreen::showPlay()
 {
-    followTimer(m_timer1, m_play.clock(), m_timer1Starts);
-    followTimer(m_timer2, m_play.track(), m_timer2Starts);
-    followTimer(m_timer3, m_play.feedback(), m_timer3Starts);
-    setTextIfChanged(m_label1, m_play.clockCaption());
+    setTextIfChanged(m_label1, m_play->clockCaption());
     for (int i = 0; i < GamePlay::kTileSlots; ++i)
-        setTextIfChanged(m_rLabel(i), m_play.caption(i));
+        setTextIfChanged(m_rLabel(i), m_play->caption(i));
     showMovingTile();
     showWrongMark();
-    setTextIfChanged(m_label, m_play.scoreCaption());
-    m_picture3->setVisible(m_play.scorePanelShown());
-    m_picture4->setVisible(m_play.versePanelShown());
+    setTextIfChanged(m_label, m_play->scoreCaption());
+    m_picture3->setVisible(m_play->scorePanelShown());
+    m_picture4->setVisible(m_play->versePanelShown());
 }
 
 void GameScreen::showMovingTile()
 {
-    const int tile = m_play.movingTile();
+    const int tile = m_play->movingTile();
     if (tile != m_shownMovingTile && m_shownMovingTile != GamePlay::kNoTile)
         m_gCmd(m_shownMovingTile)->hide();
     if (tile != GamePlay::kNoTile) {
-        const TilePosition position = m_play.movingPosition();
+        const TilePosition position = m_play->movingPosition();
         layout().move(m_gCmd(tile), position.left, position.top);
         m_gCmd(tile)->show();
     }
@@ -501,7 +578,7 @@ void GameScreen::showMovingTile()
 
 void GameScreen::showWrongMark()
 {
-    const int tile = m_play.wrongTile();
+    const int tile = m_play->wrongTile();
     const int shown = m_wrongMark.tile();
     if (tile == shown)
         return;
@@ -529,7 +606,7 @@ void GameScreen::shakeTick()
 
 void GameScreen::placeBoardTile(int index, double offset)
 {
-    const std::vector<BoardTile> &tiles = m_play.board().tiles;
+    const std::vector<BoardTile> &tiles = m_play->board().tiles;
     if (index < 0 || index >= static_cast<int>(tiles.size()))
         return;
     const BoardTile &tile = tiles[static_cast<std::size_t>(index)];
@@ -555,7 +632,7 @@ void GameScreen::showBoard()
         m_gCmd(i)->hide();
     }
     m_shownMovingTile = GamePlay::kNoTile;
-    for (const BoardTile &tile : m_play.board().tiles) {
+    for (const BoardTile &tile : m_play->board().tiles) {
         const int i = tile.index;
         PictureBox *box = m_rCmd(i);
         placeBoardTile(i);
@@ -567,7 +644,7 @@ void GameScreen::showBoard()
         layout().setFont(caption, gameFont::kGameFace, kCaptionPoints);
 
         // The twin moving tile keeps its height and its frame's left, top and height.
-        const double movingHeight = m_play.movingTileHeight(i);
+        const double movingHeight = m_play->movingTileHeight(i);
         setTextIfChanged(m_gLabel(i), tile.text);
         layout().resize(m_gCmd(i), tile.width, movingHeight);
         RoundedFrame *movingFrame = m_gShape(i);
@@ -577,7 +654,7 @@ void GameScreen::showBoard()
         layout().place(m_gLabel(i), {0, movingCaption.top, tile.width, movingHeight});
         box->show();
     }
-    const std::vector<AnswerLine> &lines = m_play.board().lines;
+    const std::vector<AnswerLine> &lines = m_play->board().lines;
     for (int j = 0; j < m_label2.count(); ++j) {
         const AnswerLine line = j < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(j)] : AnswerLine{};
         setTextIfChanged(m_label2(j), line.text);
@@ -589,7 +666,7 @@ void GameScreen::fitAnswerLines()
 {
     if (!m_rules.answerLinesFitText)
         return;
-    const std::vector<AnswerLine> &lines = m_play.board().lines;
+    const std::vector<AnswerLine> &lines = m_play->board().lines;
     for (int j = 0; j < m_label2.count(); ++j) {
         QLabel *label = m_label2(j);
         const AnswerLine line = j < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(j)] : AnswerLine{};

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "game/GameMode.h"
-#include "game/GamePlay.h"
 #include "game/WrongMark.h"
 #include "geometry/ScreenGeometry.h"
+#include "play/GameMode.h"
+#include "play/GamePlay.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/FormWindow.h"
 
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 class ClickLabel;
 class CueSink;
 class FillScreenToggle;
+class KeyControl;
 class PictureBox;
+class PlayTimers;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -23,16 +26,22 @@ struct ModeRules;
 struct QuizGlobals;
 
 // A game screen: the verse screen or the name screen, one design for both. The
-// window holds the controls and timers and shows what its GamePlay holds; every
-// rule of the game lives in the GamePlay and in the mode's rules.
+// window holds the controls, forwards what is clicked or typed to its play and
+// shows what the play announces; every rule of the game lives in the play and in
+// the mode's rules.
 class GameScreen : public FormWindow {
     Q_OBJECT
   public:
+    // A screen with a play of its own, driven by its own timers.
     GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidget *parent = nullptr);
+    // A further screen of a play that lives elsewhere (and outlives the screen): it
+    // shows and drives that play; the play's timers are its owner's.
+    GameScreen(GamePlay &play, QuizGlobals &globals, QWidget *parent = nullptr);
+    ~GameScreen() override;
 
     GameMode mode() const { return m_mode; }
-    GamePlay &play() { return m_play; }
-    const GamePlay &play() const { return m_play; }
+    GamePlay &play() { return *m_play; }
+    const GamePlay &play() const { return *m_play; }
 
     // Opens the maker's web site; the platform's default browser unless replaced.
     // A browser that cannot start is ignored.
@@ -40,7 +49,7 @@ class GameScreen : public FormWindow {
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
     static QUrl makerAddress();
 
-    // Timer ticks.
+    // Timer ticks (the play's timers drive the play itself; these forward to it).
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
@@ -80,9 +89,14 @@ class GameScreen : public FormWindow {
     ClickLabel *Label7() const { return m_label7; }
     ClickLabel *Label8() const { return m_label8; }
     ClickLabel *Label9() const { return m_label9; }
-    QTimer *Timer1() { return &m_timer1; }
-    QTimer *Timer2() { return &m_timer2; }
-    QTimer *Timer3() { return &m_timer3; }
+    // The play's timers when the screen owns its play (null otherwise).
+    QTimer *Timer1();
+    QTimer *Timer2();
+    QTimer *Timer3();
+
+    // The tile number being typed, shown for the room, and the timer that drops it.
+    QLabel *typedNumber() const { return m_typedNumber; }
+    QTimer *typedNumberTimer();
 
   signals:
     // A right-button press on question box `index`.
@@ -92,8 +106,11 @@ class GameScreen : public FormWindow {
 
   protected:
     void formResize() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
+    GameScreen(GameMode mode, std::unique_ptr<GamePlay> ownPlay, GamePlay *sharedPlay, QuizGlobals &globals,
+               QWidget *parent);
     void createSurface();
     void createWindowLabels();
     void createBoardPanel();
@@ -103,6 +120,8 @@ class GameScreen : public FormWindow {
     void createButtons();
     void stackControls();
     void createTimers();
+    void createTypedNumber();
+    void followPlay();
     void createFillScreenSwitch();
     QWidget *stacked(StackedControl control) const;
 
@@ -122,8 +141,14 @@ class GameScreen : public FormWindow {
     void Label_Click();
     void R_Label_Click(int index);
     void G_cmd_Click(int index);
+    void Combo1_Change();
 
-    // Shows what the play holds: timers, captions, clock, moving tile, panels.
+    void escape();
+    bool speedListHasFocus() const;
+    // A click anywhere but in the speed list takes the text cursor out of it.
+    void leaveSpeedList();
+
+    // Shows what the play holds: captions, clock, moving tile, panels.
     void showPlay();
     // Lays the play's board out on the tiles and the answer lines.
     void showBoard();
@@ -139,7 +164,9 @@ class GameScreen : public FormWindow {
     const ModeRules &m_rules;
     const ScreenGeometry &m_geometry;
     QuizGlobals &m_globals;
-    GamePlay m_play;
+    std::unique_ptr<GamePlay> m_ownPlay;
+    GamePlay *m_play;
+    std::unique_ptr<PlayTimers> m_ownTimers;
     UrlOpener m_openUrl;
 
     PictureBox *m_surface = nullptr;
@@ -174,13 +201,9 @@ class GameScreen : public FormWindow {
     ControlArray<QLabel> m_label2;
     ClickLabel *m_label8 = nullptr;
 
-    QTimer m_timer1;
-    QTimer m_timer2;
-    QTimer m_timer3;
     QTimer m_shakeTimer;
     WrongMark m_wrongMark;
-    unsigned m_timer1Starts = 0;
-    unsigned m_timer2Starts = 0;
-    unsigned m_timer3Starts = 0;
+    QLabel *m_typedNumber = nullptr;
+    KeyControl *m_keys = nullptr;
     int m_shownMovingTile = GamePlay::kNoTile;
 };

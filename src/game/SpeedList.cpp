@@ -1,5 +1,6 @@
 #include "game/SpeedList.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 SpeedList::SpeedList(QWidget *parent) : QComboBox(parent)
@@ -7,8 +8,19 @@ SpeedList::SpeedList(QWidget *parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // Not the window's first focus: a game screen opens with no text cursor blinking.
+    setFocusPolicy(Qt::ClickFocus);
     addItems({QStringLiteral("30Km"), QStringLiteral("60Km"), QStringLiteral("100Km")});
     connect(lineEdit(), &QLineEdit::textEdited, this, &SpeedList::followTypedText);
+}
+
+void SpeedList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void SpeedList::followTypedText(const QString &text)

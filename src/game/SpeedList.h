@@ -4,11 +4,16 @@
 
 // The speed list: a text field with a drop-down list of "30Km", "60Km" and "100Km".
 // Text typed into the field selects the item it spells exactly, and nothing (-1)
-// otherwise; typing never adds an item or completes one.
+// otherwise; typing never adds an item or completes one. It takes the focus only
+// when clicked, and leaves the page keys to the window (a presenter clicker sends
+// them).
 class SpeedList : public QComboBox {
     Q_OBJECT
   public:
     explicit SpeedList(QWidget *parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void followTypedText(const QString &text);

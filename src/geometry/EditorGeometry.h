@@ -19,10 +19,13 @@ inline constexpr twips::Rect kCommand4{1260, 5790, 1095, 495}; // 수정
 inline constexpr twips::Rect kCommand5{2400, 5790, 1095, 495}; // 삭제
 // Right of 삭제, in the room the bank buttons leave free: imports a Bible file.
 inline constexpr twips::Rect kImportButton{3540, 5790, 1695, 495}; // 가져오기…
-inline constexpr twips::Rect kFrame2{8430, 630, 4875, 5655};       // word panel
-inline constexpr twips::Rect kPicture2{120, 6450, 13245, 735};     // bottom bar
-inline constexpr twips::Rect kCommand2{9630, 6570, 1815, 495};     // 저장하기
-inline constexpr twips::Rect kCommand1{11580, 6540, 1695, 495};    // 취소
+// The rest of that row, up to the list's right edge: the find box over the bank list,
+// with the number of rows found at its right end, inside the box.
+inline constexpr twips::Rect kFindBox{5280, 5790, 2895, 495};
+inline constexpr twips::Rect kFrame2{8430, 630, 4875, 5655};    // word panel
+inline constexpr twips::Rect kPicture2{120, 6450, 13245, 735};  // bottom bar
+inline constexpr twips::Rect kCommand2{9630, 6570, 1815, 495};  // 저장하기
+inline constexpr twips::Rect kCommand1{11580, 6540, 1695, 495}; // 취소
 
 // In Frame7.
 inline constexpr twips::Rect kLabel13{120, 240, 8175, 255};
@@ -39,6 +42,10 @@ inline constexpr twips::Rect kQaJang{3120, 780, 1575, 375};
 inline constexpr twips::Rect kLabel4{4680, 780, 495, 375}; // 장
 inline constexpr twips::Rect kQaJul{5280, 780, 1575, 375};
 inline constexpr twips::Rect kLabel5{6840, 780, 495, 375}; // 절
+
+// In the find box: the count of rows found, and the margin that keeps typing clear of it.
+inline constexpr twips::Rect kFindCount{1800, 30, 1035, 435};
+inline constexpr double kFindTextRightMargin = 1095;
 
 // In Picture2, between its left edge and 저장하기: where messages to the user appear.
 inline constexpr twips::Rect kMessage{120, 60, 9270, 615};

@@ -20,6 +20,7 @@ ScreenGeometry makeVerse()
     g.lengthDown = {13680, 1140, 585, 255};
     g.speedList = {12570, 3480, 1845, 405};
     g.fillScreenToggle = {14985, 60, 300, 300};
+    g.typedNumber = {8055, 7110, 2520, 840};
     g.board = {1020, 1080, 9555, 5865};
     g.track = {810, 8190, 13815, 885};
     g.scorePanelWidth = 8265;
@@ -56,6 +57,7 @@ ScreenGeometry makeName()
     g.lengthDown = {2970, 8400, 585, 255};
     g.speedList = {1620, 9120, 1845, 405};
     g.fillScreenToggle = {14985, 60, 300, 300};
+    g.typedNumber = {7965, 30, 2520, 780};
     g.board = {1050, 960, 9435, 6345};
     g.track = {11250, 750, 3375, 6705};
     g.scorePanelWidth = 8265;

@@ -29,6 +29,8 @@ struct ScreenGeometry {
     twips::Rect speedList;    // Combo1
     // The small full-screen switch, in a corner where nothing is drawn.
     twips::Rect fillScreenToggle;
+    // The number of a tile being typed, shown large for the room.
+    twips::Rect typedNumber;
 
     twips::Rect board;             // Picture1
     twips::Rect track;             // Picture2

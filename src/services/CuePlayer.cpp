@@ -59,6 +59,12 @@ void CuePlayer::bringUp()
     preloadCues();
 }
 
+QString CuePlayer::cueText(Cue cue)
+{
+    // In the order of the cues.
+    return cueTexts().at(static_cast<int>(cue));
+}
+
 void CuePlayer::PlayCue(const QString &cue)
 {
     CueOutput *sound = output();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/CueSink.h"
+#include "play/CueSink.h"
 
 #include <QObject>
 #include <QStringList>
@@ -26,16 +26,17 @@ class CuePlayer : public QObject, public CueSink {
     explicit CuePlayer(std::unique_ptr<CueOutput> output, QObject *parent = nullptr);
     ~CuePlayer() override;
 
-    // The eight cue texts the game screens play.
+    // The eight cue texts the game screens play, and the one of each cue.
     static const QStringList &cueTexts();
+    static QString cueText(Cue cue);
 
-    void PlayCue(const QString &cue) override;
+    void playCue(Cue cue) override { PlayCue(cueText(cue)); }
+    void PlayCue(const QString &cue);
     // Makes the output, if not yet made, and loads every cue file present, so that
     // each first cue sounds at once.
     void bringUp();
     bool isUp() const { return m_madeOutput; }
-    // Loads every cue file present into the output that is up.
-    void preloadCues();
+    // Loads every cue file present into the output that is up.    void preloadCues();
 
     // Seam for tests: what plays the alert sound.
     void setAlertForTesting(std::function<void()> alert) { m_alert = std::move(alert); }

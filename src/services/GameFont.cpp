@@ -13,7 +13,7 @@ namespace gameFont {
 namespace {
 QString installedKoreanFace()
 {
-    const QStringList preferred{"LexiGulim", "NanumGothic", "Noto Sans CJK KR", "UnDotum"};
+    const QStringList preferred{"LexiGulim", "NanumGothic", "Noto Sans CJK KR", "UnDotum", "Gulim", "Malgun Gothic"};
     const QStringList families = QFontDatabase::families(QFontDatabase::Korean);
     for (const QString &face : preferred) {
         if (families.contains(face))

@@ -17,6 +17,12 @@ void ClickLabel::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_leftDown = false;
+    event->accept();
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool wasDown = m_leftDown;

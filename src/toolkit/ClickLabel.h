@@ -21,6 +21,8 @@ class ClickLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The second press of a double-click is part of the first click, never a click of its own.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
   private:
     int m_index;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -51,7 +52,14 @@ void FormWindow::showForm()
         m_centred = true;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+            shrinkToFit(area);
+            // Centred, and with its frame inside the free area where it only just fits.
+            const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+            const QSize outer = size().grownBy(frame);
+            const int x = area.x() + (area.width() - width()) / 2;
+            const int y = area.y() + (area.height() - height()) / 2;
+            move(std::clamp(x, area.x(), std::max(area.x(), area.x() + area.width() - outer.width())),
+                 std::clamp(y, area.y(), std::max(area.y(), area.y() + area.height() - outer.height())));
         }
     }
     show();
@@ -66,6 +74,7 @@ void FormWindow::setFillScreen(bool on)
     m_fillScreen = on;
     if (on) {
         m_normalGeometry = geometry();
+        m_windowScale = m_layout.scale();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         // Without a window manager nothing else gives the window the whole screen.
@@ -74,7 +83,7 @@ void FormWindow::setFillScreen(bool on)
         showFullScreen();
     } else {
         showNormal();
-        m_layout.setScale(1.0);
+        m_layout.setScale(m_windowScale);
         setFixedSize(designSize());
         // Nor does anything else put it back where it was.
         setGeometry(m_normalGeometry);
@@ -88,6 +97,21 @@ double FormWindow::fittingScale(QSize area, double clientWidthTwips, double clie
     const double sx = area.width() / (clientWidthTwips / twips::kPerPixel);
     const double sy = area.height() / (clientHeightTwips / twips::kPerPixel);
     return std::max(0.1, std::min(sx, sy));
+}
+
+void FormWindow::shrinkToFit(const QRect &area)
+{
+    // The title bar and the border the system draws round the window take room
+    // too; they are known once the window exists.
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    const double border = m_frame == Frame::Borderless ? 2 * kThinBorderTwips : 0;
+    if (room.width() < width() || room.height() < height()) {
+        // A pixel to spare keeps rounding from pushing the window one pixel over.
+        const double fitting = fittingScale(room - QSize(1, 1), m_clientWidth + border, m_clientHeight + border);
+        m_layout.setScale(std::min(m_layout.scale(), fitting));
+    }
 }
 
 int FormWindow::borderPixels() const

@@ -11,7 +11,7 @@
 // the stage fills the window. The window is centred on its screen when first shown.
 //
 // The scale is the layout's: outside full screen the window takes the size of the
-// scaled design (1 unless set otherwise); in full screen the design is scaled
+// scaled design (1 unless set otherwise or the screen is too small); in full screen the design is scaled
 // uniformly to fit the screen and centred, the spare bands dark.
 class FormWindow : public QWidget {
     Q_OBJECT
@@ -34,11 +34,13 @@ class FormWindow : public QWidget {
     double clientWidthTwips() const { return m_clientWidth; }
     double clientHeightTwips() const { return m_clientHeight; }
 
-    // Shows the window without blocking; the first show centres it.
+    // Shows the window without blocking; the first show centres it, scaled down
+    // uniformly when the design does not fit the screen's free area (small or
+    // scaled laptop screens), so nothing is cut off and every control keeps its place.
     void showForm();
 
     // Full screen on the screen the window is on, with the design scaled uniformly
-    // to fit and centred; or back to the window at scale 1 where it was before.
+    // to fit and centred; or back to the window at its former scale where it was before.
     void setFillScreen(bool on);
     bool fillsScreen() const { return m_fillScreen; }
 
@@ -58,6 +60,7 @@ class FormWindow : public QWidget {
     void fitStage();
     void placeStage();
     void followScale();
+    void shrinkToFit(const QRect &area);
     int borderPixels() const;
     // The window at the layout's scale: the client area and its border.
     QSize designSize() const;
@@ -70,4 +73,5 @@ class FormWindow : public QWidget {
     bool m_centred = false;
     bool m_fillScreen = false;
     QRect m_normalGeometry;
+    double m_windowScale = 1.0;
 };

@@ -83,6 +83,12 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_leftDown = false;
+    event->accept();
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool wasDown = m_leftDown;

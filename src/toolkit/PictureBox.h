@@ -35,6 +35,8 @@ class PictureBox : public QWidget {
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The second press of a double-click is part of the first click, never a click of its own.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
   private:
     int m_index;

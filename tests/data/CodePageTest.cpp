@@ -1,6 +1,7 @@
 #include "data/CodePage.h"
 #include "TestFolder.h"
 
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 TEST(CodePage, UhcOnlySyllablesRoundTripByteForByte)
@@ -74,4 +75,35 @@ TEST(CodePage, AStrayLeadByteBecomesAReplacementCharacterAndKeepsTheLineEnd)
         SCOPED_TRACE(bytes.toHex(' ').toStdString());
         EXPECT_EQ(codepage::decode949(bytes), text);
     }
+}
+
+// The whole table, read and written: every lead byte alone, before every byte and
+// at the end, and every character of the Basic Multilingual Plane and a few beyond.
+// The digests are those of the ICU table the Linux build uses; the Windows build,
+// on the system's own conversion, must read and write every file the same.
+TEST(CodePage, EveryByteSequenceAndCharacterIsConvertedAsOnEveryPlatform)
+{
+    QString decoded;
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        decoded += codepage::decode949(QByteArray(1, char(lead)));
+        for (int trail = 0; trail <= 0xFF; ++trail) {
+            const char bytes[] = {char(lead), char(trail), 'A'};
+            decoded += codepage::decode949(QByteArray(bytes, 3));
+        }
+    }
+    QByteArray encoded;
+    const auto encodeOne = [&encoded](const QString &text, char32_t codePoint) {
+        encoded += codepage::encode949(text);
+        encoded += codepage::canEncode(codePoint) ? '+' : '-';
+    };
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c)
+        encodeOne(QString(QChar(char16_t(c))), c);
+    for (const char32_t c : {U'😀', U'𠀀', U'\U0010FFFF'})
+        encodeOne(QString::fromUcs4(&c, 1), c);
+
+    const auto digest = [](const QByteArray &bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16).toStdString();
+    };
+    EXPECT_EQ(digest(QByteArray(reinterpret_cast<const char *>(decoded.utf16()), decoded.size() * 2)), "cf5064c9bcf8ef1a");
+    EXPECT_EQ(digest(encoded), "7f712179864f0781");
 }

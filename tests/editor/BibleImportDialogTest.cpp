@@ -1,4 +1,5 @@
 #include "editor/BibleImportDialog.h"
+#include "data/bible/KoreanBookNames.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -54,7 +55,8 @@ TEST(BibleImportDialog, ChoosingOneBooksChaptersAddsThoseVerses)
 
 TEST(BibleImportDialog, AFileThatIsNotABibleAddsNothing)
 {
-    for (const char *name : {"not-a-bible.html", "zefania-broken.xml", "bible-broken.csv", "missing.xml"}) {
+    for (const char *name :
+         {"not-a-bible.html", "zefania-broken.xml", "osis-broken.xml", "bible-broken.csv", "missing.xml"}) {
         BibleImportDialog dialog;
         QSignalSpy imported(&dialog, &BibleImportDialog::versesImported);
         dialog.startWithFile(fixturePath(name));
@@ -67,31 +69,43 @@ TEST(BibleImportDialog, AFileThatIsNotABibleAddsNothing)
 
 TEST(BibleImportDialog, AWholeBibleGoesInSlicesAndCancellingAddsNothing)
 {
+    // The same 31,102 verses as CSV and as OSIS with milestone verses.
     QByteArray csv = "book,chapter,verse,text\n";
-    for (int i = 0; i < 31102; ++i)
-        csv += QByteArray::number(1 + i / 500) + "," + QByteArray::number(1 + (i / 20) % 25) + "," +
-               QByteArray::number(1 + i % 20) + ",태초에 하나님이 천지를 창조하시니라\n";
+    QByteArray osis = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><osis><osisText><div type=\"book\" osisID=\"Gen\">";
+    for (int i = 0; i < 31102; ++i) {
+        const QByteArray chapter = QByteArray::number(1 + (i / 20) % 25);
+        const QByteArray verse = QByteArray::number(1 + i % 20);
+        csv += QByteArray::number(1 + i / 500) + "," + chapter + "," + verse + ",태초에 하나님이 천지를 창조하시니라\n";
+        if (i > 0 && i % 500 == 0)
+            osis += "</div><div type=\"book\" osisID=\"" + osisBookId(1 + i / 500).toUtf8() + "\">";
+        const QByteArray id = osisBookId(1 + i / 500).toUtf8() + "." + chapter + "." + verse;
+        osis += "<verse sID=\"" + id + "\"/>태초에 하나님이 천지를 창조하시니라<verse eID=\"" + id + "\"/>";
+    }
+    osis += "</div></osisText></osis>";
 
-    BibleImportDialog dialog;
-    QSignalSpy imported(&dialog, &BibleImportDialog::versesImported);
-    dialog.setSliceBudget(1000);
-    dialog.startWithBytes(csv);
-    int slices = 0;
-    runUntilNot(dialog, BibleImportDialog::Phase::Reading, &slices);
-    EXPECT_GE(slices, 31);
-    ASSERT_EQ(dialog.phase(), BibleImportDialog::Phase::Choosing);
-    QList<int> all;
-    for (int i = 0; i < dialog.bookList()->count(); ++i)
-        all.append(i);
-    dialog.selectBooks(all);
-    EXPECT_EQ(dialog.chosenVerseCount(), 31102);
+    for (const QByteArray &bytes : {csv, osis}) {
+        BibleImportDialog dialog;
+        QSignalSpy imported(&dialog, &BibleImportDialog::versesImported);
+        dialog.setSliceBudget(1000);
+        dialog.startWithBytes(bytes);
+        int slices = 0;
+        runUntilNot(dialog, BibleImportDialog::Phase::Reading, &slices);
+        EXPECT_GE(slices, 31);
+        ASSERT_EQ(dialog.phase(), BibleImportDialog::Phase::Choosing);
+        EXPECT_EQ(dialog.bookList()->count(), 63);
+        QList<int> all;
+        for (int i = 0; i < dialog.bookList()->count(); ++i)
+            all.append(i);
+        dialog.selectBooks(all);
+        EXPECT_EQ(dialog.chosenVerseCount(), 31102);
 
-    dialog.confirm();
-    dialog.runSlice();
-    EXPECT_EQ(dialog.phase(), BibleImportDialog::Phase::Importing);
-    EXPECT_GT(dialog.progressBar()->value(), 0);
-    EXPECT_LT(dialog.progressBar()->value(), 1000);
-    dialog.reject();
-    runUntilNot(dialog, BibleImportDialog::Phase::Importing);
-    EXPECT_EQ(imported.size(), 0);
+        dialog.confirm();
+        dialog.runSlice();
+        EXPECT_EQ(dialog.phase(), BibleImportDialog::Phase::Importing);
+        EXPECT_GT(dialog.progressBar()->value(), 0);
+        EXPECT_LT(dialog.progressBar()->value(), 1000);
+        dialog.reject();
+        runUntilNot(dialog, BibleImportDialog::Phase::Importing);
+        EXPECT_EQ(imported.size(), 0);
+    }
 }

@@ -27,7 +27,8 @@ void clickCentreOf(FormWindow &window, const twips::Rect &rect, Qt::MouseButton 
 void clickRow(QuestionEditor &editor, int row)
 {
     QTreeView *list = editor.L1();
-    const QModelIndex index = editor.bankModel()->index(row, BankListModel::TextColumn);
+    // The row as the list shows it, which the find box may have filtered.
+    const QModelIndex index = list->model()->index(row, BankListModel::TextColumn);
     list->scrollTo(index);
     const QPoint inStage = list->viewport()->mapTo(editor.stage(), list->visualRect(index).center());
     clickAt(editor, editor.layout().fromPixels(inStage.x()), editor.layout().fromPixels(inStage.y()));

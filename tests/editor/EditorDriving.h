@@ -14,7 +14,7 @@ namespace editorDriving {
 // A point in twips of the window's design.
 void clickAt(FormWindow &window, double leftTwips, double topTwips, Qt::MouseButton button = Qt::LeftButton);
 void clickCentreOf(FormWindow &window, const twips::Rect &rect, Qt::MouseButton button = Qt::LeftButton);
-// Clicks the editor's list at the place where `row` is drawn.
+// Clicks the editor's list at the place where its row `row` (as shown) is drawn.
 void clickRow(QuestionEditor &editor, int row);
 // Types into a box key by key, as a keyboard (or an input method committing each
 // syllable) would.

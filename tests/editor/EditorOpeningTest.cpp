@@ -119,18 +119,19 @@ TEST_F(EditorOpeningTest, PickingARowCopiesItsCellsIntoTheVerseFieldsOnly)
     EXPECT_EQ(verseFields(), (QStringList{"태초에 하나님이 천지를 창조하시니라", "창세기", "1", "1"}));
 }
 
-TEST_F(EditorOpeningTest, TabGoesThroughFieldsButtonsListThenWords)
+TEST_F(EditorOpeningTest, TabGoesThroughFieldsButtonsFindBoxListThenWords)
 {
     open(0);
     QApplication::setActiveWindow(editor);
     editor->Qa_con()->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    EXPECT_EQ(order, (QStringList{"Qa_con", "qa_bible", "qa_jang", "qa_jul", "Command3", "Command4", "Command5",
-                                  "Import", "Command2", "Command1", "L1", "Word(0)", "Word(1)", "Word(2)", "Word(3)"}));
+    EXPECT_EQ(order,
+              (QStringList{"Qa_con", "qa_bible", "qa_jang", "qa_jul", "Command3", "Command4", "Command5", "Import",
+                           "Command2", "Command1", "FindBox", "L1", "Word(0)", "Word(1)", "Word(2)", "Word(3)"}));
 }
 
 } // namespace

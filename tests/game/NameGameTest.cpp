@@ -124,7 +124,7 @@ TEST_F(NameGame, EitherTileWithTheMovingNameIsRightAndTheOtherComesBack)
     EXPECT_EQ(play().currentTile(), 1);
     driver.answer(1);
     EXPECT_EQ(play().state(), GameState::Finish);
-    EXPECT_EQ(driver.globals.score, 66 + 50); // Int(2 / 3 × 100) + all the time left
+    EXPECT_EQ(driver.play().score(), 66 + 50); // Int(2 / 3 × 100) + all the time left
 }
 
 TEST_F(NameGame, TimeOutScoresWithTenSoAtMostNine)
@@ -137,7 +137,7 @@ TEST_F(NameGame, TimeOutScoresWithTenSoAtMostNine)
     driver.tickClock(61);
     EXPECT_EQ(play().state(), GameState::Finish);
     EXPECT_EQ(driver.cues.played.last(), "\\timeout.wav");
-    EXPECT_EQ(driver.globals.score, 9); // Int(11 / 12 × 10)
+    EXPECT_EQ(driver.play().score(), 9); // Int(11 / 12 × 10)
     driver.click(screen().Label7());
     EXPECT_EQ(screen().Label()->text(), "9");
 }
@@ -170,6 +170,6 @@ TEST_F(NameGame, ABlankMiddleSlotIsClosedUpAndTheGameCompletes)
     for (int answered = 0; answered < 3; ++answered)
         answerByText();
     EXPECT_EQ(play().state(), GameState::Finish);
-    EXPECT_EQ(driver.globals.score, 150);
+    EXPECT_EQ(driver.play().score(), 150);
     EXPECT_EQ(driver.cues.played.last(), "\\applous.WAV");
 }

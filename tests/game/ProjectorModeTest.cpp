@@ -1,8 +1,8 @@
 #include "QtPrinting.h"
 #include "ScreenDriver.h"
 #include "game/FillScreenToggle.h"
-#include "game/TileLaying.h"
 #include "geometry/ScreenGeometry.h"
+#include "play/TileLaying.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/RoundedFrame.h"
 

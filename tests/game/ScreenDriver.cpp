@@ -43,6 +43,22 @@ void ScreenDriver::click(const QWidget *control, Qt::MouseButton button)
     clickAt(centreOf(control), button);
 }
 
+void ScreenDriver::doubleClick(const QWidget *control)
+{
+    QTest::mouseDClick(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(control));
+}
+
+void ScreenDriver::press(Qt::Key key)
+{
+    QTest::keyClick(m_screen->windowHandle(), key);
+}
+
+void ScreenDriver::type(const QString &digits)
+{
+    for (const QChar digit : digits)
+        press(static_cast<Qt::Key>(Qt::Key_0 + digit.digitValue()));
+}
+
 void ScreenDriver::tickClock(int ticks)
 {
     for (int i = 0; i < ticks; ++i)

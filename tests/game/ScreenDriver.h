@@ -2,17 +2,18 @@
 
 #include "data/QuizGlobals.h"
 #include "game/GameScreen.h"
-#include "services/CueSink.h"
+#include "play/CueSink.h"
+#include "services/CuePlayer.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QStringList>
 #include <memory>
 #include <vector>
 
-// Records the cues a screen plays, in order.
+// Records the cues a screen plays, in order, as the cue player names them.
 class RecordingCues : public CueSink {
   public:
-    void PlayCue(const QString &cue) override { played.append(cue); }
+    void playCue(Cue cue) override { played.append(CuePlayer::cueText(cue)); }
     QStringList played;
 };
 
@@ -34,6 +35,11 @@ class ScreenDriver {
 
     void clickAt(QPoint windowPoint, Qt::MouseButton button = Qt::LeftButton);
     void click(const QWidget *control, Qt::MouseButton button = Qt::LeftButton);
+    // Both presses of a double-click, as the window system sends them.
+    void doubleClick(const QWidget *control);
+    // Keys typed at the window: they reach whatever has the focus, as typed keys do.
+    void press(Qt::Key key);
+    void type(const QString &digits);
 
     void chooseQuestion(int box) { click(m_screen->GBox(box)); }
     void start() { click(m_screen->Command1()); }

@@ -122,7 +122,7 @@ TEST_F(VerseGame, EachStateTakesOnlyItsEvents)
     EXPECT_TRUE(screen().Picture3()->isVisible());
     driver.chooseQuestion(0);
     EXPECT_EQ(play().state(), GameState::Ready);
-    EXPECT_EQ(driver.globals.score, 0);
+    EXPECT_EQ(driver.play().score(), 0);
     EXPECT_FALSE(screen().Picture3()->isVisible());
     EXPECT_EQ(visibleMovingTiles(), 0);
     driver.click(screen().Label7());
@@ -199,7 +199,7 @@ TEST_F(VerseGame, RightAndWrongAnswersAndThePause)
     // Wrong: a point off, the pause; the moving tile, clock and board stay.
     driver.answer(7);
     EXPECT_EQ(driver.cues.played.last(), "\\wrong.wav");
-    EXPECT_EQ(driver.globals.score, -1);
+    EXPECT_EQ(driver.play().score(), -1);
     EXPECT_TRUE(screen().Timer3()->isActive());
     EXPECT_EQ(play().movingPosition(), moving);
     EXPECT_TRUE(screen().Timer2()->isActive());
@@ -209,7 +209,7 @@ TEST_F(VerseGame, RightAndWrongAnswersAndThePause)
     const int cues = static_cast<int>(driver.cues.played.size());
     driver.answer(2);
     EXPECT_EQ(driver.cues.played.size(), cues);
-    EXPECT_EQ(driver.globals.score, -1);
+    EXPECT_EQ(driver.play().score(), -1);
     EXPECT_FALSE(play().tileFound(2));
     screen().Timer3_Timer();
     EXPECT_FALSE(screen().Timer3()->isActive());
@@ -221,7 +221,7 @@ TEST_F(VerseGame, RightAndWrongAnswersAndThePause)
     EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
     EXPECT_EQ(screen().R_Label(2)->text(), "다");
     EXPECT_TRUE(play().tileFound(2));
-    EXPECT_EQ(driver.globals.score, 0);
+    EXPECT_EQ(driver.play().score(), 0);
     EXPECT_FALSE(screen().G_cmd(2)->isVisible());
     EXPECT_EQ(play().currentTile(), 5);
     EXPECT_TRUE(screen().G_cmd(5)->isVisible());
@@ -230,12 +230,12 @@ TEST_F(VerseGame, RightAndWrongAnswersAndThePause)
     // An uncovered tile takes no click.
     driver.answer(2);
     EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
-    EXPECT_EQ(driver.globals.score, 0);
+    EXPECT_EQ(driver.play().score(), 0);
     EXPECT_FALSE(screen().Timer3()->isActive());
 
     // The moving tile itself is no answer.
     driver.click(screen().G_cmd(5));
-    EXPECT_EQ(driver.globals.score, 0);
+    EXPECT_EQ(driver.play().score(), 0);
     EXPECT_EQ(play().currentTile(), 5);
 }
 
@@ -266,7 +266,7 @@ TEST_F(VerseGame, CompletionScoresTheWorkedValueAndShowsItOnRequest)
     driver.answerMovingTile();
 
     EXPECT_EQ(play().state(), GameState::Finish);
-    EXPECT_EQ(driver.globals.score, 92);
+    EXPECT_EQ(driver.play().score(), 92);
     EXPECT_EQ(driver.cues.played.last(), "\\applous.WAV");
     EXPECT_FALSE(screen().Timer1()->isActive());
     EXPECT_FALSE(screen().Timer2()->isActive());
@@ -310,7 +310,7 @@ TEST_F(VerseGame, ClockCountsDownAndTimesOutAfterSixtyOneTicks)
     driver.tickClock();
     EXPECT_EQ(driver.cues.played.last(), "\\timeout.wav");
     EXPECT_EQ(play().state(), GameState::Finish);
-    EXPECT_EQ(driver.globals.score, 80);
+    EXPECT_EQ(driver.play().score(), 80);
     EXPECT_FALSE(screen().Timer1()->isActive());
     EXPECT_FALSE(screen().Timer2()->isActive());
     // The moving tile stays where it stopped; unanswered tiles keep their numbers.
@@ -331,9 +331,9 @@ TEST_F(VerseGame, AnAnswerAtZeroStillCountsAndCompletesWithoutTimePart)
     for (int answered = 0; answered < 10; ++answered)
         driver.answerMovingTile();
     EXPECT_EQ(play().state(), GameState::Finish);
-    EXPECT_EQ(driver.globals.score, 100);
+    EXPECT_EQ(driver.play().score(), 100);
     driver.tickClock();
-    EXPECT_EQ(driver.globals.score, 100) << "the clock stopped with the last answer";
+    EXPECT_EQ(driver.play().score(), 100) << "the clock stopped with the last answer";
 }
 
 TEST_F(VerseGame, WrongAnswersCanMakeTheFinalScoreNegative)
@@ -343,9 +343,9 @@ TEST_F(VerseGame, WrongAnswersCanMakeTheFinalScoreNegative)
     driver.start();
     for (int i = 0; i < 3; ++i)
         answerWrongly();
-    EXPECT_EQ(driver.globals.score, -3);
+    EXPECT_EQ(driver.play().score(), -3);
     driver.tickClock(61);
-    EXPECT_EQ(driver.globals.score, -150);
+    EXPECT_EQ(driver.play().score(), -150);
     driver.click(screen().Label7());
     EXPECT_EQ(screen().Label()->text(), "-150");
 }

@@ -4,7 +4,7 @@
 #include "editor/QuestionEditor.h"
 #include "game/GameScreen.h"
 #include "geometry/EditorGeometry.h"
-#include "services/CueSink.h"
+#include "play/CueSink.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ int gamesPerScreen()
 
 class SilentCues : public CueSink {
   public:
-    void PlayCue(const QString &) override { ++played; }
+    void playCue(Cue) override { ++played; }
     long played = 0;
 };
 

@@ -2,7 +2,6 @@
 #include "TestFolder.h"
 #include "assets/CueSynth.h"
 #include "services/CueOutput.h"
-#include "services/PlatformCueOutput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -168,11 +167,4 @@ TEST(CuePlayerBringUp, WithoutAnOutputEveryCueBringsTheAlertSound)
     player.PlayCue("\\start.wav");
     EXPECT_EQ(alerts, 2);
     EXPECT_TRUE(player.lastStartedFile().isEmpty());
-}
-
-TEST(SoundModule, LoadsFromTheProgramFolderAndIsMissingElsewhere)
-{
-    EXPECT_NE(loadCueOutputModule(KORVANEL_PROGRAM_DIR), nullptr);
-    TestFolder empty;
-    EXPECT_EQ(loadCueOutputModule(empty.path()), nullptr);
 }

@@ -1,4 +1,6 @@
 #include "toolkit/FormWindow.h"
+#include "OffscreenScreens.h"
+#include "toolkit/ClickLabel.h"
 #include "toolkit/WindowSlot.h"
 
 #include <QGuiApplication>
@@ -79,6 +81,70 @@ TEST(FormWindow, FillingTheScreenScalesTheDesignAndComesBack)
     EXPECT_EQ(window.layout().scale(), 1.0);
     EXPECT_EQ(window.size(), QSize(400, 300));
     EXPECT_EQ(control->geometry(), QRect(100, 100, 100, 50));
+}
+
+TEST(FormWindow, ADesignLargerThanTheScreenIsScaledDownUniformlyToFitAndKeepsItsHotspots)
+{
+    // Church laptops: a 1366 x 768 screen less a taskbar, a 1920 x 1080 screen at
+    // 150 % (1280 x 720 logical pixels), a netbook; and a desktop, where nothing changes.
+    struct Case {
+        const char *what;
+        OffscreenScreen screen;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"1366 x 768 less a taskbar", {"laptop", QRect(0, 0, 1366, 728)}, true},
+        {"1920 x 1080 at 150 %", {"scaled", QRect(0, 0, 1280, 720), 1.5}, true},
+        {"1024 x 600", {"netbook", QRect(0, 0, 1024, 600)}, true},
+        {"a desktop", desktopScreen(), false},
+    };
+    const twips::Rect hotspot{12000, 10500, 1800, 600}; // at the bottom right, where a cut would fall
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(setOffscreenScreens({c.screen}));
+        for (const FormWindow::Frame frame : {FormWindow::Frame::Borderless, FormWindow::Frame::FixedWithClose}) {
+            FormWindow window(frame, 15360, 11520);
+            auto *label = new ClickLabel(window.stage(), 7);
+            window.layout().place(label, hotspot);
+            int clicked = -1;
+            QObject::connect(label, &ClickLabel::clicked, [&clicked](int index) { clicked = index; });
+            window.showForm();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            const double scale = window.layout().scale();
+            EXPECT_TRUE(area.contains(window.frameGeometry()))
+                << "nothing of the window is cut off: " << window.frameGeometry().height() << " in " << area.height()
+                << " frame " << window.windowHandle()->frameMargins().top();
+            EXPECT_EQ(scale < 1.0, c.shrinks);
+            if (c.shrinks) {
+                // As large as still fits: the next pixel up would not.
+                const QSize room = area.size() - (window.frameGeometry().size() - window.size());
+                const double border = frame == FormWindow::Frame::Borderless ? 2 * FormWindow::kThinBorderTwips : 0;
+                const int spare = std::min(room.width() - window.width(), room.height() - window.height());
+                EXPECT_GE(spare, 0);
+                EXPECT_LE(spare, 2);
+                EXPECT_NEAR(
+                    scale,
+                    std::min(room.width() / ((15360 + border) / 15.0), room.height() / ((11520 + border) / 15.0)),
+                    0.01);
+            }
+            EXPECT_EQ(window.stage()->size(), QSize(twips::toPixels(15360, scale), twips::toPixels(11520, scale)));
+            EXPECT_EQ(label->geometry(), twips::toPixelRect(hotspot, scale));
+            // A click where the hotspot is drawn reaches it.
+            const QPoint centre = label->mapTo(&window, label->rect().center());
+            QWidget *under = window.childAt(centre);
+            ASSERT_EQ(under, label);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&window, centre));
+            EXPECT_EQ(clicked, 7);
+
+            // Full screen and back keep the fitted scale.
+            window.setFillScreen(true);
+            window.setFillScreen(false);
+            EXPECT_DOUBLE_EQ(window.layout().scale(), scale);
+        }
+    }
+    setOffscreenScreens({desktopScreen()});
 }
 
 TEST(WindowSlot, AWindowIsCreatedOnFirstUseAndAnewOnlyAfterItIsGone)

@@ -1,6 +1,7 @@
 #include "data/bible/BibleReader.h"
 
 #include "data/bible/BibleCsvReader.h"
+#include "data/bible/BibleOsisReader.h"
 #include "data/bible/BibleXmlReader.h"
 #include "data/bible/KoreanBookNames.h"
 
@@ -49,13 +50,16 @@ bool startsLikeXml(const QByteArray &bytes)
 std::unique_ptr<BibleReader> BibleReader::forBytes(const QByteArray &bytes, QString *error)
 {
     const QString notABible =
-        QStringLiteral("이 파일은 가져올 수 있는 성경 파일이 아닙니다 (Zefania XML, OpenSong XML, CSV).");
+        QStringLiteral("이 파일은 가져올 수 있는 성경 파일이 아닙니다 (Zefania XML, OpenSong XML, OSIS XML, CSV).");
     if (startsLikeXml(bytes)) {
         const QByteArray root = rootElementName(bytes);
         if (root.compare("XMLBIBLE", Qt::CaseInsensitive) == 0)
             return std::make_unique<BibleXmlReader>(bytes, Format::Zefania);
         if (root.compare("bible", Qt::CaseInsensitive) == 0)
             return std::make_unique<BibleXmlReader>(bytes, Format::OpenSong);
+        // OSIS is often written with a namespace prefix: <osis:osis>.
+        if (root.compare("osis", Qt::CaseInsensitive) == 0 || root.endsWith(":osis"))
+            return std::make_unique<BibleOsisReader>(bytes);
         if (error)
             *error = notABible;
         return nullptr;

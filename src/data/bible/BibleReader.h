@@ -8,10 +8,10 @@
 
 // Reads a Bible file a slice at a time, so a whole Bible can be read with a
 // progress bar and cancelled without ever holding up the window for long.
-// Formats: Zefania XML, OpenSong XML, and CSV (book, chapter, verse, text).
+// Formats: Zefania XML, OpenSong XML, OSIS XML, and CSV (book, chapter, verse, text).
 class BibleReader {
   public:
-    enum class Format { Zefania, OpenSong, Csv };
+    enum class Format { Zefania, OpenSong, Osis, Csv };
 
     virtual ~BibleReader() = default;
 

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "play/Board.h"
+#include "play/Cue.h"
+#include "play/GameState.h"
+#include "play/RandomSource.h"
+#include "play/TimerRun.h"
+#include "play/TrackMotion.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class CueSink;
+struct ModeRules;
+struct QuizGlobals;
+
+// The play of one game, without any window: the play state, the question, the
+// running score, the three timers as running flags, the board captions, the moving
+// tile, the clock caption and the two panels. Windows, scoreboards and controllers
+// drive it by its intents and follow it by its signals; any number of them may
+// share one play.
+class GamePlay : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kTileSlots = 50;
+    static constexpr int kNoTile = -1;
+
+    GamePlay(const ModeRules &rules, const QuizGlobals &globals, CueSink &cues, QObject *parent = nullptr);
+
+    // The draw of the next moving tile; seeded from the clock unless replaced.
+    void setRandom(RandomSource random) { m_random = std::move(random); }
+
+    // Intents. Those returning bool say whether they were taken; one not taken
+    // changes nothing and signals nothing.
+    void reset();
+    bool chooseQuestion(int index);
+    bool start();
+    void answer(int tile);
+    void lengthen();
+    void shorten();
+    bool showScore();
+    void hideScore();
+    void showVerse();
+    void hideVerse();
+    // `index` is the selected item of the speed list, -1 for none (the tile stands still).
+    void setSpeed(int index);
+    // The program ends: every timer stops where it is.
+    void halt();
+
+    // The timers' ticks: Timer1 (clock), Timer2 (moving tile), Timer3 (end of the
+    // pause after a wrong answer).
+    void tickClock();
+    void tickTrack();
+    void endPause();
+
+    const ModeRules &rules() const { return m_rules; }
+    GameState state() const { return m_state; }
+    int question() const { return m_question; }
+    int timeLimit() const { return m_timeLimit; }
+    int timeLeft() const { return m_timeLeft; }
+    int speed() const { return m_speed; }
+    int tileCount() const { return m_tileCount; }
+    int currentTile() const { return m_currentTile; }
+    int lastClicked() const { return m_lastClicked; }
+    const QString &tileText(int index) const { return m_tileText.at(static_cast<std::size_t>(index)); }
+    bool tileFound(int index) const { return m_tileFound.at(static_cast<std::size_t>(index)); }
+    // The running score during a game, the final score once it has finished.
+    std::int16_t score() const { return m_score; }
+
+    const TimerRun &clock() const { return m_clock; }
+    const TimerRun &track() const { return m_track; }
+    const TimerRun &feedback() const { return m_feedback; }
+
+    // What the screens show.
+    const Board &board() const { return m_board; }
+    const QString &caption(int index) const { return m_captions.at(static_cast<std::size_t>(index)); }
+    const QString &clockCaption() const { return m_clockCaption; }
+    const QString &scoreCaption() const { return m_scoreCaption; }
+    bool scorePanelShown() const { return m_scorePanelShown; }
+    bool versePanelShown() const { return m_versePanelShown; }
+    // The visible moving tile (kNoTile when none) and where it is in the track.
+    int movingTile() const { return m_movingTile; }
+    // The board tile marked as a wrong answer: the clicked tile, for as long as the
+    // pause after the wrong answer lasts (kNoTile otherwise).
+    int wrongTile() const { return m_feedback.running ? m_lastClicked : kNoTile; }
+    TilePosition movingPosition() const { return m_movingPosition; }
+    double movingTileHeight(int index) const;
+    double movingTileWidth(int index) const;
+
+  signals:
+    // Anything shown changed; it comes last, after the signals below.
+    void changed();
+    // A question was laid out anew: the board's tiles and lines are new.
+    void boardLaidOut();
+    void speedChanged(int index);
+    void tileAnswered(int tile, bool right);
+    // Once per game, as it ends by completion or by time-out.
+    void finished(int score);
+
+  private:
+    void Clear_CMD();
+    void Display_CMD();
+    void Display_CMD2();
+    void Complete_All();
+    void Display_Time();
+    void finish(Cue cue, int answerWeight);
+
+    const ModeRules &m_rules;
+    const QuizGlobals &m_globals;
+    CueSink &m_cues;
+    RandomSource m_random;
+
+    GameState m_state = GameState::No;
+    int m_question = 0;
+    int m_timeLimit = 0;
+    int m_timeLeft = 0;
+    int m_speed = 1; // the design's first selection, "60Km"
+    std::int16_t m_score = 0;
+    int m_tileCount = 0;
+    std::array<QString, kTileSlots> m_tileText;
+    std::array<bool, kTileSlots> m_tileFound{};
+    int m_currentTile = 0;
+    int m_lastClicked = 0;
+
+    TimerRun m_clock;
+    TimerRun m_track;
+    TimerRun m_feedback;
+
+    Board m_board;
+    std::array<QString, kTileSlots> m_captions;
+    std::array<double, kTileSlots> m_movingWidths{};
+    QString m_clockCaption = QStringLiteral("1:00"); // the design text until the clock is first set
+    QString m_scoreCaption = QStringLiteral("150");
+    bool m_scorePanelShown = false;
+    bool m_versePanelShown = false;
+    int m_movingTile = kNoTile;
+    TilePosition m_movingPosition;
+};

@@ -1,0 +1,221 @@
+#include "QtPrinting.h"
+#include "ScreenDriver.h"
+#include "game/TileNumberEntry.h"
+#include "toolkit/PictureBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(TileNumberEntry, TwoDigitsAtMostAndNumberOneIsTheFirstTile)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+        int tile;
+    };
+    const std::vector<Case> cases{
+        {"", "", TileNumberEntry::kNone},   {"3", "3", 2},   {"12", "12", 11}, {"123", "3", 2},
+        {"0", "0", TileNumberEntry::kNone}, {"07", "07", 6}, {"50", "50", 49},
+    };
+    for (const Case &c : cases) {
+        TileNumberEntry entry;
+        for (const QChar digit : c.typed)
+            entry.type(digit.digitValue());
+        EXPECT_EQ(entry.text(), c.shown) << qPrintable(c.typed);
+        EXPECT_EQ(entry.tile(), c.tile) << qPrintable(c.typed);
+    }
+    TileNumberEntry entry;
+    entry.type(4);
+    entry.type(2);
+    entry.erase();
+    EXPECT_EQ(entry.tile(), 3);
+}
+
+namespace {
+
+// Eleven words and the reference: fourteen tiles, so two-digit numbers name tiles.
+const VerseEntry kFourteenTiles{"가 나 다 라 마 바 사 아 자 차 카", "책", "1", "2"};
+
+class KeyboardGame : public testing::Test {
+  protected:
+    KeyboardGame()
+    {
+        driver.globals.verseTable[0] = kFourteenTiles;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&screen()));
+    }
+    GameScreen &screen() { return driver.screen(); }
+    GamePlay &play() { return driver.play(); }
+    void startWithTile(int tile)
+    {
+        driver.chooseQuestion(0);
+        driver.drawTiles({tile});
+        driver.start();
+        ASSERT_EQ(play().currentTile(), tile);
+    }
+    bool numberShown() { return screen().typedNumber()->isVisible(); }
+
+    ScreenDriver driver{GameMode::Verse};
+};
+
+} // namespace
+
+TEST_F(KeyboardGame, ATypedNumberAndEnterAnswerThatTileAsAClickDoes)
+{
+    startWithTile(11);
+    driver.drawTiles({4});
+    driver.type("12");
+    EXPECT_TRUE(numberShown());
+    EXPECT_EQ(screen().typedNumber()->text(), "12");
+    EXPECT_TRUE(screen().typedNumberTimer()->isActive());
+    EXPECT_FALSE(play().tileFound(11)) << "nothing is answered before Enter";
+    driver.press(Qt::Key_Return);
+    EXPECT_TRUE(play().tileFound(11));
+    EXPECT_EQ(screen().R_Label(11)->text(), "책");
+    EXPECT_EQ(play().score(), 1);
+    EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
+    EXPECT_FALSE(numberShown());
+    EXPECT_EQ(play().currentTile(), 4);
+
+    // A wrong number: the pause and its mark, and the keypad's Enter answers too.
+    driver.type("3");
+    driver.press(Qt::Key_Enter);
+    EXPECT_EQ(play().score(), 0);
+    EXPECT_EQ(play().wrongTile(), 2);
+    EXPECT_TRUE(screen().Timer3()->isActive());
+    // During the pause a typed answer is refused like a click.
+    driver.type("5");
+    driver.press(Qt::Key_Return);
+    EXPECT_FALSE(play().tileFound(4));
+    EXPECT_EQ(play().score(), 0);
+    screen().Timer3_Timer();
+    driver.type("5");
+    driver.press(Qt::Key_Return);
+    EXPECT_TRUE(play().tileFound(4));
+
+    // An answered tile, a number past the board and 0 answer nothing.
+    const QStringList cues = driver.cues.played;
+    for (const QString number : {"12", "15", "0"}) {
+        driver.type(number);
+        driver.press(Qt::Key_Return);
+    }
+    EXPECT_EQ(driver.cues.played, cues);
+    EXPECT_EQ(play().score(), 1);
+}
+
+TEST_F(KeyboardGame, ANumberIsTypedOnlyDuringAGameAndEscOrAPauseDropsIt)
+{
+    driver.type("3");
+    EXPECT_FALSE(numberShown()) << "no game";
+    startWithTile(2);
+
+    driver.type("3");
+    driver.press(Qt::Key_Backspace);
+    EXPECT_FALSE(numberShown());
+    driver.type("3");
+    screen().setFillScreen(true);
+    driver.press(Qt::Key_Escape);
+    EXPECT_FALSE(numberShown());
+    EXPECT_TRUE(screen().fillsScreen()) << "Esc drops the number first";
+    driver.press(Qt::Key_Return);
+    EXPECT_FALSE(play().tileFound(2));
+    driver.press(Qt::Key_Escape);
+    EXPECT_FALSE(screen().fillsScreen()) << "then leaves the full screen";
+
+    // A pause of three seconds drops it as well (the timer comes due by hand).
+    driver.type("3");
+    ASSERT_TRUE(screen().typedNumberTimer()->isActive());
+    EXPECT_EQ(screen().typedNumberTimer()->interval(), 3000);
+    EXPECT_TRUE(screen().typedNumberTimer()->isSingleShot());
+    ASSERT_TRUE(QMetaObject::invokeMethod(screen().typedNumberTimer(), "timeout"));
+    EXPECT_FALSE(numberShown());
+    driver.press(Qt::Key_Return);
+    EXPECT_FALSE(play().tileFound(2));
+    EXPECT_EQ(play().score(), 0);
+}
+
+TEST(Clicker, StartsAReadyGameAndShowsAFinishedScoreOnly)
+{
+    for (const auto &[forward, back] : {std::pair{Qt::Key_PageDown, Qt::Key_PageUp}, {Qt::Key_Right, Qt::Key_Left}}) {
+        ScreenDriver driver(GameMode::Verse);
+        driver.globals.verseTable[0] = kFourteenTiles;
+        const GamePlay &play = driver.play();
+        driver.press(forward);
+        driver.press(back);
+        EXPECT_EQ(play.state(), GameState::No) << "no question: nothing to start";
+
+        driver.chooseQuestion(0);
+        driver.press(back);
+        EXPECT_EQ(play.state(), GameState::Ready);
+        driver.press(forward);
+        ASSERT_EQ(play.state(), GameState::Ing);
+        EXPECT_TRUE(driver.screen().Timer1()->isActive());
+
+        // Stray presses during a game change nothing.
+        const QStringList cues = driver.cues.played;
+        for (int i = 0; i < 3; ++i) {
+            driver.press(forward);
+            driver.press(back);
+        }
+        EXPECT_EQ(play.state(), GameState::Ing);
+        EXPECT_EQ(driver.cues.played, cues);
+
+        while (play.state() == GameState::Ing)
+            driver.tickClock();
+        driver.press(forward);
+        EXPECT_TRUE(driver.screen().Picture3()->isVisible());
+        driver.press(forward);
+        EXPECT_TRUE(driver.screen().Picture3()->isVisible());
+        driver.press(back);
+        EXPECT_FALSE(driver.screen().Picture3()->isVisible());
+        EXPECT_EQ(play.state(), GameState::Finish) << "back never leaves the game";
+
+        // Back closes the verse panel as well.
+        driver.click(driver.screen().Label4());
+        ASSERT_TRUE(driver.screen().Picture4()->isVisible());
+        driver.press(back);
+        EXPECT_FALSE(driver.screen().Picture4()->isVisible());
+    }
+}
+
+TEST_F(KeyboardGame, TheSpeedListKeepsItsTypingAndLosesTheFocusToAnyClick)
+{
+    QComboBox *speed = screen().Combo1();
+    EXPECT_FALSE(speed->hasFocus()) << "the screen opens without a text cursor";
+    startWithTile(2);
+
+    const std::vector<std::pair<const char *, QWidget *>> clicks{
+        {"a board tile", screen().R_Label(5)},
+        {"a hotspot", screen().Label4()},
+        {"the verse panel", screen().Label8()},
+        {"the board panel", screen().Picture1()},
+    };
+    for (const auto &[name, control] : clicks) {
+        driver.click(speed->lineEdit());
+        ASSERT_TRUE(speed->hasFocus()) << name;
+        // Digits and Enter are the list's while it has the focus; page keys are not.
+        speed->lineEdit()->clear();
+        driver.type("30");
+        EXPECT_EQ(speed->currentText(), "30") << name;
+        driver.press(Qt::Key_Return);
+        EXPECT_FALSE(numberShown()) << name;
+        EXPECT_FALSE(play().tileFound(2)) << name;
+        speed->setCurrentIndex(1);
+
+        driver.click(control);
+        EXPECT_FALSE(speed->hasFocus()) << name;
+        EXPECT_FALSE(speed->lineEdit()->hasFocus()) << name;
+        driver.type("3");
+        EXPECT_TRUE(numberShown()) << name << ": the keys are the board's again";
+        driver.press(Qt::Key_Escape);
+    }
+    driver.click(speed->lineEdit());
+    EXPECT_EQ(play().state(), GameState::Ing);
+    while (play().state() == GameState::Ing)
+        driver.tickClock();
+    driver.press(Qt::Key_PageDown);
+    EXPECT_TRUE(screen().Picture3()->isVisible()) << "the clicker works while the list has the focus";
+    EXPECT_EQ(speed->currentIndex(), 1);
+}
