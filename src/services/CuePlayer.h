@@ -36,7 +36,8 @@ class CuePlayer : public QObject, public CueSink {
     // each first cue sounds at once.
     void bringUp();
     bool isUp() const { return m_madeOutput; }
-    // Loads every cue file present into the output that is up.    void preloadCues();
+    // Loads every cue file present into the output that is up.
+    void preloadCues();
 
     // Seam for tests: what plays the alert sound.
     void setAlertForTesting(std::function<void()> alert) { m_alert = std::move(alert); }
