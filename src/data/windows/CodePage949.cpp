@@ -14,6 +14,17 @@ namespace {
 constexpr UINT kCodePage = 949;
 constexpr char16_t kReplacement = 0xFFFD;
 
+// Characters that are never seen (joiners, direction marks, variation selectors,
+// the byte-order mark): where code page 949 cannot hold them the Linux build's
+// converter leaves them out instead of writing '?', and so does this one.
+bool isIgnorable(char32_t c)
+{
+    return c == 0x034F || c == 0x061C || c == 0x115F || c == 0x1160 || (c >= 0x17B4 && c <= 0x17B5) ||
+           (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF0 && c <= 0xFFF8);
+}
+
 bool isLeadByte(unsigned char c)
 {
     return c >= 0x81 && c <= 0xFE;
@@ -66,6 +77,10 @@ QString decode949(const QByteArray &bytes)
         if (c < 0x80) {
             text += QChar(c);
             ++i;
+        } else if (c == 0xFF) {
+            // The code page's table gives this byte alone a character of the private use area.
+            text += QChar(char16_t(0xF8F7));
+            ++i;
         } else if (!isLeadByte(c)) {
             text += QChar(decodeOne(bytes.constData() + i, 1));
             ++i;
@@ -93,9 +108,10 @@ QByteArray encode949(QStringView text)
         const qsizetype width =
             (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         QByteArray one;
+        const bool highAtEnd = text[i].isHighSurrogate() && i + 1 == text.size();
         if (encodeWhole(text.mid(i, width), one))
             out += one;
-        else
+        else if (!isIgnorable(text[i].unicode()) && !highAtEnd) // half a pair at the end waits for more
             out += '?';
         i += width;
     }

@@ -4,8 +4,10 @@
 
 #include <QFile>
 
-#include <mmsystem.h>
 #include <windows.h>
+
+// Needs the types windows.h declares.
+#include <mmsystem.h>
 
 WaveSoundOutput::~WaveSoundOutput()
 {
