@@ -54,8 +54,11 @@ TEST(AtomicFile, AWriteThatFailsLeavesTheFormerFileWholeAndSaysWhy)
         std::function<void(const TestFolder &, const QString &)> tidy;
     };
     const Failure failures[] = {
+#ifndef _WIN32
+        // Windows has no read-only folders: its attribute on a folder forbids nothing.
         {"read-only folder", [](const TestFolder &f, const QString &) { makeReadOnly(f.path()); },
          [](const TestFolder &f, const QString &) { makeWritable(f.path()); }},
+#endif
         {"read-only file", [](const TestFolder &f, const QString &name) { makeReadOnly(f.file(name)); },
          [](const TestFolder &f, const QString &name) { makeWritable(f.file(name)); }},
     };
