@@ -417,6 +417,13 @@ void GameScreen::createClassControls()
     if (m_role == ScreenRole::Operator) {
         m_audience = new AudienceLink(*this);
         connect(m_audience, &AudienceLink::openChanged, this, &GameScreen::showOperatorMark);
+        // The number the operator types shows to the room too.
+        connect(m_keys, &KeyControl::numberChanged, this, [this](const QString &text) {
+            if (GameScreen *room = audience()) {
+                room->typedNumber()->setText(text);
+                room->typedNumber()->setVisible(!text.isEmpty());
+            }
+        });
     }
     showTeams();
 }

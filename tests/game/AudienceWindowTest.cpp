@@ -126,9 +126,13 @@ TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
     QTest::keyClick(audience->windowHandle(), Qt::Key_1);
     QTest::keyClick(audience->windowHandle(), Qt::Key_Return);
     EXPECT_FALSE(driver->play().tileFound(0));
+    EXPECT_FALSE(audience->typedNumber()->isVisible());
     driver->type("1");
+    EXPECT_TRUE(audience->typedNumber()->isVisible()) << "the number typed shows to the room";
+    EXPECT_EQ(audience->typedNumber()->text(), "1");
     driver->press(Qt::Key_Return);
     EXPECT_TRUE(driver->play().tileFound(0));
+    EXPECT_FALSE(audience->typedNumber()->isVisible());
     for (int tile = 1; tile < 6; ++tile) {
         clickIn(tile % 2 ? *audience : operatorScreen(), (tile % 2 ? audience : &operatorScreen())->R_Label(tile));
         EXPECT_EQ(audience->R_Label(tile)->text(), operatorScreen().R_Label(tile)->text()) << tile;
