@@ -15,7 +15,11 @@ bool TeamBoard::betweenGames() const
 
 void TeamBoard::setTeams(const QStringList &names)
 {
-    m_teams = Teams(names);
+    // Set up again while on, the teams keep their points; switched on, all start from 0.
+    if (m_on)
+        m_teams.rename(names);
+    else
+        m_teams = Teams(names);
     m_on = true;
     emit changed();
 }

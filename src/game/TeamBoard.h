@@ -21,7 +21,8 @@ class TeamBoard : public QObject {
     bool betweenGames() const;
 
     // Intents. Those returning bool say whether they were taken.
-    // Team mode on with these teams (2 to 6), totals from 0.
+    // Team mode on with these teams (2 to 6), totals from 0; while on, new names
+    // or more or fewer teams, the teams kept keeping their totals.
     void setTeams(const QStringList &names);
     void switchOff();
     bool pickTeam(int team);

@@ -37,6 +37,20 @@ void Teams::credit(int score)
     m_turn = (m_turn + 1) % count();
 }
 
+void Teams::rename(const QStringList &names)
+{
+    Teams renamed(names);
+    for (int i = 0; i < std::min(count(), renamed.count()); ++i)
+        renamed.m_totals[static_cast<std::size_t>(i)] = total(i);
+    if (m_turn < renamed.count())
+        renamed.m_turn = m_turn;
+    if (m_lastTeam < renamed.count()) {
+        renamed.m_lastTeam = m_lastTeam;
+        renamed.m_lastPoints = m_lastPoints;
+    }
+    *this = std::move(renamed);
+}
+
 void Teams::clearTotals()
 {
     std::fill(m_totals.begin(), m_totals.end(), 0);

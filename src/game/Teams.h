@@ -42,6 +42,9 @@ class Teams {
     // A finished game's score goes to the team whose turn it is, as it is (it can
     // be negative), and the turn passes to the next team.
     void credit(int score);
+    // New names, or more or fewer teams: the teams kept keep their totals and the
+    // turn, so setting the teams up again never loses points.
+    void rename(const QStringList &names);
     // Every total back to 0, no last game, the first team's turn.
     void clearTotals();
 

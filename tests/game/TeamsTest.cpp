@@ -68,6 +68,29 @@ TEST(Teams, EachFinishedGameGoesToTheTeamWhoseTurnItIsAndTheTurnPasses)
     EXPECT_EQ(teams.name(2), "3팀") << "names stay";
 }
 
+TEST(Teams, SettingUpAgainKeepsThePointsOfTheTeamsKept)
+{
+    Teams teams(Teams::defaultNames(3));
+    teams.credit(40);
+    teams.credit(30);
+    teams.credit(-5); // the third team played last; the first is next
+    teams.rename({"사자", "독수리", "어린양", "비둘기"});
+    EXPECT_EQ(teams.name(0), "사자");
+    EXPECT_EQ(teams.total(0), 40);
+    EXPECT_EQ(teams.total(2), -5);
+    EXPECT_EQ(teams.total(3), 0);
+    EXPECT_EQ(teams.lastTeam(), 2);
+    EXPECT_EQ(teams.turn(), 0);
+
+    // Fewer teams: the dropped team's points go, and so does its mark and turn.
+    teams.pick(3);
+    teams.rename({"사자", "독수리"});
+    EXPECT_EQ(teams.count(), 2);
+    EXPECT_EQ(teams.total(1), 30);
+    EXPECT_EQ(teams.turn(), 0);
+    EXPECT_EQ(teams.lastTeam(), Teams::kNone);
+}
+
 TEST(Teams, RankingIsHighestFirstWithTiesInTeamOrderAndTheLastGameMarked)
 {
     Teams teams({"가", "나", "다", "라"});
@@ -172,6 +195,21 @@ TEST_F(TeamPlay, WithoutTeamModeNothingIsCreditedAndNoScoreboardShows)
     ASSERT_TRUE(board.showScoreboard());
     board.switchOff();
     EXPECT_FALSE(board.scoreboardShown());
+
+    // Switched on again after a game, every team starts from 0; set up again while
+    // on, the points stay.
+    board.setTeams(Teams::defaultNames(2));
+    play.chooseQuestion(0);
+    play.start();
+    completeGame();
+    const int first = board.teams().total(0);
+    ASSERT_NE(first, 0);
+    board.setTeams({"사자", "독수리", "어린양"});
+    EXPECT_EQ(board.teams().total(0), first);
+    EXPECT_EQ(board.teams().name(0), "사자");
+    board.switchOff();
+    board.setTeams(Teams::defaultNames(2));
+    EXPECT_EQ(board.teams().total(0), 0);
 }
 
 TEST_F(TeamPlay, TheScoreboardAndTheTurnWaitWhileAGameRuns)
