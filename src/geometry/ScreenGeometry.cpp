@@ -62,7 +62,7 @@ ScreenGeometry makeName()
     g.fillScreenToggle = {14985, 60, 300, 300};
     g.typedNumber = {7965, 30, 2520, 780};
     g.classSwitch = {14625, 60, 300, 300};
-    g.teamTurn = {1050, 30, 6825, 870};
+    g.teamTurn = {1050, 0, 6825, 765};
     g.scoreboard = {1680, 1080, 12000, 8640};
     g.board = {1050, 960, 9435, 6345};
     g.track = {11250, 750, 3375, 6705};
