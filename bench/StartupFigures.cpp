@@ -6,6 +6,7 @@
 #include "Timing.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 constexpr double kBudget = 1.3;
@@ -13,6 +14,7 @@ constexpr double kBudget = 1.3;
 struct DriverRun {
     double wallMs;
     double peakKilobytes;
+    std::string output;
 };
 
 DriverRun runDriver(const std::string &program, const std::vector<std::string> &arguments)
@@ -23,7 +25,7 @@ DriverRun runDriver(const std::string &program, const std::vector<std::string> &
     benchCheck(at != std::string::npos, program + " did not tell its peak memory");
     const double peak = std::atof(outcome.output.c_str() + at + 8);
     benchCheck(peak > 0, program + " told no peak memory");
-    return {outcome.wallMs, peak};
+    return {outcome.wallMs, peak, outcome.output};
 }
 } // namespace
 
@@ -36,6 +38,8 @@ std::vector<FigureResult> figureStartup(const BenchOptions &options)
         options.rounds,
         [&] {
             const DriverRun run = runDriver(KORVANEL_BENCH_START_DRIVER, folder);
+            benchCheck(run.output.find("sound-loaded 0") != std::string::npos,
+                       "the start loaded the sound backend before its screen painted");
             oursMemory.push_back(run.peakKilobytes);
             return run.wallMs;
         },
@@ -67,5 +71,6 @@ std::vector<FigureResult> figureStartup(const BenchOptions &options)
                         memoryRatio <= kBudget,
                         {}};
     memory.notes.push_back("peak resident set (VmHWM) of each run, told by the driver as it ends");
+    time.notes.push_back("every start painted with no sound library loaded");
     return {time, memory};
 }

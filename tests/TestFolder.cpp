@@ -2,6 +2,7 @@
 
 #include "data/CodePage.h"
 #include "services/ProgramFolder.h"
+#include "services/QuestionFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,9 @@ TestFolder::TestFolder()
     : m_previous(ProgramFolder::path() == QCoreApplication::applicationDirPath() ? QString() : ProgramFolder::path())
 {
     ProgramFolder::setPathForTesting(m_dir.path());
+    // Where the question files live is decided now, while the folder may be written,
+    // as a start would: a test that makes it read-only later sees failed writes.
+    QuestionFolder::path();
 }
 
 TestFolder::~TestFolder()

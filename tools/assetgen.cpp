@@ -2,18 +2,24 @@
 //   assetgen cues DIR            the eight WAV cues
 //   assetgen samples SRC DIR     each SRC/<name>.txt (UTF-8) as DIR/<name> in code page 949,
 //                                only where DIR holds no file of that name in any case
+//   assetgen font FONT DIR       FONT as DIR/h2gtre.ttf, its family renamed to the program's
+//   assetgen pictures DIR        the built-in pictures as BMP files, drawn with the game font in DIR
+//   assetgen icons DIR           the program icon as DIR/<n>x<n>/apps/korvanel.png (hicolor sizes)
 //   assetgen icon FILE           the program's icon as a Windows icon file
 #include "assets/CueSynth.h"
 #include "assets/IconFile.h"
 #include "assets/ProgramIcon.h"
+#include "assets/ScreenPictures.h"
 #include "data/AtomicFile.h"
 #include "data/CodePage.h"
+#include "services/FontFamilyName.h"
+#include "services/GameFont.h"
 #include "services/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -24,6 +30,51 @@ int writeCues(const QString &folder)
         const WriteResult result = writeFileAtomically(QDir(folder).filePath(name), cues::synthesize(name));
         if (!result.ok) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(result.path), qPrintable(result.reason));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int writeFont(const QString &source, const QString &folder)
+{
+    QByteArray font;
+    if (!readWholeFile(source, font) || !renameFontFamilyInPlace(font, gameFont::kRegisteredFamily)) {
+        std::fprintf(stderr, "%s: not a font that can be renamed\n", qPrintable(source));
+        return 1;
+    }
+    QDir().mkpath(folder);
+    const WriteResult result = writeFileAtomically(QDir(folder).filePath("h2gtre.ttf"), font);
+    if (!result.ok) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(result.path), qPrintable(result.reason));
+        return 1;
+    }
+    return 0;
+}
+
+int writePictures(const QString &folder)
+{
+    // Drawn as the program would draw them, with the game font of that folder.
+    ProgramFolder::setPathForTesting(folder);
+    if (gameFont::Load_Font() != gameFont::kRegisteredFamily) {
+        std::fprintf(stderr, "%s: the game font is missing\n", qPrintable(folder));
+        return 1;
+    }
+    const QString failed = pictures::writePictureFiles(folder);
+    if (!failed.isEmpty()) {
+        std::fprintf(stderr, "%s: cannot be written\n", qPrintable(failed));
+        return 1;
+    }
+    return 0;
+}
+
+int writeIcons(const QString &folder)
+{
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString dir = QDir(folder).filePath(QString("%1x%1/apps").arg(size));
+        QDir().mkpath(dir);
+        if (!programIconImage(size).save(QDir(dir).filePath("korvanel.png"), "PNG")) {
+            std::fprintf(stderr, "%s: cannot be written\n", qPrintable(dir));
             return 1;
         }
     }
@@ -78,14 +129,23 @@ int writeIcon(const QString &file)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Pictures are drawn with text, which needs a GUI application but no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "cues")
         return writeCues(args[2]);
     if (args.size() == 4 && args[1] == "samples")
         return placeSamples(args[2], args[3]);
+    if (args.size() == 4 && args[1] == "font")
+        return writeFont(args[2], args[3]);
+    if (args.size() == 3 && args[1] == "pictures")
+        return writePictures(args[2]);
+    if (args.size() == 3 && args[1] == "icons")
+        return writeIcons(args[2]);
     if (args.size() == 3 && args[1] == "icon")
         return writeIcon(args[2]);
-    std::fprintf(stderr, "usage: assetgen cues DIR | assetgen samples SRC DIR | assetgen icon FILE\n");
+    std::fprintf(stderr,
+                 "usage: assetgen cues DIR | samples SRC DIR | font FONT DIR | pictures DIR | icons DIR | icon FILE\n");
     return 2;
 }

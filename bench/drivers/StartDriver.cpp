@@ -7,6 +7,24 @@
 #include "services/ProgramFolder.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// Whether a library whose name holds `name` is loaded into this process.
+bool isMapped(const char *name)
+{
+    std::FILE *maps = std::fopen("/proc/self/maps", "r");
+    if (!maps)
+        return false;
+    char line[512];
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, maps))
+        found = std::strstr(line, name) != nullptr;
+    std::fclose(maps);
+    return found;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,5 +36,7 @@ int main(int argc, char *argv[])
     korvanel.start();
     const int status = QApplication::exec();
     printPeakMemory();
+    // The sound backend is brought up with the first game screen, never at the start.
+    std::printf("sound-loaded %d\n", isMapped("libQt6Multimedia") ? 1 : 0);
     return status;
 }

@@ -4,15 +4,17 @@
 #include "data/QuizGlobals.h"
 #include "editor/QuestionEditor.h"
 #include "game/GameScreen.h"
+#include "services/PlatformCueOutput.h"
 
 #include <QCoreApplication>
 
-KorvanelApp::KorvanelApp(QObject *parent)
-    : QObject(parent), m_start([] { return new StartScreen; }), m_verse([this] { return makeScreen(true); }),
-      m_name([this] { return makeScreen(false); }),
+KorvanelApp::KorvanelApp(QObject *parent) : KorvanelApp(CuePlayer::OutputFactory(makePlatformCueOutput), parent) {}
+
+KorvanelApp::KorvanelApp(CuePlayer::OutputFactory cueOutput, QObject *parent)
+    : QObject(parent), m_cues(std::move(cueOutput)), m_start([] { return new StartScreen; }),
+      m_verse([this] { return makeScreen(true); }), m_name([this] { return makeScreen(false); }),
       m_editor([this] { return new QuestionEditor(quizGlobals(), m_editorOwner); })
 {
-    m_cues.preloadCues();
 }
 
 StartScreen &KorvanelApp::start()
@@ -35,6 +37,9 @@ void KorvanelApp::chooseGame(WindowSlot<GameScreen> &screen)
 
 GameScreen *KorvanelApp::makeScreen(bool verse)
 {
+    // The sound backend comes up with the game screen, never before the start
+    // screen is up, and early enough for the first cue of a game.
+    m_cues.bringUp();
     auto *screen = new GameScreen(verse ? GameMode::Verse : GameMode::Name, quizGlobals(), m_cues);
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
     connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });

@@ -14,6 +14,8 @@ class KorvanelApp : public QObject {
     Q_OBJECT
   public:
     explicit KorvanelApp(QObject *parent = nullptr);
+    // Seam: what makes the cue output when the first game screen opens.
+    explicit KorvanelApp(CuePlayer::OutputFactory cueOutput, QObject *parent = nullptr);
 
     // Creates the start screen (which registers the font and loads the sets) and shows it.
     StartScreen &start();

@@ -6,7 +6,7 @@
 #include "data/QuizGlobals.h"
 #include "geometry/StartGeometry.h"
 #include "services/GameFont.h"
-#include "services/ProgramFolder.h"
+#include "services/QuestionFolder.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/PictureBox.h"
 
@@ -29,10 +29,11 @@ StartScreen::StartScreen(QWidget *parent)
 void StartScreen::Form_Load()
 {
     gameFont::Load_Font();
+    QuestionFolder::prepare();
     Load_Data_All();
 }
 
 void StartScreen::Load_Data_All()
 {
-    loadQuestionSets(ProgramFolder::file("\\QST.KVD"), ProgramFolder::file("\\QST2.KVD"), quizGlobals());
+    loadQuestionSets(QuestionFolder::file("\\QST.KVD"), QuestionFolder::file("\\QST2.KVD"), quizGlobals());
 }

@@ -1,5 +1,8 @@
 #include "assets/PictureCache.h"
 
+#include "assets/PictureFile.h"
+#include "services/ProgramFolder.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
@@ -30,6 +33,15 @@ QHash<Key, QImage> &images()
     return cache;
 }
 
+// The picture drawn at the build, or a null image when there is none of that size.
+QImage readPictureFile(Kind kind, QSize size)
+{
+    const QImage image = pictureFile::map(ProgramFolder::file(fileName(kind)));
+    return image.size() == size ? image : QImage();
+}
+
+} // namespace
+
 QImage render(QSize size, double pixelScale, const std::function<void(QPainter &)> &art)
 {
     const QSize pixels(static_cast<int>(std::ceil(size.width() * pixelScale - 1e-6)),
@@ -43,7 +55,22 @@ QImage render(QSize size, double pixelScale, const std::function<void(QPainter &
     return image;
 }
 
-} // namespace
+QString fileName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Title:
+        return QStringLiteral("title.bmp");
+    case Kind::VerseScreen:
+        return QStringLiteral("verse-screen.bmp");
+    case Kind::NameScreen:
+        return QStringLiteral("name-screen.bmp");
+    case Kind::Score:
+        return QStringLiteral("score.bmp");
+    case Kind::Panel:
+        return QStringLiteral("panel.bmp");
+    }
+    return {};
+}
 
 void paint(QPainter &painter, Kind kind, QSize size, double scale, const std::function<void(QPainter &)> &art)
 {
@@ -62,7 +89,9 @@ void paint(QPainter &painter, Kind kind, QSize size, double scale, const std::fu
     if (found == images().constEnd()) {
         if (images().size() >= kMaxImages)
             images().clear();
-        QImage image = render(size, scale * ratio, art);
+        QImage image = key.milliScale == 1000 ? readPictureFile(kind, size) : QImage();
+        if (image.isNull())
+            image = render(size, scale * ratio, art);
         image.setDevicePixelRatio(ratio);
         found = images().insert(key, image);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
+#include <QString>
 #include <functional>
 
 class QPainter;
@@ -13,8 +15,15 @@ namespace pictureCache {
 enum class Kind { Title, VerseScreen, NameScreen, Score, Panel };
 
 // Draws the picture of `kind` (natural size `size`, drawn by `art` in natural
-// pixels) at `scale` from the painter's origin.
+// pixels) at `scale` from the painter's origin. At its natural size the picture is
+// read from its file in the program folder when that holds one of the right size.
 void paint(QPainter &painter, Kind kind, QSize size, double scale, const std::function<void(QPainter &)> &art);
+
+// What `art` draws at `size` times `pixelScale`, on a transparent image.
+QImage render(QSize size, double pixelScale, const std::function<void(QPainter &)> &art);
+
+// The name of the picture's file in the program folder ("title.bmp", ...).
+QString fileName(Kind kind);
 
 // Forgets every drawn image (after the game face has changed, for example).
 void clear();

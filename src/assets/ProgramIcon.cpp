@@ -114,3 +114,9 @@ QIcon programIcon()
         icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
+
+QImage programIconImage(int size)
+{
+    const QImage drawn = toPalette(size % 32 == 0 ? drawLarge() : drawSmall());
+    return drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}

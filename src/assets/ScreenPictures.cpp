@@ -2,41 +2,81 @@
 
 #include "assets/PictureArt.h"
 #include "assets/PictureCache.h"
+#include "assets/PictureFile.h"
+#include "data/AtomicFile.h"
 #include "geometry/ScreenGeometry.h"
 
+#include <QDir>
+#include <QImage>
 #include <QPainter>
 
 namespace pictures {
 
 using pictureCache::Kind;
 
+namespace {
+struct Picture {
+    Kind kind;
+    QSize size;
+    void (*art)(QPainter &);
+};
+
+void drawVerseScreen(QPainter &p)
+{
+    pictureArt::drawGameScreen(p, verseScreenGeometry(), QStringLiteral("성경보기"));
+}
+
+void drawNameScreen(QPainter &p)
+{
+    pictureArt::drawGameScreen(p, nameScreenGeometry(), QStringLiteral("보기"));
+}
+
+constexpr Picture kPictures[] = {
+    {Kind::Title, {640, 480}, pictureArt::drawTitle}, {Kind::VerseScreen, {1024, 768}, drawVerseScreen},
+    {Kind::NameScreen, {1024, 768}, drawNameScreen},  {Kind::Score, {550, 500}, pictureArt::drawScore},
+    {Kind::Panel, {640, 480}, pictureArt::drawPanel},
+};
+
+void paintPicture(const Picture &picture, QPainter &painter, double scale)
+{
+    pictureCache::paint(painter, picture.kind, picture.size, scale, picture.art);
+}
+} // namespace
+
 void paintTitlePicture(QPainter &painter, double scale)
 {
-    pictureCache::paint(painter, Kind::Title, {640, 480}, scale, pictureArt::drawTitle);
+    paintPicture(kPictures[0], painter, scale);
 }
 
 void paintVerseScreenPicture(QPainter &painter, double scale)
 {
-    pictureCache::paint(painter, Kind::VerseScreen, {1024, 768}, scale, [](QPainter &p) {
-        pictureArt::drawGameScreen(p, verseScreenGeometry(), QStringLiteral("성경보기"));
-    });
+    paintPicture(kPictures[1], painter, scale);
 }
 
 void paintNameScreenPicture(QPainter &painter, double scale)
 {
-    pictureCache::paint(painter, Kind::NameScreen, {1024, 768}, scale, [](QPainter &p) {
-        pictureArt::drawGameScreen(p, nameScreenGeometry(), QStringLiteral("보기"));
-    });
+    paintPicture(kPictures[2], painter, scale);
 }
 
 void paintScorePicture(QPainter &painter, double scale)
 {
-    pictureCache::paint(painter, Kind::Score, {550, 500}, scale, pictureArt::drawScore);
+    paintPicture(kPictures[3], painter, scale);
 }
 
 void paintPanelPicture(QPainter &painter, double scale)
 {
-    pictureCache::paint(painter, Kind::Panel, {640, 480}, scale, pictureArt::drawPanel);
+    paintPicture(kPictures[4], painter, scale);
+}
+
+QString writePictureFiles(const QString &folder)
+{
+    for (const Picture &picture : kPictures) {
+        const QByteArray file = pictureFile::encode(pictureCache::render(picture.size, 1.0, picture.art));
+        const QString path = QDir(folder).filePath(pictureCache::fileName(picture.kind));
+        if (file.isEmpty() || !writeFileAtomically(path, file).ok)
+            return path;
+    }
+    return {};
 }
 
 } // namespace pictures

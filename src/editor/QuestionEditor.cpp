@@ -12,7 +12,7 @@
 #include "editor/WriteBatch.h"
 #include "geometry/EditorGeometry.h"
 #include "services/GameFont.h"
-#include "services/ProgramFolder.h"
+#include "services/QuestionFolder.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/RoundedFrame.h"
 
@@ -43,7 +43,7 @@ void setBackground(QWidget *widget, const QColor &colour)
 
 QString bankPath()
 {
-    return ProgramFolder::file("Bible.KVD");
+    return QuestionFolder::file("Bible.KVD");
 }
 } // namespace
 
@@ -492,8 +492,8 @@ void QuestionEditor::Command2_Click()
     // The three files change together or not at all; the tables change only
     // when all three are written.
     WriteBatch batch;
-    const QString verseSet = ProgramFolder::file("\\QST.KVD");
-    const QString nameSet = ProgramFolder::file("\\QST2.KVD");
+    const QString verseSet = QuestionFolder::file("\\QST.KVD");
+    const QString nameSet = QuestionFolder::file("\\QST2.KVD");
     batch.write(verseSet, [&] { return saveVerseSet(verseSet, verses); });
     batch.write(nameSet, [&] { return saveNameSet(nameSet, names); });
     batch.write(bankPath(), [this] { return Save_TData(); });

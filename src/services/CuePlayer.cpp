@@ -1,8 +1,8 @@
 #include "services/CuePlayer.h"
 
 #include "services/CueOutput.h"
+#include "services/PlatformCueOutput.h"
 #include "services/ProgramFolder.h"
-#include "services/SystemCueOutput.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,12 +19,17 @@ bool isWaveFile(const QString &path)
 }
 } // namespace
 
-CuePlayer::CuePlayer(QObject *parent) : CuePlayer(makeSystemCueOutput(), parent) {}
+CuePlayer::CuePlayer(QObject *parent) : CuePlayer(OutputFactory(makePlatformCueOutput), parent) {}
+
+CuePlayer::CuePlayer(OutputFactory factory, QObject *parent)
+    : QObject(parent), m_factory(std::move(factory)), m_alert([] { QApplication::beep(); })
+{
+}
 
 CuePlayer::CuePlayer(std::unique_ptr<CueOutput> output, QObject *parent)
-    : QObject(parent), m_output(std::move(output)), m_alert([] { QApplication::beep(); })
+    : CuePlayer([&output] { return std::move(output); }, parent)
 {
-    m_output->setFailureHandler([this] { alert(); });
+    this->output();
 }
 
 CuePlayer::~CuePlayer() = default;
@@ -36,6 +41,24 @@ const QStringList &CuePlayer::cueTexts()
     return texts;
 }
 
+CueOutput *CuePlayer::output()
+{
+    if (!m_madeOutput) {
+        m_madeOutput = true;
+        m_output = m_factory();
+        m_factory = nullptr;
+        if (m_output)
+            m_output->setFailureHandler([this] { alert(); });
+    }
+    return m_output.get();
+}
+
+void CuePlayer::bringUp()
+{
+    output();
+    preloadCues();
+}
+
 QString CuePlayer::cueText(Cue cue)
 {
     // In the order of the cues.
@@ -44,10 +67,12 @@ QString CuePlayer::cueText(Cue cue)
 
 void CuePlayer::PlayCue(const QString &cue)
 {
+    CueOutput *sound = output();
     // Any cue, even one that only brings the alert sound, cuts the older one short.
-    m_output->stop();
+    if (sound)
+        sound->stop();
     const QString path = ProgramFolder::file(cue);
-    if (!isWaveFile(path) || !m_output->start(path)) {
+    if (!sound || !isWaveFile(path) || !sound->start(path)) {
         alert();
         return;
     }
@@ -56,6 +81,8 @@ void CuePlayer::PlayCue(const QString &cue)
 
 void CuePlayer::preloadCues()
 {
+    if (!m_output)
+        return;
     for (const QString &cue : cueTexts()) {
         const QString path = ProgramFolder::file(cue);
         if (isWaveFile(path))

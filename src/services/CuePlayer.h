@@ -11,12 +11,18 @@ class CueOutput;
 
 // Plays the sound cues from the program folder: asynchronous, one at a time (a
 // newer cue stops the older), and the platform's alert sound when a cue's file is
-// missing or cannot be played.
+// missing or cannot be played. The output is made on first use (or by bringUp), so
+// that no sound backend is loaded before it is needed.
 class CuePlayer : public QObject, public CueSink {
     Q_OBJECT
   public:
+    using OutputFactory = std::function<std::unique_ptr<CueOutput>()>;
+
+    // The platform's output.
     explicit CuePlayer(QObject *parent = nullptr);
-    // Seam for tests: the output that makes (or records) the sound.
+    // Seam: what makes the output (or a recorder) when it is first needed.
+    explicit CuePlayer(OutputFactory factory, QObject *parent = nullptr);
+    // Seam for tests: an output that is up already.
     explicit CuePlayer(std::unique_ptr<CueOutput> output, QObject *parent = nullptr);
     ~CuePlayer() override;
 
@@ -26,7 +32,11 @@ class CuePlayer : public QObject, public CueSink {
 
     void playCue(Cue cue) override { PlayCue(cueText(cue)); }
     void PlayCue(const QString &cue);
-    // Loads every cue file present, so that each first cue sounds at once.
+    // Makes the output, if not yet made, and loads every cue file present, so that
+    // each first cue sounds at once.
+    void bringUp();
+    bool isUp() const { return m_madeOutput; }
+    // Loads every cue file present into the output that is up.
     void preloadCues();
 
     // Seam for tests: what plays the alert sound.
@@ -35,8 +45,11 @@ class CuePlayer : public QObject, public CueSink {
     QString lastStartedFile() const { return m_lastFile; }
 
   private:
+    CueOutput *output();
     void alert();
 
+    OutputFactory m_factory;
+    bool m_madeOutput = false;
     std::unique_ptr<CueOutput> m_output;
     std::function<void()> m_alert;
     QString m_lastFile;

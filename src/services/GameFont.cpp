@@ -22,12 +22,13 @@ QString installedKoreanFace()
     return families.isEmpty() ? QString() : families.first();
 }
 
-QString registerGameFont()
+// A font whose family is not ours yet (a file not laid out by the build), renamed
+// in memory; the file itself is left as it is.
+int registerRenamedCopy(const QString &path)
 {
-    const QString path = ProgramFolder::file("h2gtre.ttf");
     QByteArray bytes;
     if (!readWholeFile(path, bytes))
-        return {};
+        return -1;
     // Renamed where it lies: the font is megabytes, and a second copy would make
     // the start slower and larger.
     const bool renamed = renameFontFamilyInPlace(bytes, kRegisteredFamily);
@@ -35,6 +36,19 @@ QString registerGameFont()
     // A font this cannot rename is still registered under its own family, as the file holds it.
     if (id < 0 && renamed && readWholeFile(path, bytes))
         id = QFontDatabase::addApplicationFontFromData(bytes);
+    return id;
+}
+
+QString registerGameFont()
+{
+    const QString path = ProgramFolder::file("h2gtre.ttf");
+    // The build lays the font out under our family already: registered from its
+    // file, it is mapped by the font engine, never read whole into memory.
+    int id = QFontDatabase::addApplicationFont(path);
+    if (id >= 0 && QFontDatabase::applicationFontFamilies(id).value(0) != kRegisteredFamily) {
+        QFontDatabase::removeApplicationFont(id);
+        id = registerRenamedCopy(path);
+    }
     return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
 }
 

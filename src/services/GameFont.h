@@ -14,7 +14,8 @@ inline const QString kSystemFace = QStringLiteral("굴림");
 inline const QString kRegisteredFamily = QStringLiteral("Korvanel h2gtre");
 
 // Registers "h2gtre.ttf" from the program folder for this program and makes the
-// two face names resolve. Returns the family the file supplied (empty when the
+// two face names resolve. The build writes the file under kRegisteredFamily; any
+// other font file is renamed in memory. Returns the family the file supplied (empty when the
 // file is missing or not a font); nothing depends on the outcome.
 QString Load_Font();
 } // namespace gameFont

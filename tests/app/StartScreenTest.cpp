@@ -1,12 +1,15 @@
 #include "app/StartScreen.h"
 #include "TestFolder.h"
 #include "app/KorvanelApp.h"
+#include "assets/CueSynth.h"
 #include "data/QuizGlobals.h"
 #include "game/GameScreen.h"
 #include "geometry/StartGeometry.h"
+#include "services/CueOutput.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -214,4 +217,44 @@ TEST_F(StartScreenTest, ClosingTheLastWindowEndsTheProgram)
         EXPECT_EQ(QApplication::exec(), 0);
         deleteAllWindows();
     }
+}
+
+namespace {
+// Records what the sound backend is asked for, and when it is made.
+class BackendWatch : public CueOutput {
+  public:
+    explicit BackendWatch(QStringList &events) : m_events(events) {}
+    void preload(const QString &file) override { m_events.append("preload " + QFileInfo(file).fileName()); }
+    bool start(const QString &file) override
+    {
+        m_events.append("start " + QFileInfo(file).fileName());
+        return true;
+    }
+    void stop() override {}
+    void setFailureHandler(std::function<void()>) override {}
+
+  private:
+    QStringList &m_events;
+};
+} // namespace
+
+// The sound backend is loaded when a game screen opens, not while the start screen
+// comes up; it is ready before the game screen shows, and the first cue plays.
+TEST_F(StartScreenTest, TheSoundBackendComesUpWithTheGameScreenNotBefore)
+{
+    folder.write("box.wav", cues::synthesize("box.wav"));
+    QStringList events;
+    korvanel = std::make_unique<KorvanelApp>([&] {
+        events.append(QString("made, game screen shown: %1").arg(korvanel->verseScreen().exists()));
+        return std::make_unique<BackendWatch>(events);
+    });
+    StartScreen &screen = start();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(events.isEmpty()) << "the start screen brought up the sound";
+
+    clickAt(screen, inWindow(screen, QPoint(150, 372)));
+    ASSERT_TRUE(korvanel->verseScreen().exists());
+    EXPECT_EQ(events, QStringList({"made, game screen shown: 0", "preload box.wav"}));
+    QTest::mouseClick(korvanel->verseScreen().get().GBox(2), Qt::LeftButton);
+    EXPECT_EQ(events.last(), "start box.wav");
 }

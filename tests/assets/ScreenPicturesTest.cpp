@@ -1,5 +1,8 @@
 #include "assets/ScreenPictures.h"
 #include "PictureRender.h"
+#include "TestFolder.h"
+#include "assets/PictureCache.h"
+#include "assets/PictureFile.h"
 #include "geometry/ScreenGeometry.h"
 #include "geometry/StartGeometry.h"
 #include "geometry/Twips.h"
@@ -169,6 +172,37 @@ TEST(ScreenPictures, PaintOnlyInsideTheClipAndTheSameAsAFullPaint)
         EXPECT_EQ(outside, 0) << "scale " << scale;
         EXPECT_EQ(different, 0) << "scale " << scale;
     }
+}
+
+// The build draws the pictures into files, and the program reads those instead of
+// drawing: the same pixels, at the natural size only, and never a file of another size.
+TEST(ScreenPictures, FilesDrawnAtTheBuildAreReadAtTheNaturalSizeAndLookTheSame)
+{
+    TestFolder folder;
+    pictureCache::clear();
+    const std::vector<PictureCase> cases = pictureCases();
+    std::vector<QImage> drawn;
+    for (const PictureCase &picture : cases)
+        drawn.push_back(renderPicture(picture.paint, picture.natural, 1.0));
+
+    ASSERT_EQ(pictures::writePictureFiles(folder.path()), QString());
+    pictureCache::clear();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const PictureCase &picture = cases[i];
+        EXPECT_EQ(renderPicture(picture.paint, picture.natural, 1.0), drawn[i]) << picture.name;
+    }
+
+    // A file that is plainly not the drawing shows that the file is what is painted.
+    QImage marked(640, 480, QImage::Format_RGB32);
+    marked.fill(QColor(1, 2, 3));
+    folder.write(pictureCache::fileName(pictureCache::Kind::Title), pictureFile::encode(marked));
+    folder.write(pictureCache::fileName(pictureCache::Kind::Panel), pictureFile::encode(marked.scaled(320, 240)));
+    pictureCache::clear();
+    EXPECT_EQ(renderPicture(pictures::paintTitlePicture, {640, 480}, 1.0).pixel(320, 240), QColor(1, 2, 3).rgb());
+    EXPECT_NE(renderPicture(pictures::paintTitlePicture, {640, 480}, 1.4).pixel(320, 240), QColor(1, 2, 3).rgb())
+        << "another scale is drawn";
+    EXPECT_EQ(renderPicture(pictures::paintPanelPicture, {640, 480}, 1.0), drawn[4]) << "a file of another size";
+    pictureCache::clear();
 }
 
 } // namespace

@@ -117,3 +117,54 @@ TEST_F(CuePlayerTest, TheCuesPresentAreLoadedAhead)
     EXPECT_EQ(CuePlayer::cueTexts().size(), 8);
     EXPECT_TRUE(CuePlayer::cueTexts().contains("\\applous.WAV"));
 }
+
+TEST(CuePlayerBringUp, TheOutputIsMadeOnlyWhenFirstNeededAndOnce)
+{
+    TestFolder folder;
+    folder.write("box.wav", cues::synthesize("box.wav"));
+    QStringList events;
+    int made = 0;
+    CuePlayer player([&] {
+        ++made;
+        return std::make_unique<RecordingOutput>(events);
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(player.isUp());
+
+    player.bringUp();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(player.isUp());
+    EXPECT_EQ(events, QStringList({"preload box.wav"}));
+
+    events.clear();
+    player.PlayCue("\\box.wav");
+    player.bringUp();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(events, QStringList({"stop", "start box.wav", "preload box.wav"}));
+}
+
+TEST(CuePlayerBringUp, AFirstCueBringsTheOutputUpItself)
+{
+    TestFolder folder;
+    folder.write("start.wav", cues::synthesize("start.wav"));
+    QStringList events;
+    CuePlayer player([&] { return std::make_unique<RecordingOutput>(events); });
+    player.PlayCue("\\start.wav");
+    EXPECT_EQ(events, QStringList({"stop", "start start.wav"}));
+    EXPECT_EQ(player.lastStartedFile(), folder.file("start.wav"));
+}
+
+TEST(CuePlayerBringUp, WithoutAnOutputEveryCueBringsTheAlertSound)
+{
+    TestFolder folder;
+    folder.write("box.wav", cues::synthesize("box.wav"));
+    CuePlayer player(CuePlayer::OutputFactory([] { return std::unique_ptr<CueOutput>(); }));
+    int alerts = 0;
+    player.setAlertForTesting([&] { ++alerts; });
+    player.bringUp();
+    EXPECT_TRUE(player.isUp());
+    player.PlayCue("\\box.wav");
+    player.PlayCue("\\start.wav");
+    EXPECT_EQ(alerts, 2);
+    EXPECT_TRUE(player.lastStartedFile().isEmpty());
+}

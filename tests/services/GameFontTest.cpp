@@ -45,23 +45,32 @@ TEST(GameFont, TheGameFaceNameBringsUpTheHeavyFaceOfTheFontFile)
 {
     const QByteArray font = shippedFont();
     ASSERT_FALSE(font.isEmpty()) << "install fonts-nanum-extra";
-    TestFolder folder;
-    folder.write("h2gtre.ttf", font);
+    // As the build lays it out (renamed already, registered from the file) and as
+    // an operator might drop it in (renamed in memory).
+    const std::pair<const char *, QByteArray> files[] = {
+        {"renamed by the build", renameFontFamily(font, gameFont::kRegisteredFamily)}, {"as published", font}};
+    for (const auto &[what, file] : files) {
+        SCOPED_TRACE(what);
+        TestFolder folder;
+        folder.write("h2gtre.ttf", file);
 
-    const QString family = gameFont::Load_Font();
-    EXPECT_EQ(family, gameFont::kRegisteredFamily);
-    EXPECT_EQ(QFontInfo(QFont(gameFont::kGameFace)).family(), family);
-    // NanumGothic is installed in lighter weights too: the face name must still
-    // bring up the file's extra-bold face, whatever weight a window asks for.
-    const int heavy = designedWeight(QRawFont(font, 24));
-    for (QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
-        const QFont face = fontFor(gameFont::kGameFace, weight);
-        EXPECT_EQ(QFontInfo(face).family(), family) << weight;
-        EXPECT_EQ(designedWeight(face), heavy) << weight;
+        const QString family = gameFont::Load_Font();
+        EXPECT_EQ(family, gameFont::kRegisteredFamily);
+        EXPECT_EQ(QFontInfo(QFont(gameFont::kGameFace)).family(), family);
+        // NanumGothic is installed in lighter weights too: the face name must still
+        // bring up the file's extra-bold face, whatever weight a window asks for.
+        const int heavy = designedWeight(QRawFont(font, 24));
+        for (QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+            const QFont face = fontFor(gameFont::kGameFace, weight);
+            EXPECT_EQ(QFontInfo(face).family(), family) << weight;
+            EXPECT_EQ(designedWeight(face), heavy) << weight;
+        }
+        EXPECT_LT(designedWeight(fontFor("NanumGothic", QFont::Normal)), heavy) << "the lighter weights are installed";
+        EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean));
+        EXPECT_EQ(QFontInfo(QFont(gameFont::kSystemFace)).family(), "LexiGulim") << "install fonts-lexi-gulim";
+        // The file stays as it was.
+        EXPECT_EQ(folder.read("h2gtre.ttf"), file);
     }
-    EXPECT_LT(designedWeight(fontFor("NanumGothic", QFont::Normal)), heavy) << "the lighter weights are installed";
-    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean));
-    EXPECT_EQ(QFontInfo(QFont(gameFont::kSystemFace)).family(), "LexiGulim") << "install fonts-lexi-gulim";
 }
 
 TEST(GameFont, AMissingFontFileStopsNothingAndAKoreanFaceStandsIn)

@@ -1,6 +1,6 @@
 #include "services/windows/WaveSoundOutput.h"
 
-#include "services/SystemCueOutput.h"
+#include "services/PlatformCueOutput.h"
 
 #include <QFile>
 
@@ -42,7 +42,7 @@ const QByteArray &WaveSoundOutput::bytesOf(const QString &file)
     return found.value();
 }
 
-std::unique_ptr<CueOutput> makeSystemCueOutput()
+std::unique_ptr<CueOutput> makePlatformCueOutput()
 {
     return std::make_unique<WaveSoundOutput>();
 }

@@ -1,4 +1,4 @@
-#include "services/qtmultimedia/SoundEffectOutput.h"
+#include "services/sound/SoundEffectOutput.h"
 
 #include <QSoundEffect>
 #include <QUrl>
