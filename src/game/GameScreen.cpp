@@ -4,9 +4,14 @@
 #include "assets/ProgramIcon.h"
 #include "assets/ScreenPictures.h"
 #include "data/QuizGlobals.h"
+#include "game/AudienceLink.h"
+#include "game/ClassSwitch.h"
 #include "game/FillScreenToggle.h"
 #include "game/KeyControl.h"
+#include "game/ScoreboardView.h"
 #include "game/SpeedList.h"
+#include "game/TeamBoard.h"
+#include "game/TeamSetupDialog.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/ModeRules.h"
 #include "play/PlayTimers.h"
@@ -19,6 +24,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -44,6 +51,10 @@ constexpr double kMovingCaptionPoints = 24;
 constexpr double kScorePoints = 72;
 constexpr double kAnswerLinePoints = 21.75;
 constexpr double kTypedNumberPoints = 32;
+constexpr double kTeamTurnPoints = 30;
+// The operator's mark: thick and orange, unlike any frame of the design.
+const QColor kOperatorMarkColour(255, 120, 0);
+constexpr int kOperatorMarkPixels = 4;
 constexpr twips::Rect kEmptyNameLabel{0, 0, 165, 435};
 
 const QString kMakerNotice = QStringLiteral("Korvanel 성경퀴즈 · Copyright © Korvanel 만든이. All rights reserved.");
@@ -65,21 +76,29 @@ void setTextIfChanged(QLabel *label, const QString &text)
 } // namespace
 
 GameScreen::GameScreen(GameMode mode, QuizGlobals &globals, CueSink &cues, QWidget *parent)
-    : GameScreen(mode, std::make_unique<GamePlay>(modeRules(mode), globals, cues), nullptr, globals, parent)
+    : GameScreen(mode, std::make_unique<GamePlay>(modeRules(mode), globals, cues), nullptr, nullptr,
+                 ScreenRole::Operator, globals, parent)
 {
 }
 
 GameScreen::GameScreen(GamePlay &play, QuizGlobals &globals, QWidget *parent)
-    : GameScreen(play.rules().mode, nullptr, &play, globals, parent)
+    : GameScreen(play.rules().mode, nullptr, &play, nullptr, ScreenRole::Operator, globals, parent)
 {
 }
 
-GameScreen::GameScreen(GameMode mode, std::unique_ptr<GamePlay> ownPlay, GamePlay *sharedPlay, QuizGlobals &globals,
-                       QWidget *parent)
-    : FormWindow(Frame::FixedWithClose, 15360, 11520, parent), m_mode(mode), m_rules(modeRules(mode)),
+GameScreen::GameScreen(GamePlay &play, TeamBoard &teams, QuizGlobals &globals, ScreenRole role, QWidget *parent)
+    : GameScreen(play.rules().mode, nullptr, &play, &teams, role, globals, parent)
+{
+}
+
+GameScreen::GameScreen(GameMode mode, std::unique_ptr<GamePlay> ownPlay, GamePlay *sharedPlay, TeamBoard *sharedTeams,
+                       ScreenRole role, QuizGlobals &globals, QWidget *parent)
+    : FormWindow(Frame::FixedWithClose, 15360, 11520, parent), m_mode(mode), m_role(role), m_rules(modeRules(mode)),
       m_geometry(*m_rules.geometry), m_globals(globals), m_ownPlay(std::move(ownPlay)),
       m_play(m_ownPlay ? m_ownPlay.get() : sharedPlay),
       m_ownTimers(m_ownPlay ? std::make_unique<PlayTimers>(*m_ownPlay) : nullptr),
+      m_ownTeams(sharedTeams ? nullptr : std::make_unique<TeamBoard>(*m_play)),
+      m_teams(sharedTeams ? sharedTeams : m_ownTeams.get()),
       m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setWindowTitle(mode == GameMode::Verse ? QStringLiteral("Korvanel - 성경구절")
@@ -98,12 +117,18 @@ GameScreen::GameScreen(GameMode mode, std::unique_ptr<GamePlay> ownPlay, GamePla
     createTimers();
     createTypedNumber();
     createFillScreenSwitch();
+    createClassControls();
     followPlay();
+    if (m_role == ScreenRole::Audience)
+        leaveOutOperatorControls();
     Form_Load();
 }
 
 GameScreen::~GameScreen()
 {
+    // An audience window shows this screen's play and teams: it goes first.
+    delete m_audience;
+    m_audience = nullptr;
     // The controls outlive this part of the window; none may reach the play any more.
     disconnect(m_combo1, nullptr, this, nullptr);
 }
@@ -359,6 +384,169 @@ void GameScreen::createFillScreenSwitch()
     connect(&layout(), &TwipsLayout::scaleChanged, this, &GameScreen::fitAnswerLines);
 }
 
+void GameScreen::createClassControls()
+{
+    m_teamTurn = new QLabel(m_surface);
+    layout().place(m_teamTurn, m_geometry.teamTurn);
+    layout().setFont(m_teamTurn, gameFont::kGameFace, kTeamTurnPoints);
+    m_teamTurn->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextColour(m_teamTurn, kPurple);
+    m_teamTurn->hide();
+
+    m_operatorMark = new RoundedFrame(m_boardArea);
+    m_operatorMark->setBorderColour(kOperatorMarkColour);
+    m_operatorMark->setBorderWidth(kOperatorMarkPixels);
+    m_operatorMark->setRounded(true);
+    m_operatorMark->hide();
+
+    m_scoreboard = new ScoreboardView(m_surface);
+    layout().place(m_scoreboard, m_geometry.scoreboard);
+    m_scoreboard->setCursor(handCursor());
+    connect(m_scoreboard, &ClickLabel::clicked, m_teams, &TeamBoard::hideScoreboard);
+    m_scoreboard->hide();
+
+    m_classSwitch = new ClassSwitch(m_surface);
+    layout().place(m_classSwitch, m_geometry.classSwitch);
+    m_classSwitch->setCursor(handCursor());
+    connect(m_classSwitch, &ClickLabel::clicked, this, [this] {
+        QMenu *menu = classMenu();
+        menu->popup(m_classSwitch->mapToGlobal(QPoint(0, m_classSwitch->height())));
+    });
+
+    connect(m_teams, &TeamBoard::changed, this, &GameScreen::showTeams);
+    if (m_role == ScreenRole::Operator) {
+        m_audience = new AudienceLink(*this);
+        connect(m_audience, &AudienceLink::openChanged, this, &GameScreen::showOperatorMark);
+        // The number the operator types shows to the room too.
+        connect(m_keys, &KeyControl::numberChanged, this, [this](const QString &text) {
+            if (GameScreen *room = audience()) {
+                room->typedNumber()->setText(text);
+                room->typedNumber()->setVisible(!text.isEmpty());
+            }
+        });
+    }
+    showTeams();
+}
+
+void GameScreen::leaveOutOperatorControls()
+{
+    // The room sees the play, not the operator's switches and settings.
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_command3, m_command4, m_combo1, m_fillToggle, m_classSwitch, m_command2})
+        control->hide();
+}
+
+void GameScreen::showTeams()
+{
+    const bool on = m_teams->on();
+    const Teams &teams = m_teams->teams();
+    if (on)
+        setTextIfChanged(m_teamTurn, QStringLiteral("%1 차례").arg(teams.name(teams.turn())));
+    m_teamTurn->setVisible(on);
+    if (m_teams->scoreboardShown())
+        m_scoreboard->setStandings(teams.ranking());
+    m_scoreboard->setVisible(m_teams->scoreboardShown());
+    m_scoreboard->raise();
+}
+
+void GameScreen::showOperatorMark()
+{
+    const int tile = m_play->movingTile();
+    const bool shown = m_role == ScreenRole::Operator && audience() && m_play->state() == GameState::Ing &&
+                       tile != GamePlay::kNoTile && !m_play->tileFound(tile);
+    if (shown) {
+        const BoardTile &board = m_play->board().tiles[static_cast<std::size_t>(tile)];
+        layout().place(m_operatorMark, {board.left, board.top, board.width, tileLaying::kTileHeight});
+        m_operatorMark->raise();
+    }
+    m_operatorMark->setVisible(shown);
+}
+
+QMenu *GameScreen::classMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool between = m_teams->betweenGames();
+    const bool on = m_teams->on();
+    menu->addAction(QStringLiteral("팀 나누기…"), this, &GameScreen::openTeamSetup)->setEnabled(between);
+    if (on) {
+        QMenu *turn = menu->addMenu(QStringLiteral("차례 정하기"));
+        turn->setEnabled(between);
+        const Teams &teams = m_teams->teams();
+        for (int i = 0; i < teams.count(); ++i) {
+            QAction *pick = turn->addAction(teams.name(i), m_teams, [this, i] { m_teams->pickTeam(i); });
+            pick->setCheckable(true);
+            pick->setEnabled(between);
+            pick->setChecked(i == teams.turn());
+        }
+        menu->addAction(QStringLiteral("점수판 보기"), m_teams, &TeamBoard::showScoreboard)->setEnabled(between);
+        menu->addAction(QStringLiteral("점수 지우기…"), this, &GameScreen::askClearTotals);
+        menu->addAction(QStringLiteral("팀 모드 끄기"), m_teams, &TeamBoard::switchOff)->setEnabled(between);
+    }
+    menu->addSeparator();
+    if (audience())
+        menu->addAction(QStringLiteral("관객 화면 닫기"), this, &GameScreen::closeAudience);
+    else
+        menu->addAction(QStringLiteral("관객 화면 열기"), this, &GameScreen::openAudience)
+            ->setEnabled(canOpenAudience());
+    return menu;
+}
+
+TeamSetupDialog *GameScreen::openTeamSetup()
+{
+    const QStringList names = m_teams->on() ? [this] {
+        QStringList list;
+        for (int i = 0; i < m_teams->teams().count(); ++i)
+            list.append(m_teams->teams().name(i));
+        return list;
+    }()
+                                            : Teams::defaultNames(Teams::kFewest);
+    auto *dialog = new TeamSetupDialog(names, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { m_teams->setTeams(dialog->names()); });
+    dialog->open();
+    return dialog;
+}
+
+QMessageBox *GameScreen::askClearTotals()
+{
+    auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("점수 지우기"),
+                                QStringLiteral("모든 팀의 점수를 지울까요?"), QMessageBox::Yes | QMessageBox::No, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    connect(box, &QMessageBox::accepted, m_teams, &TeamBoard::clearTotals);
+    box->open();
+    return box;
+}
+
+bool GameScreen::canOpenAudience() const
+{
+    return m_audience && m_audience->otherScreen();
+}
+
+GameScreen *GameScreen::openAudience()
+{
+    return m_audience ? m_audience->open() : nullptr;
+}
+
+void GameScreen::closeAudience()
+{
+    if (m_audience)
+        m_audience->close();
+}
+
+GameScreen *GameScreen::audience() const
+{
+    return m_audience ? m_audience->audience() : nullptr;
+}
+
+void GameScreen::closeEvent(QCloseEvent *event)
+{
+    // Closing the operator's window ends the program: the audience window goes too.
+    closeAudience();
+    FormWindow::closeEvent(event);
+}
+
 void GameScreen::toggleFillScreen()
 {
     setFillScreen(!fillsScreen());
@@ -436,7 +624,7 @@ void GameScreen::GBox_Click(int index)
 
 void GameScreen::GBox_MouseDown(int index, Qt::MouseButton button)
 {
-    if (button != Qt::RightButton)
+    if (button != Qt::RightButton || m_role == ScreenRole::Audience)
         return;
     m_globals.editIndex = static_cast<std::int16_t>(index);
     emit editorRequested(index);
@@ -538,7 +726,8 @@ void GameScreen::leaveSpeedList()
 
 void GameScreen::keyPressEvent(QKeyEvent *event)
 {
-    if (m_keys->press(event))
+    // The keyboard is the operator's.
+    if (m_role == ScreenRole::Operator && m_keys->press(event))
         event->accept();
     else
         FormWindow::keyPressEvent(event);
@@ -546,8 +735,13 @@ void GameScreen::keyPressEvent(QKeyEvent *event)
 
 void GameScreen::escape()
 {
-    // Esc first drops a number being typed, and otherwise leaves the full screen.
-    if (!m_keys->dropNumber())
+    // Esc first drops a number being typed, then closes the scoreboard, and
+    // otherwise leaves the full screen (never on the audience's screen).
+    if (m_role == ScreenRole::Operator && m_keys->dropNumber())
+        return;
+    if (m_teams->scoreboardShown())
+        m_teams->hideScoreboard();
+    else if (m_role == ScreenRole::Operator)
         setFillScreen(false);
 }
 
@@ -561,6 +755,7 @@ void GameScreen::showPlay()
     setTextIfChanged(m_label, m_play->scoreCaption());
     m_picture3->setVisible(m_play->scorePanelShown());
     m_picture4->setVisible(m_play->versePanelShown());
+    showOperatorMark();
 }
 
 void GameScreen::showMovingTile()

@@ -12,9 +12,16 @@
 #include <functional>
 #include <memory>
 
+class AudienceLink;
+class ClassSwitch;
 class ClickLabel;
 class CueSink;
 class FillScreenToggle;
+class QMenu;
+class QMessageBox;
+class ScoreboardView;
+class TeamBoard;
+class TeamSetupDialog;
 class KeyControl;
 class PictureBox;
 class PlayTimers;
@@ -24,6 +31,10 @@ class QPushButton;
 class RoundedFrame;
 struct ModeRules;
 struct QuizGlobals;
+
+// The operator's screen keeps every control; the audience's shows the play to the
+// room, without the operator's controls and marks.
+enum class ScreenRole { Operator, Audience };
 
 // A game screen: the verse screen or the name screen, one design for both. The
 // window holds the controls, forwards what is clicked or typed to its play and
@@ -37,11 +48,35 @@ class GameScreen : public FormWindow {
     // A further screen of a play that lives elsewhere (and outlives the screen): it
     // shows and drives that play; the play's timers are its owner's.
     GameScreen(GamePlay &play, QuizGlobals &globals, QWidget *parent = nullptr);
+    // A further screen of a play and its teams that live elsewhere.
+    GameScreen(GamePlay &play, TeamBoard &teams, QuizGlobals &globals, ScreenRole role, QWidget *parent = nullptr);
     ~GameScreen() override;
 
     GameMode mode() const { return m_mode; }
+    ScreenRole role() const { return m_role; }
     GamePlay &play() { return *m_play; }
     const GamePlay &play() const { return *m_play; }
+    QuizGlobals &globals() { return m_globals; }
+    TeamBoard &teams() { return *m_teams; }
+
+    // A class playing together: the class switch opens a menu of teams, the
+    // scoreboard and the audience window. The menu is new on every call.
+    ClassSwitch *classSwitch() const { return m_classSwitch; }
+    QMenu *classMenu();
+    TeamSetupDialog *openTeamSetup();
+    // Clearing the totals asks first.
+    QMessageBox *askClearTotals();
+    QLabel *teamTurn() const { return m_teamTurn; }
+    ScoreboardView *scoreboard() const { return m_scoreboard; }
+    // On the operator's screen while an audience window is open: the covered board
+    // tile that matches the moving tile, for the operator's eyes only.
+    RoundedFrame *operatorMark() const { return m_operatorMark; }
+
+    // The audience window on the other screen (operator's screen only).
+    bool canOpenAudience() const;
+    GameScreen *openAudience();
+    void closeAudience();
+    GameScreen *audience() const;
 
     // Opens the maker's web site; the platform's default browser unless replaced.
     // A browser that cannot start is ignored.
@@ -107,10 +142,15 @@ class GameScreen : public FormWindow {
   protected:
     void formResize() override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
   private:
-    GameScreen(GameMode mode, std::unique_ptr<GamePlay> ownPlay, GamePlay *sharedPlay, QuizGlobals &globals,
-               QWidget *parent);
+    GameScreen(GameMode mode, std::unique_ptr<GamePlay> ownPlay, GamePlay *sharedPlay, TeamBoard *sharedTeams,
+               ScreenRole role, QuizGlobals &globals, QWidget *parent);
+    void createClassControls();
+    void leaveOutOperatorControls();
+    void showTeams();
+    void showOperatorMark();
     void createSurface();
     void createWindowLabels();
     void createBoardPanel();
@@ -161,12 +201,16 @@ class GameScreen : public FormWindow {
     void fitAnswerLines();
 
     GameMode m_mode;
+    ScreenRole m_role;
     const ModeRules &m_rules;
     const ScreenGeometry &m_geometry;
     QuizGlobals &m_globals;
     std::unique_ptr<GamePlay> m_ownPlay;
     GamePlay *m_play;
     std::unique_ptr<PlayTimers> m_ownTimers;
+    std::unique_ptr<TeamBoard> m_ownTeams;
+    TeamBoard *m_teams;
+    AudienceLink *m_audience = nullptr;
     UrlOpener m_openUrl;
 
     PictureBox *m_surface = nullptr;
@@ -206,4 +250,9 @@ class GameScreen : public FormWindow {
     QLabel *m_typedNumber = nullptr;
     KeyControl *m_keys = nullptr;
     int m_shownMovingTile = GamePlay::kNoTile;
+
+    ClassSwitch *m_classSwitch = nullptr;
+    QLabel *m_teamTurn = nullptr;
+    ScoreboardView *m_scoreboard = nullptr;
+    RoundedFrame *m_operatorMark = nullptr;
 };

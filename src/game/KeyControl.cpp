@@ -100,6 +100,7 @@ void KeyControl::showNumber()
     if (m_numberLabel->text() != text)
         m_numberLabel->setText(text);
     m_numberLabel->setVisible(!text.isEmpty());
+    emit numberChanged(text);
     if (text.isEmpty())
         m_numberTimer.stop();
     else

@@ -25,6 +25,10 @@ class KeyControl : public QObject {
     // Drops the number after a few seconds without a key.
     QTimer &numberTimer() { return m_numberTimer; }
 
+  signals:
+    // The number being typed changed (empty when none is shown).
+    void numberChanged(const QString &text);
+
   private:
     bool speedListHasFocus() const;
     void typeDigit(int digit);

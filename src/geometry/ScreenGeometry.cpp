@@ -21,6 +21,9 @@ ScreenGeometry makeVerse()
     g.speedList = {12570, 3480, 1845, 405};
     g.fillScreenToggle = {14985, 60, 300, 300};
     g.typedNumber = {8055, 7110, 2520, 840};
+    g.classSwitch = {14625, 60, 300, 300};
+    g.teamTurn = {1020, 60, 9555, 870};
+    g.scoreboard = {1680, 1080, 12000, 8640};
     g.board = {1020, 1080, 9555, 5865};
     g.track = {810, 8190, 13815, 885};
     g.scorePanelWidth = 8265;
@@ -58,6 +61,9 @@ ScreenGeometry makeName()
     g.speedList = {1620, 9120, 1845, 405};
     g.fillScreenToggle = {14985, 60, 300, 300};
     g.typedNumber = {7965, 30, 2520, 780};
+    g.classSwitch = {14625, 60, 300, 300};
+    g.teamTurn = {1050, 0, 6825, 765};
+    g.scoreboard = {1680, 1080, 12000, 8640};
     g.board = {1050, 960, 9435, 6345};
     g.track = {11250, 750, 3375, 6705};
     g.scorePanelWidth = 8265;

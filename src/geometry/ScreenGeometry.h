@@ -31,6 +31,13 @@ struct ScreenGeometry {
     twips::Rect fillScreenToggle;
     // The number of a tile being typed, shown large for the room.
     twips::Rect typedNumber;
+    // The class switch (teams, scoreboard, audience window), beside the full-screen
+    // switch where nothing is drawn.
+    twips::Rect classSwitch;
+    // In team mode, whose turn it is, large above the board.
+    twips::Rect teamTurn;
+    // The scoreboard, shown over the screen like the panels.
+    twips::Rect scoreboard;
 
     twips::Rect board;             // Picture1
     twips::Rect track;             // Picture2

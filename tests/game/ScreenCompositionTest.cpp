@@ -1,7 +1,9 @@
 #include "QtPrinting.h"
 #include "ScreenDriver.h"
 #include "assets/HandCursor.h"
+#include "game/ClassSwitch.h"
 #include "game/FillScreenToggle.h"
+#include "game/ScoreboardView.h"
 #include "geometry/ScreenGeometry.h"
 #include "toolkit/PictureBox.h"
 
@@ -86,9 +88,10 @@ TEST_P(ScreenComposition, HandCursorOverExactlyTheListedControls)
 {
     ScreenDriver driver(GetParam());
     GameScreen &screen = driver.screen();
-    std::set<const QWidget *> expected{screen.Command1(), screen.Command2(), screen.Label4(),
-                                       screen.Label7(),   screen.Label9(),   screen.Picture3(),
-                                       screen.Label(),    screen.Label8(),   screen.fillScreenToggle()};
+    std::set<const QWidget *> expected{screen.Command1(),    screen.Command2(),  screen.Label4(),
+                                       screen.Label7(),      screen.Label9(),    screen.Picture3(),
+                                       screen.Label(),       screen.Label8(),    screen.fillScreenToggle(),
+                                       screen.classSwitch(), screen.scoreboard()};
     for (int i = 0; i < 10; ++i)
         expected.insert(screen.GBox(i));
     for (int i = 0; i < 50; ++i)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class GameScreen;
+class QScreen;
+
+// The audience window of an operator's screen: the same play shown full screen on
+// the other screen for the room, without operator controls. Closing it, or the
+// loss of its screen, leaves the operator's screen and the game as they are.
+class AudienceLink : public QObject {
+    Q_OBJECT
+  public:
+    explicit AudienceLink(GameScreen &operatorScreen);
+    ~AudienceLink() override;
+
+    // The screen an audience window would go to: one the operator's window is not on.
+    QScreen *otherScreen() const;
+    GameScreen *audience() const { return m_audience; }
+
+    // Opens the window on the other screen (or returns the one open); null when
+    // the computer has one screen.
+    GameScreen *open();
+    void close();
+
+  signals:
+    // The audience window opened or went away.
+    void openChanged(bool open);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void screenRemoved(QScreen *screen);
+
+    GameScreen &m_operator;
+    QPointer<GameScreen> m_audience;
+    // A closed window until its deferred deletion.
+    QPointer<GameScreen> m_closed;
+    QPointer<QScreen> m_screen;
+};

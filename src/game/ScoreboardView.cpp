@@ -1,0 +1,121 @@
+#include "game/ScoreboardView.h"
+
+#include "services/GameFont.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace {
+
+// The screen's own colours: the board panel, the tiles' blue, the track's yellow,
+// the answer lines' purple.
+const QColor kPanelColour(252, 246, 212);
+const QColor kEdgeColour(0, 0, 255);
+const QColor kBarColours[] = {{66, 133, 244}, {52, 168, 83}, {251, 140, 0},
+                              {171, 71, 188}, {229, 57, 53}, {0, 172, 193}};
+const QColor kTrackColour(253, 234, 140);
+const QColor kPurple(128, 0, 128);
+
+QFont gameFontOfHeight(double pixels)
+{
+    QFont font(gameFont::kGameFace);
+    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
+    return font;
+}
+
+} // namespace
+
+ScoreboardView::ScoreboardView(QWidget *parent) : ClickLabel(parent) {}
+
+void ScoreboardView::setStandings(std::vector<TeamStanding> standings)
+{
+    m_standings = std::move(standings);
+    update();
+}
+
+QString ScoreboardView::lastGameMark(const TeamStanding &standing)
+{
+    if (!standing.playedLast)
+        return {};
+    return standing.lastPoints < 0 ? QStringLiteral("(%1)").arg(standing.lastPoints)
+                                   : QStringLiteral("(+%1)").arg(standing.lastPoints);
+}
+
+void ScoreboardView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double w = width();
+    const double h = height();
+    const double unit = std::min(w, h) / 100;
+
+    const QRectF outer(unit, unit, w - 2 * unit, h - 2 * unit);
+    painter.setPen(QPen(kEdgeColour, unit * 1.2));
+    painter.setBrush(kPanelColour);
+    painter.drawRoundedRect(outer, unit * 4, unit * 4);
+
+    const QRectF titleBox(outer.left(), outer.top() + unit * 2, outer.width(), unit * 14);
+    painter.setFont(gameFontOfHeight(unit * 10));
+    painter.setPen(kEdgeColour);
+    painter.drawText(titleBox, Qt::AlignCenter, QStringLiteral("점수판"));
+
+    const int rows = std::max<int>(1, static_cast<int>(m_standings.size()));
+    const QRectF body = outer.adjusted(unit * 4, titleBox.height() + unit * 4, -unit * 4, -unit * 4);
+    const double rowHeight = body.height() / rows;
+    const double nameWidth = body.width() * 0.22;
+    const double markWidth = body.width() * 0.26;
+    const QRectF bars(body.left() + nameWidth, body.top(), body.width() - nameWidth - markWidth, body.height());
+
+    // Bars start from zero; a negative total reaches to the left of it.
+    int low = 0;
+    int high = 0;
+    for (const TeamStanding &s : m_standings) {
+        low = std::min(low, s.total);
+        high = std::max(high, s.total);
+    }
+    const double span = std::max(1, high - low);
+    const double zero = bars.left() + bars.width() * (-low / span);
+
+    for (int row = 0; row < static_cast<int>(m_standings.size()); ++row) {
+        const TeamStanding &s = m_standings[static_cast<std::size_t>(row)];
+        const double top = body.top() + row * rowHeight;
+        const double barHeight = rowHeight * 0.62;
+        const double barTop = top + (rowHeight - barHeight) / 2;
+        const QFont text = gameFontOfHeight(std::min(barHeight * 0.8, unit * 8));
+
+        painter.setFont(text);
+        painter.setPen(kEdgeColour);
+        painter.drawText(QRectF(body.left(), top, nameWidth - unit * 2, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         s.name);
+
+        const double end = bars.left() + bars.width() * ((s.total - low) / span);
+        QRectF bar(std::min(zero, end), barTop, std::max(unit, std::abs(end - zero)), barHeight);
+        painter.setPen(QPen(kEdgeColour, unit * 0.4));
+        painter.setBrush(kBarColours[s.team % 6]);
+        painter.drawRoundedRect(bar, unit * 1.5, unit * 1.5);
+
+        const QRectF markBox(bars.right() + unit * 2, top, markWidth - unit * 2, rowHeight);
+        const QString total = QString::number(s.total);
+        painter.setPen(kEdgeColour);
+        painter.drawText(markBox, Qt::AlignLeft | Qt::AlignVCenter, total);
+        if (s.playedLast) {
+            // The last game's points, on a yellow tag like the moving tile's track.
+            const double totalWidth = QFontMetricsF(text).horizontalAdvance(total + QStringLiteral(" "));
+            const QString mark = lastGameMark(s);
+            const QFont small = gameFontOfHeight(std::min(barHeight * 0.6, unit * 6));
+            const double markW = QFontMetricsF(small).horizontalAdvance(mark) + unit * 2;
+            const QRectF tag(markBox.left() + totalWidth, top + (rowHeight - barHeight * 0.8) / 2, markW,
+                             barHeight * 0.8);
+            painter.setPen(QPen(kPurple, unit * 0.4));
+            painter.setBrush(kTrackColour);
+            painter.drawRoundedRect(tag, unit, unit);
+            painter.setFont(small);
+            painter.setPen(kPurple);
+            painter.drawText(tag, Qt::AlignCenter, mark);
+        }
+    }
+    painter.setPen(QPen(kEdgeColour, unit * 0.4, Qt::DashLine));
+    painter.drawLine(QPointF(zero, body.top()), QPointF(zero, body.bottom()));
+}

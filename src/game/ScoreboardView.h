@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Teams.h"
+#include "toolkit/ClickLabel.h"
+
+#include <vector>
+
+// The scoreboard as the room sees it: the teams' totals as bars, highest first,
+// the last game's points marked beside its team. Drawn from the widget's own size
+// in the game font and the screen's colours, so it scales with the window. A
+// click on it closes it (the screen decides what a click does).
+class ScoreboardView : public ClickLabel {
+    Q_OBJECT
+  public:
+    explicit ScoreboardView(QWidget *parent = nullptr);
+
+    void setStandings(std::vector<TeamStanding> standings);
+    const std::vector<TeamStanding> &standings() const { return m_standings; }
+
+    // The text beside a bar: the total, and for the last game's team its points.
+    static QString lastGameMark(const TeamStanding &standing);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    std::vector<TeamStanding> m_standings;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/Teams.h"
+
+#include <QObject>
+
+class GamePlay;
+
+// Team mode over one play: the teams, and whether the scoreboard is shown. Every
+// finished game is credited once to the team whose turn it is; the play itself
+// knows nothing of teams. Screens of the same play share one board.
+class TeamBoard : public QObject {
+    Q_OBJECT
+  public:
+    explicit TeamBoard(GamePlay &play, QObject *parent = nullptr);
+
+    bool on() const { return m_on; }
+    const Teams &teams() const { return m_teams; }
+    bool scoreboardShown() const { return m_scoreboardShown; }
+    // Whose turn it is, and the scoreboard, may change only while no game runs.
+    bool betweenGames() const;
+
+    // Intents. Those returning bool say whether they were taken.
+    // Team mode on with these teams (2 to 6), totals from 0; while on, new names
+    // or more or fewer teams, the teams kept keeping their totals.
+    void setTeams(const QStringList &names);
+    void switchOff();
+    bool pickTeam(int team);
+    bool showScoreboard();
+    void hideScoreboard();
+    void clearTotals();
+
+  signals:
+    void changed();
+
+  private:
+    void credit(int score);
+    void followPlay();
+
+    GamePlay &m_play;
+    Teams m_teams;
+    bool m_on = false;
+    bool m_scoreboardShown = false;
+};

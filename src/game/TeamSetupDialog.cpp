@@ -1,0 +1,48 @@
+#include "game/TeamSetupDialog.h"
+
+#include "game/Teams.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+
+TeamSetupDialog::TeamSetupDialog(const QStringList &names, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("팀 나누기"));
+    auto *form = new QFormLayout(this);
+    m_count = new QSpinBox(this);
+    m_count->setRange(Teams::kFewest, Teams::kMost);
+    m_count->setValue(static_cast<int>(std::max<qsizetype>(Teams::kFewest, names.size())));
+    form->addRow(QStringLiteral("팀 수"), m_count);
+    const QStringList defaults = Teams::defaultNames(Teams::kMost);
+    for (int i = 0; i < Teams::kMost; ++i) {
+        auto *field = new QLineEdit(i < names.size() ? names.at(i) : defaults.at(i), this);
+        field->setMaxLength(12);
+        form->addRow(QStringLiteral("%1번 팀").arg(i + 1), field);
+        m_names.push_back(field);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_count, &QSpinBox::valueChanged, this, &TeamSetupDialog::showFields);
+    showFields();
+}
+
+void TeamSetupDialog::showFields()
+{
+    for (int i = 0; i < Teams::kMost; ++i) {
+        const bool used = i < m_count->value();
+        m_names[static_cast<std::size_t>(i)]->setEnabled(used);
+        static_cast<QFormLayout *>(layout())->setRowVisible(i + 1, used);
+    }
+}
+
+QStringList TeamSetupDialog::names() const
+{
+    QStringList names;
+    for (int i = 0; i < m_count->value(); ++i)
+        names.append(m_names[static_cast<std::size_t>(i)]->text());
+    return names;
+}

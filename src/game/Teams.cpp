@@ -1,0 +1,72 @@
+#include "game/Teams.h"
+
+#include <algorithm>
+
+QStringList Teams::defaultNames(int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names.append(QStringLiteral("%1팀").arg(i));
+    return names;
+}
+
+Teams::Teams() : Teams(defaultNames(kFewest)) {}
+
+Teams::Teams(const QStringList &names)
+{
+    const int count = std::clamp(static_cast<int>(names.size()), kFewest, kMost);
+    const QStringList defaults = defaultNames(count);
+    for (int i = 0; i < count; ++i) {
+        const QString name = i < names.size() ? names.at(i).trimmed() : QString();
+        m_names.push_back(name.isEmpty() ? defaults.at(i) : name);
+    }
+    m_totals.assign(m_names.size(), 0);
+}
+
+void Teams::pick(int team)
+{
+    if (team >= 0 && team < count())
+        m_turn = team;
+}
+
+void Teams::credit(int score)
+{
+    m_totals[static_cast<std::size_t>(m_turn)] += score;
+    m_lastTeam = m_turn;
+    m_lastPoints = score;
+    m_turn = (m_turn + 1) % count();
+}
+
+void Teams::rename(const QStringList &names)
+{
+    Teams renamed(names);
+    for (int i = 0; i < std::min(count(), renamed.count()); ++i)
+        renamed.m_totals[static_cast<std::size_t>(i)] = total(i);
+    if (m_turn < renamed.count())
+        renamed.m_turn = m_turn;
+    if (m_lastTeam < renamed.count()) {
+        renamed.m_lastTeam = m_lastTeam;
+        renamed.m_lastPoints = m_lastPoints;
+    }
+    *this = std::move(renamed);
+}
+
+void Teams::clearTotals()
+{
+    std::fill(m_totals.begin(), m_totals.end(), 0);
+    m_turn = 0;
+    m_lastTeam = kNone;
+    m_lastPoints = 0;
+}
+
+std::vector<TeamStanding> Teams::ranking() const
+{
+    std::vector<TeamStanding> standings;
+    for (int i = 0; i < count(); ++i) {
+        const bool last = i == m_lastTeam;
+        standings.push_back({i, name(i), total(i), last, last ? m_lastPoints : 0});
+    }
+    std::stable_sort(standings.begin(), standings.end(),
+                     [](const TeamStanding &a, const TeamStanding &b) { return a.total > b.total; });
+    return standings;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One team's line on the scoreboard.
+struct TeamStanding {
+    int team = 0;
+    QString name;
+    int total = 0;
+    // The points of the last finished game, when this team played it.
+    bool playedLast = false;
+    int lastPoints = 0;
+};
+
+// The teams of a class playing together: their names, their totals for the run,
+// whose turn it is and what the last game gave. Plain data; the screens and the
+// play know nothing of it.
+class Teams {
+  public:
+    static constexpr int kFewest = 2;
+    static constexpr int kMost = 6;
+    static constexpr int kNone = -1;
+
+    // "1팀", "2팀", ... for `count` teams.
+    static QStringList defaultNames(int count);
+
+    Teams();
+    // Between 2 and 6 teams; a blank name keeps its default.
+    explicit Teams(const QStringList &names);
+
+    int count() const { return static_cast<int>(m_names.size()); }
+    const QString &name(int team) const { return m_names.at(static_cast<std::size_t>(team)); }
+    int total(int team) const { return m_totals.at(static_cast<std::size_t>(team)); }
+    int turn() const { return m_turn; }
+    int lastTeam() const { return m_lastTeam; }
+    int lastPoints() const { return m_lastPoints; }
+
+    // The operator picks the team that plays next; an unknown team changes nothing.
+    void pick(int team);
+    // A finished game's score goes to the team whose turn it is, as it is (it can
+    // be negative), and the turn passes to the next team.
+    void credit(int score);
+    // New names, or more or fewer teams: the teams kept keep their totals and the
+    // turn, so setting the teams up again never loses points.
+    void rename(const QStringList &names);
+    // Every total back to 0, no last game, the first team's turn.
+    void clearTotals();
+
+    // Highest total first; equal totals keep the teams' order.
+    std::vector<TeamStanding> ranking() const;
+
+  private:
+    std::vector<QString> m_names;
+    std::vector<int> m_totals;
+    int m_turn = 0;
+    int m_lastTeam = kNone;
+    int m_lastPoints = 0;
+};

@@ -1,0 +1,241 @@
+#include "OffscreenScreens.h"
+#include "QtPrinting.h"
+#include "ScreenDriver.h"
+#include "game/ClassSwitch.h"
+#include "game/FillScreenToggle.h"
+#include "game/ScoreboardView.h"
+#include "game/TeamBoard.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/RoundedFrame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const OffscreenScreen kLaptop{QStringLiteral("laptop"), QRect(0, 0, 1366, 768)};
+const OffscreenScreen kProjector{QStringLiteral("projector"), QRect(1366, 0, 1920, 1080)};
+
+// Pixels of exactly this colour in `image`, within `area` (the whole image when empty).
+int pixelsOf(const QImage &image, const QColor &colour, QRect area = {})
+{
+    if (area.isEmpty())
+        area = image.rect();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+void clickIn(GameScreen &window, const QWidget *control)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, control->rect().center()));
+}
+
+// An operator's screen on a laptop with a projector beside it.
+class AudienceWindow : public testing::TestWithParam<GameMode> {
+  protected:
+    static std::unique_ptr<ScreenDriver> driverOnLaptop(GameMode mode)
+    {
+        EXPECT_TRUE(setOffscreenScreens({kLaptop, kProjector}));
+        auto driver = std::make_unique<ScreenDriver>(mode);
+        driver->globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+        driver->globals.nameTable[0] = "아브라함;이삭;야곱;요셉;모세;아론;";
+        return driver;
+    }
+    AudienceWindow() : driver(driverOnLaptop(GetParam())) {}
+    ~AudienceWindow() override
+    {
+        driver.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setOffscreenScreens({desktopScreen()});
+    }
+    GameScreen &operatorScreen() { return driver->screen(); }
+
+    std::unique_ptr<ScreenDriver> driver;
+};
+
+} // namespace
+
+TEST_P(AudienceWindow, OpensFullScreenOnTheOtherScreenWithoutOperatorControls)
+{
+    ASSERT_EQ(operatorScreen().screen()->name(), "laptop");
+    ASSERT_TRUE(operatorScreen().canOpenAudience());
+    const QRect operatorGeometry = operatorScreen().geometry();
+    GameScreen *audience = operatorScreen().openAudience();
+    ASSERT_NE(audience, nullptr);
+    EXPECT_EQ(operatorScreen().openAudience(), audience) << "one audience window at most";
+    EXPECT_EQ(audience->role(), ScreenRole::Audience);
+    EXPECT_EQ(audience->screen()->name(), "projector");
+    EXPECT_TRUE(audience->fillsScreen());
+    EXPECT_EQ(audience->geometry(), kProjector.geometry);
+    // Scaled as in projector mode: 1080 / 768 of the design, centred across the width.
+    EXPECT_EQ(audience->stage()->size(), QSize(1440, 1080));
+    EXPECT_EQ(operatorScreen().geometry(), operatorGeometry) << "the operator's window stays where it is";
+    EXPECT_FALSE(operatorScreen().fillsScreen());
+
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{audience->Command3(), audience->Command4(), audience->Combo1(),
+                                          audience->fillScreenToggle(), audience->classSwitch(), audience->Command2()})
+        EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             operatorScreen().Command3(), operatorScreen().Command4(), operatorScreen().Combo1(),
+             operatorScreen().fillScreenToggle(), operatorScreen().classSwitch()})
+        EXPECT_TRUE(control->isVisible()) << control->metaObject()->className();
+
+    // The menu offers to close it now.
+    QMenu *menu = operatorScreen().classMenu();
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts.append(action->text());
+    EXPECT_TRUE(texts.contains("관객 화면 닫기"));
+}
+
+TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
+{
+    GameScreen *audience = operatorScreen().openAudience();
+    ASSERT_NE(audience, nullptr);
+    operatorScreen().teams().setTeams({"사자", "독수리"});
+    EXPECT_EQ(audience->teamTurn()->text(), "사자 차례");
+    EXPECT_TRUE(audience->teamTurn()->isVisible());
+
+    clickIn(*audience, audience->GBox(0));
+    ASSERT_EQ(driver->play().state(), GameState::Ready);
+    driver->drawTiles({0, 1, 2, 3, 4, 5});
+    clickIn(*audience, audience->Command1());
+    ASSERT_EQ(driver->play().state(), GameState::Ing);
+    driver->tickTrack(3);
+    EXPECT_TRUE(audience->G_cmd(0)->isVisible());
+    EXPECT_EQ(audience->Label1()->text(), operatorScreen().Label1()->text());
+
+    // A wrong answer from the audience window marks the tile in both.
+    clickIn(*audience, audience->R_Label(1));
+    EXPECT_EQ(driver->play().wrongTile(), 1);
+    EXPECT_EQ(audience->R_Shape(1)->borderColour(), operatorScreen().R_Shape(1)->borderColour());
+    EXPECT_NE(audience->R_Shape(1)->borderColour(), audience->R_Shape(2)->borderColour());
+    driver->play().endPause();
+
+    // Keys typed at the audience window do nothing; at the operator's they answer.
+    QTest::keyClick(audience->windowHandle(), Qt::Key_1);
+    QTest::keyClick(audience->windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(driver->play().tileFound(0));
+    EXPECT_FALSE(audience->typedNumber()->isVisible());
+    driver->type("1");
+    EXPECT_TRUE(audience->typedNumber()->isVisible()) << "the number typed shows to the room";
+    EXPECT_EQ(audience->typedNumber()->text(), "1");
+    driver->press(Qt::Key_Return);
+    EXPECT_TRUE(driver->play().tileFound(0));
+    EXPECT_FALSE(audience->typedNumber()->isVisible());
+    for (int tile = 1; tile < 6; ++tile) {
+        clickIn(tile % 2 ? *audience : operatorScreen(), (tile % 2 ? audience : &operatorScreen())->R_Label(tile));
+        EXPECT_EQ(audience->R_Label(tile)->text(), operatorScreen().R_Label(tile)->text()) << tile;
+    }
+    ASSERT_EQ(driver->play().state(), GameState::Finish);
+    EXPECT_EQ(operatorScreen().teams().teams().total(0), driver->play().score()) << "credited once, not per window";
+    EXPECT_EQ(audience->teamTurn()->text(), "독수리 차례");
+
+    ASSERT_TRUE(operatorScreen().teams().showScoreboard());
+    EXPECT_TRUE(audience->scoreboard()->isVisible());
+    EXPECT_EQ(audience->scoreboard()->standings()[0].name, "사자");
+    // Either window closes it for both.
+    clickIn(*audience, audience->scoreboard());
+    EXPECT_FALSE(operatorScreen().scoreboard()->isVisible());
+    EXPECT_FALSE(audience->scoreboard()->isVisible());
+}
+
+TEST_P(AudienceWindow, TheOperatorsMarkOfTheMatchingTileNeverReachesTheRoom)
+{
+    const QColor mark = operatorScreen().operatorMark()->borderColour();
+    GameScreen *audience = operatorScreen().openAudience();
+    ASSERT_NE(audience, nullptr);
+    driver->chooseQuestion(0);
+    driver->drawTiles({3, 1, 2, 0, 4, 5});
+    EXPECT_EQ(pixelsOf(operatorScreen().grab().toImage(), mark), 0) << "no mark before the game";
+    driver->start();
+    driver->tickTrack();
+    ASSERT_EQ(driver->play().movingTile(), 3);
+
+    // The operator sees the covered tile 3 marked; the room sees it covered like any other.
+    RoundedFrame *shown = operatorScreen().operatorMark();
+    ASSERT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->geometry(), operatorScreen().R_cmd(3)->geometry());
+    EXPECT_FALSE(audience->operatorMark()->isVisible());
+    const QImage operatorPixels = operatorScreen().grab().toImage();
+    const QRect tile(operatorScreen().R_cmd(3)->mapTo(&operatorScreen(), QPoint()), operatorScreen().R_cmd(3)->size());
+    EXPECT_GT(pixelsOf(operatorPixels, mark, tile), 20);
+    EXPECT_EQ(pixelsOf(operatorPixels, mark), pixelsOf(operatorPixels, mark, tile)) << "on that tile only";
+    EXPECT_EQ(pixelsOf(audience->grab().toImage(), mark), 0);
+
+    // It follows the moving tile, and goes with the audience window.
+    driver->answer(3);
+    driver->tickTrack();
+    ASSERT_EQ(driver->play().movingTile(), 1);
+    EXPECT_EQ(shown->geometry(), operatorScreen().R_cmd(1)->geometry());
+    operatorScreen().closeAudience();
+    EXPECT_FALSE(shown->isVisible()) << "with no audience window the operator's screen may be the room's";
+}
+
+TEST_P(AudienceWindow, ClosingItOrUnpluggingItsScreenLeavesTheGameAlone)
+{
+    GameScreen *audience = operatorScreen().openAudience();
+    ASSERT_NE(audience, nullptr);
+    driver->chooseQuestion(0);
+    driver->start();
+    QPointer<GameScreen> watched = audience;
+
+    audience->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(operatorScreen().audience(), nullptr);
+    EXPECT_TRUE(operatorScreen().isVisible());
+    EXPECT_EQ(driver->play().state(), GameState::Ing);
+    EXPECT_TRUE(operatorScreen().Timer1()->isActive());
+    driver->tickClock();
+    EXPECT_EQ(driver->play().timeLeft(), 59);
+
+    // Opened again, then the projector is unplugged.
+    watched = operatorScreen().openAudience();
+    ASSERT_FALSE(watched.isNull());
+    ASSERT_TRUE(setOffscreenScreens({kLaptop}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(operatorScreen().isVisible());
+    EXPECT_EQ(driver->play().state(), GameState::Ing);
+    EXPECT_FALSE(operatorScreen().canOpenAudience());
+    EXPECT_EQ(operatorScreen().openAudience(), nullptr);
+}
+
+TEST_P(AudienceWindow, ClosingTheOperatorsWindowClosesBoth)
+{
+    QPointer<GameScreen> audience = operatorScreen().openAudience();
+    ASSERT_FALSE(audience.isNull());
+    operatorScreen().close();
+    EXPECT_FALSE(operatorScreen().isVisible());
+    EXPECT_TRUE(audience.isNull() || !audience->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, AudienceWindow, testing::Values(GameMode::Verse, GameMode::Name),
+                         [](const auto &info) { return info.param == GameMode::Verse ? "Verse" : "Name"; });
+
+TEST(AudienceWindowOneScreen, ThereIsNoOtherScreenToOpenItOn)
+{
+    ScreenDriver driver(GameMode::Verse);
+    EXPECT_FALSE(driver.screen().canOpenAudience());
+    EXPECT_EQ(driver.screen().openAudience(), nullptr);
+    QMenu *menu = driver.screen().classMenu();
+    int offered = 0;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == "관객 화면 열기") {
+            ++offered;
+            EXPECT_FALSE(action->isEnabled());
+        }
+    }
+    EXPECT_EQ(offered, 1);
+}

@@ -1,0 +1,162 @@
+#include "QtPrinting.h"
+#include "ScreenDriver.h"
+#include "game/ClassSwitch.h"
+#include "game/FillScreenToggle.h"
+#include "game/ScoreboardView.h"
+#include "game/TeamBoard.h"
+#include "game/TeamSetupDialog.h"
+#include "geometry/ScreenGeometry.h"
+#include "toolkit/PictureBox.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const ScreenGeometry &geometryOf(GameMode mode)
+{
+    return mode == GameMode::Verse ? verseScreenGeometry() : nameScreenGeometry();
+}
+
+bool overlap(const twips::Rect &a, const twips::Rect &b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// The action of a freshly built class menu, by its text (in a submenu too).
+QAction *menuAction(GameScreen &screen, const QString &text)
+{
+    QMenu *menu = screen.classMenu();
+    for (QAction *action : menu->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+class ClassPlay : public testing::TestWithParam<GameMode> {
+  protected:
+    ClassPlay() : driver(GetParam())
+    {
+        driver.globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+        driver.globals.nameTable[0] = "아브라함;이삭;야곱;요셉;모세;아론;";
+    }
+    GameScreen &screen() { return driver.screen(); }
+    void playOneGame()
+    {
+        driver.chooseQuestion(0);
+        driver.start();
+        for (int i = 0; i < 6 && driver.play().state() == GameState::Ing; ++i) {
+            driver.tickTrack();
+            driver.answerMovingTile();
+        }
+        ASSERT_EQ(driver.play().state(), GameState::Finish);
+    }
+    ScreenDriver driver;
+};
+
+} // namespace
+
+TEST_P(ClassPlay, TheClassSwitchAndTheTeamLineCoverNothingOfTheDesign)
+{
+    const ScreenGeometry &g = geometryOf(GetParam());
+    std::vector<twips::Rect> design{g.start,        g.end,   g.showVerse,   g.showScore,       g.clock,
+                                    g.speedCaption, g.maker, g.lengthUp,    g.lengthDown,      g.speedList,
+                                    g.board,        g.track, g.typedNumber, g.fillScreenToggle};
+    design.insert(design.end(), g.questionBoxes.begin(), g.questionBoxes.end());
+    for (const twips::Rect &rect : design) {
+        EXPECT_FALSE(overlap(g.classSwitch, rect)) << rect.left << ", " << rect.top;
+        EXPECT_FALSE(overlap(g.teamTurn, rect)) << rect.left << ", " << rect.top;
+    }
+    EXPECT_FALSE(overlap(g.classSwitch, g.teamTurn));
+    EXPECT_FALSE(overlap(g.classSwitch, g.scoreboard));
+    EXPECT_GE(g.teamTurn.top, 0);
+    // And a click there reaches the switch, not the picture.
+    EXPECT_EQ(driver.widgetAt(driver.centreOf(screen().classSwitch())), screen().classSwitch());
+}
+
+TEST_P(ClassPlay, TeamsAreSetUpTakeTurnsAndAreCreditedOnTheScreen)
+{
+    EXPECT_FALSE(screen().teamTurn()->isVisible()) << "a single player sees the screen as ever";
+    QAction *setUp = menuAction(screen(), "팀 나누기…");
+    ASSERT_NE(setUp, nullptr);
+    EXPECT_EQ(menuAction(screen(), "점수판 보기"), nullptr) << "no scoreboard without teams";
+    setUp->trigger();
+    auto *dialog = screen().findChild<TeamSetupDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->countBox()->value(), 2);
+    EXPECT_EQ(dialog->nameField(1)->text(), "2팀");
+    dialog->countBox()->setValue(3);
+    dialog->nameField(0)->setText("사자");
+    dialog->accept();
+    ASSERT_TRUE(screen().teams().on());
+    EXPECT_EQ(screen().teams().teams().count(), 3);
+    EXPECT_TRUE(screen().teamTurn()->isVisible());
+    EXPECT_EQ(screen().teamTurn()->text(), "사자 차례");
+
+    playOneGame();
+    EXPECT_EQ(screen().teams().teams().total(0), driver.play().score());
+    EXPECT_EQ(screen().teamTurn()->text(), "2팀 차례");
+
+    // The operator picks the team before the next game.
+    QAction *third = menuAction(screen(), "3팀");
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(third->isEnabled());
+    third->trigger();
+    EXPECT_EQ(screen().teamTurn()->text(), "3팀 차례");
+    driver.chooseQuestion(0);
+    driver.start();
+    EXPECT_FALSE(menuAction(screen(), "3팀")->isEnabled()) << "no change of turn during a game";
+    EXPECT_FALSE(menuAction(screen(), "점수판 보기")->isEnabled());
+    EXPECT_FALSE(menuAction(screen(), "팀 나누기…")->isEnabled());
+}
+
+TEST_P(ClassPlay, TheScoreboardShowsHighestFirstAndClosesByClickOrEsc)
+{
+    screen().teams().setTeams({"사자", "독수리"});
+    playOneGame(); // 사자 scores
+    const int first = driver.play().score();
+    menuAction(screen(), "점수판 보기")->trigger();
+    ScoreboardView *board = screen().scoreboard();
+    ASSERT_TRUE(board->isVisible());
+    ASSERT_EQ(board->standings().size(), 2u);
+    EXPECT_EQ(board->standings()[0].name, "사자");
+    EXPECT_EQ(board->standings()[0].total, first);
+    EXPECT_EQ(ScoreboardView::lastGameMark(board->standings()[0]), QStringLiteral("(+%1)").arg(first));
+    EXPECT_EQ(ScoreboardView::lastGameMark(board->standings()[1]), "");
+    // It lies over the whole play area, the panels included.
+    EXPECT_EQ(driver.widgetAt(driver.centreOf(screen().Picture1())), board);
+
+    driver.click(board);
+    EXPECT_FALSE(board->isVisible());
+    EXPECT_FALSE(screen().teams().scoreboardShown());
+
+    ASSERT_TRUE(screen().teams().showScoreboard());
+    driver.press(Qt::Key_Escape);
+    EXPECT_FALSE(board->isVisible());
+    EXPECT_FALSE(screen().fillsScreen());
+}
+
+TEST_P(ClassPlay, ClearingTheTotalsAsksFirst)
+{
+    screen().teams().setTeams(Teams::defaultNames(2));
+    playOneGame();
+    const int first = screen().teams().teams().total(0);
+    ASSERT_NE(first, 0);
+    QMessageBox *ask = screen().askClearTotals();
+    ask->button(QMessageBox::No)->click();
+    EXPECT_EQ(screen().teams().teams().total(0), first);
+    ask = screen().askClearTotals();
+    ask->button(QMessageBox::Yes)->click();
+    EXPECT_EQ(screen().teams().teams().total(0), 0);
+    EXPECT_EQ(screen().teamTurn()->text(), "1팀 차례");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, ClassPlay, testing::Values(GameMode::Verse, GameMode::Name),
+                         [](const auto &info) { return info.param == GameMode::Verse ? "Verse" : "Name"; });
