@@ -1,19 +1,14 @@
 #pragma once
 
-#include "toolkit/ClickLabel.h"
+#include "game/CornerSwitch.h"
 
 // The small switch beside the full-screen switch that opens the class menu: teams,
 // the scoreboard and the audience window. It draws three bars of a scoreboard.
-class ClassSwitch : public ClickLabel {
+class ClassSwitch : public CornerSwitch {
     Q_OBJECT
   public:
     explicit ClassSwitch(QWidget *parent = nullptr);
 
   protected:
-    void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-
-  private:
-    bool m_hover = false;
+    void paintMark(QPainter &painter, const QRectF &box, double side, const QColor &ink) override;
 };

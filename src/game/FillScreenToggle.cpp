@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-FillScreenToggle::FillScreenToggle(QWidget *parent) : ClickLabel(parent)
+FillScreenToggle::FillScreenToggle(QWidget *parent) : CornerSwitch(parent)
 {
     setFilling(false);
 }
@@ -16,34 +16,10 @@ void FillScreenToggle::setFilling(bool filling)
     update();
 }
 
-void FillScreenToggle::enterEvent(QEnterEvent *event)
+void FillScreenToggle::paintMark(QPainter &painter, const QRectF &box, double side, const QColor &ink)
 {
-    m_hover = true;
-    update();
-    ClickLabel::enterEvent(event);
-}
-
-void FillScreenToggle::leaveEvent(QEvent *event)
-{
-    m_hover = false;
-    update();
-    ClickLabel::leaveEvent(event);
-}
-
-void FillScreenToggle::paintEvent(QPaintEvent *)
-{
-    // Drawn from the widget's own size, so it stays sharp at every scale.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double side = std::min(width(), height());
-    const QRectF box(0.5, 0.5, side - 1, side - 1);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_hover ? QColor(255, 255, 255, 200) : QColor(255, 255, 255, 110));
-    painter.drawRoundedRect(box, side / 5, side / 5);
-
     const double pen = std::max(1.5, side / 10);
-    painter.setPen(QPen(m_hover ? QColor(20, 50, 120) : QColor(40, 70, 130, 190), pen, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     const QRectF r = box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
     const double arm = r.width() / 3;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "toolkit/ClickLabel.h"
+#include "game/CornerSwitch.h"
 
 // The small switch in a corner of a game screen that fills the screen with the
 // game and goes back (F11 does the same). It draws four corner marks: pointing
 // outward while the game is in a window, inward while it fills the screen.
-class FillScreenToggle : public ClickLabel {
+class FillScreenToggle : public CornerSwitch {
     Q_OBJECT
   public:
     explicit FillScreenToggle(QWidget *parent = nullptr);
@@ -14,11 +14,8 @@ class FillScreenToggle : public ClickLabel {
     bool filling() const { return m_filling; }
 
   protected:
-    void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    void paintMark(QPainter &painter, const QRectF &box, double side, const QColor &ink) override;
 
   private:
     bool m_filling = false;
-    bool m_hover = false;
 };
