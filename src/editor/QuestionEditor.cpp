@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
 #include <QWindow>
@@ -44,6 +45,28 @@ void setBackground(QWidget *widget, const QColor &colour)
 QString bankPath()
 {
     return QuestionFolder::file("Bible.KVD");
+}
+
+// How the question names a verse: its reference, then the start of its text.
+QString verseForQuestion(const VerseEntry &entry)
+{
+    QString reference = entry.book.trimmed();
+    const QString chapter = entry.chapter.trimmed();
+    const QString verse = entry.verse.trimmed();
+    if (!chapter.isEmpty())
+        reference += u' ' + chapter + (verse.isEmpty() ? QStringLiteral("장") : u':' + verse);
+    else if (!verse.isEmpty())
+        reference += u' ' + verse + QStringLiteral("절");
+    constexpr qsizetype kShownText = 40;
+    QString text = entry.verseText.simplified();
+    if (text.size() > kShownText)
+        text = text.left(kShownText) + u'…';
+    QStringList lines;
+    for (const QString &line : {reference.trimmed(), text}) {
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines.isEmpty() ? QStringLiteral("(빈 구절)") : lines.join(u'\n');
 }
 } // namespace
 
@@ -204,11 +227,6 @@ void QuestionEditor::buildFindBox()
     m_find = new QLineEdit(stage());
     m_find->setObjectName(QStringLiteral("FindBox"));
     m_find->setPlaceholderText(QStringLiteral("찾기: 요 3:16"));
-    m_find->setToolTip(QStringLiteral("성경 목록에서 찾기\n"
-                                      "장절: 요 3:16, 요한복음 3장 16절, 요 3 (한 장), 창 1:1-5 (여러 절)\n"
-                                      "낱말: 사랑 믿음 (모두 들어 있는 구절)\n"
-                                      "초성: ㅎㄴㄴㅇ ㅅㄹ (하나님의 사랑)\n"
-                                      "Esc: 지우기"));
     layout().place(m_find, geo::kFindBox);
     layout().setFont(m_find, gameFont::kSystemFace, 11);
     m_findCount =
@@ -231,7 +249,30 @@ void QuestionEditor::buildFindBox()
 
 void QuestionEditor::showFoundCount()
 {
-    m_findCount->setText(QLocale(QLocale::Korean).toString(m_shown->rowCount()) + QStringLiteral("구절"));
+    const VerseQuery &query = m_shown->query();
+    m_findCount->setText(query.namesUnknownBook()
+                             ? QStringLiteral("책 이름?")
+                             : QLocale(QLocale::Korean).toString(m_shown->rowCount()) + QStringLiteral("구절"));
+    // The box has no room to grow in its row, so the tooltip shows a long query whole,
+    // and what was wrong with a book name.
+    QStringList tip;
+    if (!m_find->text().trimmed().isEmpty())
+        tip << QStringLiteral("찾는 말: %1").arg(m_find->text().trimmed());
+    if (query.namesUnknownBook()) {
+        tip << (query.possibleBooks().isEmpty()
+                    ? QStringLiteral("그런 이름의 성경 책이 없습니다.")
+                    : QStringLiteral("어느 책인지 알 수 없습니다. 이 가운데 하나인가요?\n") +
+                          query.possibleBooks().join(QStringLiteral(", ")));
+    }
+    if (!tip.isEmpty())
+        tip << QString();
+    tip << QStringLiteral("성경 목록에서 찾기\n"
+                          "장절: 요 3:16, 요한복음 3장 16절, 요 3 (한 장), 창 1:1-5 (여러 절)\n"
+                          "영어: John 3:16, Jn 3:16, 1 Cor 13\n"
+                          "낱말: 사랑 믿음 (모두 들어 있는 구절)\n"
+                          "초성: ㅎㄴㄴㅇ ㅅㄹ (하나님의 사랑)\n"
+                          "Esc: 지우기");
+    m_find->setToolTip(tip.join(u'\n'));
 }
 
 bool QuestionEditor::eventFilter(QObject *watched, QEvent *event)
@@ -443,12 +484,38 @@ void QuestionEditor::Command4_Click()
 void QuestionEditor::Command5_Click()
 {
     const int row = selectedRow();
-    if (row < 0)
+    if (row >= 0)
+        askToDelete(row);
+}
+
+QMessageBox *QuestionEditor::deleteQuestion() const
+{
+    return m_deleteQuestion && m_deleteQuestion->isVisible() ? m_deleteQuestion.data() : nullptr;
+}
+
+void QuestionEditor::askToDelete(int row)
+{
+    if (deleteQuestion())
         return;
-    m_bank->removeEntry(row);
-    // Nothing is asked before deleting, so no other row takes over the selection:
-    // a second press cannot remove a second verse unseen.
-    m_L1->selectionModel()->clearSelection();
+    const BankRow asked = m_bank->rows()[row];
+    auto *box =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("삭제"),
+                        QStringLiteral("이 구절을 성경 목록에서 지울까요?\n\n%1").arg(verseForQuestion(asked.entry)),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    m_deleteQuestion = box;
+    connect(box, &QMessageBox::accepted, this, [this, row, asked] {
+        // The row asked about, unless the list changed under the question.
+        const BankRows &rows = m_bank->rows();
+        if (row >= rows.size() || rows[row] != asked)
+            return;
+        m_bank->removeEntry(row);
+        // No other row takes over the selection: a second press cannot remove a
+        // second verse unseen.
+        m_L1->selectionModel()->clearSelection();
+    });
+    box->open();
 }
 
 void QuestionEditor::importBible()

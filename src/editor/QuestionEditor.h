@@ -16,6 +16,7 @@ class BankListModel;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QTreeView;
 class PictureBox;
@@ -54,6 +55,8 @@ class QuestionEditor : public FormWindow {
     void setImportFileChooser(std::function<QString()> chooser) { m_chooseImportFile = std::move(chooser); }
     // The import dialog while it is open.
     BibleImportDialog *importDialog() const { return m_importDialog; }
+    // The question 삭제 asks before it removes a verse, while it is open.
+    QMessageBox *deleteQuestion() const;
     // The line in the bottom bar that tells the user why something was refused or failed.
     QLabel *message() const { return m_message; }
 
@@ -97,6 +100,7 @@ class QuestionEditor : public FormWindow {
     void Command4_Click();
     void Command5_Click();
     void importBible();
+    void askToDelete(int row);
 
     VerseEntry verseFields() const;
     void showVerseFields(const VerseEntry &entry);
@@ -128,6 +132,7 @@ class QuestionEditor : public FormWindow {
     QLineEdit *m_find = nullptr;
     QLabel *m_findCount = nullptr;
     QPointer<BibleImportDialog> m_importDialog;
+    QPointer<QMessageBox> m_deleteQuestion;
     std::function<QString()> m_chooseImportFile;
     QFrame *m_Frame2 = nullptr;
     ControlArray<QLineEdit> m_Word;

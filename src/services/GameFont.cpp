@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace gameFont {
@@ -74,6 +75,16 @@ QString Load_Font()
     substitute(kGameFace, {family, system});
     substitute(kSystemFace, {system});
     return family;
+}
+
+void useSystemFaceForQtWindows()
+{
+    // The face name resolves whether or not the game font has been loaded yet.
+    if (QFont::substitutes(kSystemFace).isEmpty())
+        substitute(kSystemFace, {installedKoreanFace()});
+    QFont font = QGuiApplication::font();
+    font.setFamilies({kSystemFace});
+    QGuiApplication::setFont(font);
 }
 
 } // namespace gameFont

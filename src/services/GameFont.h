@@ -18,4 +18,10 @@ inline const QString kRegisteredFamily = QStringLiteral("Korvanel h2gtre");
 // other font file is renamed in memory. Returns the family the file supplied (empty when the
 // file is missing or not a font); nothing depends on the outcome.
 QString Load_Font();
+
+// Makes the Korean system face the program's default font, the one Qt's own windows
+// use (message boxes, the file dialog, tooltips). Left to the platform's fallback,
+// Hangul there may come in the lightest installed weight (NanumGothic Light where the
+// game font's package is installed) and read as grey on grey.
+void useSystemFaceForQtWindows();
 } // namespace gameFont

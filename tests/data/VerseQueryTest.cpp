@@ -73,6 +73,74 @@ TEST(VerseQuery, ReferencesAsKoreanUsersTypeThem)
     EXPECT_EQ(range.verses(), (VerseQuery::Range{1, 5}));
 }
 
+TEST(VerseQuery, EnglishBookNamesAndTheirUsualAbbreviations)
+{
+    const struct {
+        const char *typed;
+        int book;
+        QList<int> rows;
+    } cases[] = {
+        {"John 3:16", 43, {5}},
+        {"Jn 3:16", 43, {5}},
+        {"jn3:16", 43, {5}},
+        {"Jhn. 3:16", 43, {5}},
+        {"JOHN 3", 43, {5, 6}},
+        {"John", 43, {5, 6, 9}}, // a whole book by its full name
+        {"John 11:35", 43, {9}},
+        {"1 John 4:8", 62, {7}},
+        {"1Jn 4:8", 62, {7}},
+        {"Gen 1:1-5", 1, {0, 1, 2}},
+        {"Genesis 1-2", 1, {0, 1, 2, 3, 4}},
+        {"Ps 23:3", 19, {8}},
+        {"Psalm 23", 19, {8}},
+        {"1 Cor 13", 46, {}},
+        {"1 Cor. 13:4", 46, {}},
+        {"2Cor 5:17", 47, {}},
+        {"Song of Songs 2:1", 22, {}},
+        {"Rev 22:21", 66, {}},
+    };
+    for (const auto &c : cases) {
+        const VerseQuery query = VerseQuery::parse(QString::fromUtf8(c.typed));
+        EXPECT_EQ(query.kind(), Kind::Reference) << c.typed;
+        EXPECT_EQ(query.book(), c.book) << c.typed;
+        EXPECT_EQ(matchedRows(QString::fromUtf8(c.typed)), c.rows) << c.typed;
+    }
+    // A bank that holds English book names is found by Korean references too.
+    EXPECT_TRUE(VerseQuery::parse(u"요 3:16").matches({"For God so loved the world", "John", "3", "16"}));
+    // An abbreviation alone is a word, as in Korean.
+    EXPECT_EQ(VerseQuery::parse(u"Jn").kind(), Kind::Words);
+}
+
+TEST(VerseQuery, ABookNameThatNamesNoBookSaysWhichBooksItCouldMean)
+{
+    const struct {
+        const char *typed;
+        QStringList books;
+    } cases[] = {
+        {"요한 3:16", {"요한복음", "요한일서", "요한이서", "요한삼서", "요한계시록"}},
+        {"고린도 13", {"고린도전서", "고린도후서"}},
+        {"요환 3:16",
+         {"요엘", "요나", "요한복음", "요한일서", "요한이서", "요한삼서", "요한계시록"}}, // by its first letter
+        {"가나 3:16", {}},
+        {"Jo 3:16",
+         {"여호수아 (Joshua)", "욥기 (Job)", "요엘 (Joel)", "요나 (Jonah)", "요한복음 (John)", "요한일서 (1 John)",
+          "요한이서 (2 John)", "요한삼서 (3 John)"}},
+        {"Corinthians 13", {"고린도전서 (1 Corinthians)", "고린도후서 (2 Corinthians)"}},
+        {"Xyz 1:1", {}},
+    };
+    for (const auto &c : cases) {
+        const VerseQuery query = VerseQuery::parse(QString::fromUtf8(c.typed));
+        EXPECT_EQ(query.kind(), Kind::Nothing) << c.typed;
+        EXPECT_TRUE(query.namesUnknownBook()) << c.typed;
+        EXPECT_EQ(query.possibleBooks(), c.books) << c.typed;
+    }
+    // Queries that name a book, or none at all, have nothing to say about books.
+    for (const char *typed : {"요 0:16", "창 1:5-1", "요한", "사랑 하나님", "John 3:16", ""}) {
+        EXPECT_FALSE(VerseQuery::parse(QString::fromUtf8(typed)).namesUnknownBook()) << typed;
+        EXPECT_TRUE(VerseQuery::parse(QString::fromUtf8(typed)).possibleBooks().isEmpty()) << typed;
+    }
+}
+
 TEST(VerseQuery, WordsAndInitialConsonantsAllHaveToOccur)
 {
     const struct {

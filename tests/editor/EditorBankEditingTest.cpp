@@ -93,16 +93,66 @@ TEST_F(EditorBankEditingTest, DeleteRemovesTheSelectedRowWithoutRenumbering)
 {
     folder.write("Bible.KVD", fileBytes(kBankLines));
     open(0);
-    clickCentreOf(geo::kCommand5); // nothing selected
+    clickCentreOf(geo::kCommand5); // nothing selected: nothing is asked
+    EXPECT_EQ(editor->deleteQuestion(), nullptr);
     EXPECT_EQ(numbers(), (QStringList{"0000", "0001", "0002"}));
 
     clickRow(0);
-    clickCentreOf(geo::kCommand5);
+    pressDelete();
     EXPECT_EQ(numbers(), (QStringList{"0001", "0002"}));
     EXPECT_EQ(rowCells(0)[1], "시편");
     // The deleted row took the selection with it: a second press deletes nothing.
-    clickCentreOf(geo::kCommand5);
+    pressDelete();
     EXPECT_EQ(numbers(), (QStringList{"0001", "0002"}));
+}
+
+TEST_F(EditorBankEditingTest, DeleteAsksFirstNamingTheVerseAndNoKeepsIt)
+{
+    folder.write("Bible.KVD", fileBytes(kBankLines));
+    open(0);
+    clickRow(1);
+    clickCentreOf(geo::kCommand5);
+    QMessageBox *question = editor->deleteQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text().contains("시편 23:1")) << question->text().toStdString();
+    EXPECT_TRUE(question->text().contains("여호와는 나의 목자시니")) << question->text().toStdString();
+    EXPECT_EQ(static_cast<QAbstractButton *>(question->defaultButton()), question->button(QMessageBox::No));
+    // Nothing goes while the question is open, nor after 아니요.
+    EXPECT_EQ(numbers(), (QStringList{"0000", "0001", "0002"}));
+    QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
+    EXPECT_EQ(editor->deleteQuestion(), nullptr);
+    EXPECT_EQ(numbers(), (QStringList{"0000", "0001", "0002"}));
+
+    // 취소 writes the bank as it stands: the verse kept is still in the file.
+    cancel();
+    ASSERT_TRUE(editorGone());
+    EXPECT_EQ(folder.read("Bible.KVD"), fileBytes(kBankLines + QStringList{""}));
+}
+
+TEST_F(EditorBankEditingTest, TheDeleteQuestionNamesEveryKindOfRow)
+{
+    folder.write("Bible.KVD",
+                 fileBytes({"빛이 있으라;창세기;1;;",
+                            "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자차카타파하;;;;",
+                            ";;;;", QString()}));
+    open(0);
+    const struct {
+        int row;
+        const char *named;
+    } cases[] = {
+        {0, "창세기 1장\n빛이 있으라"}, // no verse: the chapter
+        {1, "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자차카타…"}, // long text cut
+        {2, "(빈 구절)"},
+    };
+    for (const auto &c : cases) {
+        clickRow(c.row);
+        clickCentreOf(geo::kCommand5);
+        QMessageBox *question = editor->deleteQuestion();
+        ASSERT_NE(question, nullptr) << c.row;
+        EXPECT_TRUE(question->text().endsWith("\n\n" + QString::fromUtf8(c.named))) << question->text().toStdString();
+        QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
+    }
+    EXPECT_EQ(editor->bankModel()->rowCount(), 3);
 }
 
 TEST_F(EditorBankEditingTest, DeletingEveryRowLeavesABankOfOneLineEnd)
@@ -111,10 +161,11 @@ TEST_F(EditorBankEditingTest, DeletingEveryRowLeavesABankOfOneLineEnd)
     open(0);
     for (int left = 3; left > 0; --left) {
         clickRow(left - 1);
-        clickCentreOf(geo::kCommand5);
+        pressDelete();
     }
     EXPECT_EQ(editor->bankModel()->rowCount(), 0);
     clickCentreOf(geo::kCommand5); // an empty list
+    EXPECT_EQ(editor->deleteQuestion(), nullptr);
     clickCentreOf(geo::kCommand4);
     EXPECT_EQ(editor->bankModel()->rowCount(), 0);
 

@@ -104,7 +104,7 @@ TEST_F(EditorFindTest, AddModifyAndDeleteActOnTheRightBankRowsWhileFiltered)
     find(QStringLiteral("기도"));
     ASSERT_EQ(shownRows(), 1);
     clickRow(0);
-    clickCentreOf(geo::kCommand5);
+    pressDelete();
     EXPECT_EQ(shownRows(), 0);
     EXPECT_EQ(editor->bankModel()->rowCount(), 6);
 
@@ -138,7 +138,7 @@ TEST_F(EditorFindTest, TheSameEditsWithAndWithoutAFilterWriteTheSameBytes)
     typeVerse("쉬지 말고 기도하라", "데살로니가전서", "5", "17절");
     clickCentreOf(geo::kCommand4);
     clickRow(0);
-    clickCentreOf(geo::kCommand5);
+    pressDelete();
     clickCentreOf(geo::kCommand1);
     ASSERT_TRUE(editorGone());
     const QByteArray filtered = folder.read("Bible.KVD");
@@ -150,7 +150,7 @@ TEST_F(EditorFindTest, TheSameEditsWithAndWithoutAFilterWriteTheSameBytes)
     typeVerse("쉬지 말고 기도하라", "데살로니가전서", "5", "17절");
     clickCentreOf(geo::kCommand4);
     clickRow(2);
-    clickCentreOf(geo::kCommand5);
+    pressDelete();
     clickCentreOf(geo::kCommand1);
     ASSERT_TRUE(editorGone());
     EXPECT_EQ(filtered, folder.read("Bible.KVD"));
@@ -176,4 +176,51 @@ TEST_F(EditorFindTest, TheFindBoxHidesNoControlOfTheDesign)
         EXPECT_EQ(editor->focusWidget(), editor->findBox());
         editor->Qa_con()->setFocus();
     }
+}
+
+TEST_F(EditorFindTest, ABookNameThatNamesNoBookIsSaidInTheCountsPlace)
+{
+    folder.write("Bible.KVD", fileBytes(kBankLines));
+    open(0);
+    find(QStringLiteral("요한 3:16"));
+    EXPECT_EQ(shownRows(), 0);
+    EXPECT_EQ(editor->findCount()->text(), "책 이름?");
+    EXPECT_TRUE(editor->findBox()->toolTip().contains("요한복음, 요한일서, 요한이서, 요한삼서, 요한계시록"))
+        << editor->findBox()->toolTip().toStdString();
+
+    // English names and abbreviations find the Korean rows.
+    const struct {
+        const char *typed;
+        QStringList texts;
+    } cases[] = {
+        {"John 3:16", {"하나님이 세상을 이처럼 사랑하사 독생자를 주셨으니"}},
+        {"Jn 3:16", {"하나님이 세상을 이처럼 사랑하사 독생자를 주셨으니"}},
+        {"1 Jn 4:8", {"사랑하지 아니하는 자는 하나님을 알지 못하나니"}},
+        {"1 Thess 5", {"항상 기뻐하라", "쉬지 말고 기도하라"}},
+    };
+    for (const auto &c : cases) {
+        find(QString::fromUtf8(c.typed));
+        QStringList shown;
+        for (int row = 0; row < shownRows(); ++row)
+            shown.append(shownText(row));
+        EXPECT_EQ(shown, c.texts) << c.typed;
+        EXPECT_EQ(editor->findCount()->text(), QStringLiteral("%1구절").arg(c.texts.size())) << c.typed;
+        EXPECT_FALSE(editor->findBox()->toolTip().contains("책인지")) << c.typed;
+    }
+}
+
+TEST_F(EditorFindTest, TheTooltipShowsALongQueryWhole)
+{
+    folder.write("Bible.KVD", fileBytes(kBankLines));
+    open(0);
+    const QString query = QStringLiteral("하나님이 세상을 이처럼 사랑하사 독생자를 주셨으니");
+    find(query);
+    ASSERT_EQ(shownRows(), 1);
+    // The box is too narrow for it: its start has scrolled out of sight.
+    EXPECT_GT(editor->findBox()->fontMetrics().horizontalAdvance(query), editor->findBox()->width());
+    EXPECT_TRUE(editor->findBox()->toolTip().contains("찾는 말: " + query))
+        << editor->findBox()->toolTip().toStdString();
+
+    QTest::keyClick(editor->findBox(), Qt::Key_Escape);
+    EXPECT_FALSE(editor->findBox()->toolTip().contains("찾는 말")) << editor->findBox()->toolTip().toStdString();
 }

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "editor/BankListModel.h"
+#include "geometry/EditorGeometry.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -21,6 +22,13 @@ QuestionEditor &EditorFixture::open(int index)
     editor = new QuestionEditor(globals, &gameScreen);
     editor->showForm();
     return *editor;
+}
+
+void EditorFixture::pressDelete(QMessageBox::StandardButton answer)
+{
+    clickCentreOf(editorGeometry::kCommand5);
+    if (QMessageBox *question = editor->deleteQuestion())
+        QTest::mouseClick(question->button(answer), Qt::LeftButton);
 }
 
 bool EditorFixture::editorGone()

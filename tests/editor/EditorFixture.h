@@ -6,7 +6,9 @@
 #include "editor/QuestionEditor.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,8 @@ class EditorFixture : public ::testing::Test {
     void clickCentreOf(const twips::Rect &rect) { editorDriving::clickCentreOf(*editor, rect); }
     void clickRow(int row) { editorDriving::clickRow(*editor, row); }
     static void typeInto(QLineEdit *box, const QString &text) { editorDriving::typeInto(box, text); }
+    // Presses 삭제 and, when it asks, gives the answer.
+    void pressDelete(QMessageBox::StandardButton answer = QMessageBox::Yes);
 
     // The four cells of a list row, in the order verse text, book, chapter, verse.
     QStringList rowCells(int row) const;

@@ -2,9 +2,13 @@
 #include "TestFolder.h"
 #include "services/FontFamilyName.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRawFont>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -110,4 +114,32 @@ TEST(GameFont, RenamingInPlaceGivesTheSameFontAndLeavesARefusedOneAlone)
         EXPECT_FALSE(renameFontFamilyInPlace(refused, "X"));
         EXPECT_EQ(refused, before);
     }
+}
+
+TEST(GameFont, QtsOwnWindowsDrawHangulInAFaceDarkEnoughToRead)
+{
+    const QFont before = QApplication::font();
+    // The darkest pixel of a Korean question as a message box draws it, and the
+    // designed weight of the face that draws its Hangul.
+    const auto drawn = [] {
+        QMessageBox box(QMessageBox::Question, "삭제", "이 구절을 성경 목록에서 지울까요",
+                        QMessageBox::Yes | QMessageBox::No);
+        box.show();
+        auto *label = box.findChild<QLabel *>("qt_msgbox_label");
+        const QImage image = label->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+        return std::pair{darkest, designedWeight(QRawFont::fromFont(label->font(), QFontDatabase::Korean))};
+    };
+
+    gameFont::useSystemFaceForQtWindows();
+    const auto [darkest, weight] = drawn();
+    QApplication::setFont(before);
+    EXPECT_GE(weight, 400);
+    // The weight is what made it grey: a light face draws thin strokes that the eye
+    // mixes with the background. The colours stay black on the light window.
+    EXPECT_LT(darkest, 64);
 }

@@ -143,3 +143,17 @@ int bookNumberForKoreanName(QStringView name)
     }
     return 0;
 }
+
+QList<int> booksWithKoreanSpellingStarting(QStringView typed)
+{
+    QList<int> books;
+    if (typed.isEmpty())
+        return books;
+    for (std::size_t i = 0; i < kBooks.size(); ++i) {
+        const BookNames &names = kBooks[i];
+        if (QStringView(names.name).startsWith(typed) || QStringView(names.abbreviation).startsWith(typed) ||
+            (names.other && QStringView(names.other).startsWith(typed)))
+            books.append(static_cast<int>(i) + 1);
+    }
+    return books;
+}

@@ -18,3 +18,6 @@ int bookNumberForOsisId(QStringView id);
 // The book a Korean name or abbreviation names, as people type them: "요한복음",
 // "요", "고전", "요한1서", "계시록" and the like; 0 when none.
 int bookNumberForKoreanName(QStringView name);
+// The books one of whose Korean spellings begins as `typed` does ("요한": 요한복음,
+// 요한일서, 요한이서, 요한삼서, 요한계시록), in canon order.
+QList<int> booksWithKoreanSpellingStarting(QStringView typed);

@@ -1,5 +1,6 @@
 #include "data/bible/VerseQuery.h"
 
+#include "data/bible/EnglishBookNames.h"
 #include "data/bible/KoreanBookNames.h"
 
 #include <QRegularExpression>
@@ -41,6 +42,55 @@ VerseQuery::Range cellRange(QStringView cell)
     return range;
 }
 
+bool isLatinLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Where an English book name ends: "John 3:16", "1 Cor 13", "Song of Songs 2:1",
+// "Jn.3:16"; 0 when the text does not begin with one.
+qsizetype englishBookEnd(const QString &text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && text[i] >= u'1' && text[i] <= u'3') {
+        ++i;
+        if (i < text.size() && text[i] == u' ')
+            ++i;
+    }
+    if (i >= text.size() || !isLatinLetter(text[i]))
+        return 0;
+    while (i < text.size() && (isLatinLetter(text[i]) || text[i] == u' ' || text[i] == u'.'))
+        ++i;
+    return i;
+}
+
+// Where a Korean book name ends: before the first digit or space, with the digit of
+// 요한1서 and the like.
+qsizetype koreanBookEnd(const QString &text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && !isDigit(text[end]) && text[end] != u' ' && text[end] != u':')
+        ++end;
+    if (end > 0 && end + 1 < text.size() && isDigit(text[end]) && text[end + 1] == u'서')
+        end += 2;
+    return end;
+}
+
+// The books a name that names none could mean: those whose spellings begin with it,
+// else those whose names begin with its first letter.
+QStringList possibleBooksFor(QStringView name, bool english)
+{
+    QList<int> books = english ? booksWithEnglishSpellingStarting(name) : booksWithKoreanSpellingStarting(name);
+    if (books.isEmpty() && !english)
+        books = booksWithKoreanSpellingStarting(name.left(1));
+    QStringList names;
+    for (const int book : books) {
+        names.append(english ? QStringLiteral("%1 (%2)").arg(koreanBookName(book), englishBookName(book))
+                             : koreanBookName(book));
+    }
+    return names;
+}
+
 bool overlaps(VerseQuery::Range asked, VerseQuery::Range cell)
 {
     if (asked.first == 0)
@@ -54,22 +104,20 @@ VerseQuery VerseQuery::parse(QStringView typed)
     const QString text = typed.toString().simplified();
     if (text.isEmpty())
         return {};
-    // The book: what comes before the first digit or space, with the digit of
-    // 요한1서 and the like.
-    qsizetype end = 0;
-    while (end < text.size() && !isDigit(text[end]) && text[end] != u' ' && text[end] != u':')
-        ++end;
-    if (end > 0 && end + 1 < text.size() && isDigit(text[end]) && text[end + 1] == u'서')
-        end += 2;
+    const qsizetype englishEnd = englishBookEnd(text);
+    const bool english = englishEnd > 0;
+    const qsizetype end = english ? englishEnd : koreanBookEnd(text);
     if (end == 0)
         return words(text);
-    const QStringView bookText = QStringView(text).left(end);
+    const QStringView bookText = QStringView(text).left(end).trimmed();
     const QStringView rest = QStringView(text).mid(end).trimmed();
-    const int book = bookNumberForKoreanName(bookText);
+    const int book = english ? bookNumberForEnglishName(bookText) : bookNumberForKoreanName(bookText);
     if (rest.isEmpty()) {
-        // A whole book by its name; a lone abbreviation (요, 사, 나) is more likely
-        // the start of a word.
-        if (book > 0 && bookText != koreanBookAbbreviation(book))
+        // A whole book by its name; a lone abbreviation (요, 사, 나, Is, Am) is more
+        // likely the start of a word.
+        const bool fullName =
+            english ? isEnglishFullName(bookText, book) : book > 0 && bookText != koreanBookAbbreviation(book);
+        if (book > 0 && fullName)
             return reference(book, {}, {});
         return words(text);
     }
@@ -79,8 +127,11 @@ VerseQuery VerseQuery::parse(QStringView typed)
     VerseQuery nothing;
     nothing.m_kind = Kind::Nothing;
     nothing.m_typed = text;
-    if (book == 0)
+    if (book == 0) {
+        nothing.m_unknownBook = true;
+        nothing.m_possibleBooks = possibleBooksFor(bookText, english);
         return nothing;
+    }
     const int chapter = numbers.capturedView(1).toInt();
     const int verse = numbers.capturedView(2).toInt();
     const int to = numbers.capturedView(3).toInt();
@@ -113,7 +164,8 @@ VerseQuery VerseQuery::reference(int book, Range chapters, Range verses)
     query.m_book = book;
     query.m_chapters = chapters;
     query.m_verses = verses;
-    query.m_bookSpellings = koreanBookSpellings(book);
+    // A bilingual bank may hold English book names as well.
+    query.m_bookSpellings = koreanBookSpellings(book) << englishBookName(book);
     return query;
 }
 

@@ -13,10 +13,13 @@
 // - a reference as Korean users write it: "요 3:16", "요3:16", "요한복음 3장 16절",
 //   "요 3" (a chapter), "창 1:1-5" (verses), "창 1-3" (chapters), "요한복음" (a whole
 //   book, by its full name), matched against the row's book, chapter and verse;
+//   English names and abbreviations name the books too ("John 3:16", "Jn 3:16",
+//   "1 Cor 13");
 // - otherwise words, all of which must occur in the verse text, in any order, each
 //   possibly written in initial consonants (see TextPattern).
 // A reference to a book that does not exist, to chapter or verse 0 or to a range that
-// runs backwards matches nothing.
+// runs backwards matches nothing; for an unknown book the query says which books the
+// name could mean ("요한 3:16": 요한복음, 요한일서 …).
 class VerseQuery {
   public:
     enum class Kind { Everything, Reference, Words, Nothing };
@@ -40,6 +43,12 @@ class VerseQuery {
     std::size_t wordsAlreadyMatched(const VerseQuery &broader) const;
     bool matchesFromWord(const VerseEntry &row, std::size_t firstWord) const;
 
+    // True when the query is a reference whose book name names no book, or more than one.
+    bool namesUnknownBook() const { return m_unknownBook; }
+    // Then: the books it could mean, by their Korean names (with the English one after
+    // an English name), in canon order; empty when none comes close.
+    const QStringList &possibleBooks() const { return m_possibleBooks; }
+
     int book() const { return m_book; }
     Range chapters() const { return m_chapters; }
     Range verses() const { return m_verses; }
@@ -58,4 +67,6 @@ class VerseQuery {
     // How a row's book cell may spell the book: full name, abbreviation and others.
     QStringList m_bookSpellings;
     std::vector<TextPattern> m_words;
+    bool m_unknownBook = false;
+    QStringList m_possibleBooks;
 };
