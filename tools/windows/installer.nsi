@@ -1,8 +1,12 @@
 ; The Windows installer: a per-user install into a folder the operator can write
 ; (the program keeps its question files beside itself), a Start-menu entry with the
 ; program's icon, and an uninstaller that leaves the question files (*.KVD) in place.
-; makensis -DSTAGE=<laid-out folder> -DICON=<korvanel.ico> -DOUTFILE=<setup.exe> installer.nsi
+; makensis -DSTAGE=<laid-out folder> -DICON=<korvanel.ico> -DOUTFILE=<setup.exe>
+;   -DUNINSTALL_LIST=<Delete and RMDir lines for the folder's files but the *.KVD> installer.nsi
+; A 64-bit installer for the 64-bit program: it runs wherever the program runs, Wine
+; without its 32-bit half included.
 Unicode true
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
@@ -37,13 +41,10 @@ Section "Korvanel"
 SectionEnd
 
 Section "Uninstall"
-  ; What the installer put there, and nothing of the operator's.
-  Delete "$INSTDIR\*.exe"
-  Delete "$INSTDIR\*.dll"
-  Delete "$INSTDIR\*.wav"
-  Delete "$INSTDIR\h2gtre.ttf"
-  RMDir /r "$INSTDIR\platforms"
-  RMDir /r "$INSTDIR\styles"
+  ; What the installer put there (the list the package writes from the laid-out
+  ; folder), and nothing of the operator's.
+  !include "${UNINSTALL_LIST}"
+  Delete "$INSTDIR\Uninstall.exe"
   ; Removed only when empty: the question files keep it.
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Korvanel.lnk"
