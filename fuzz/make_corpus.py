@@ -2,7 +2,8 @@
 """Writes the seed corpus of the fuzz targets: our sample question files in the
 forms they meet in churches (code page 949 with CR LF as the program writes them,
 UTF-8 from today's editors, with and without a byte-order mark, LF-only) and the
-awkward files the readers must survive. Run from anywhere; rewrites fuzz/corpus/."""
+awkward files the readers must survive; small Bibles in each import format and
+queries as the find box sees them. Run from anywhere; rewrites fuzz/corpus/."""
 import pathlib
 import shutil
 
@@ -60,9 +61,106 @@ targets = {
     },
 }
 
+for files in targets.values():
+    files.update(common)
+
+VERSES = [
+    ("1", "창세기", "1", "1", "태초에 하나님이 천지를 창조하시니라"),
+    ("1", "창세기", "1", "2", "땅이 혼돈하고 공허하며"),
+    ("43", "요한복음", "3", "16", "하나님이 세상을 이처럼 사랑하사; 독생자를 주셨으니"),
+    ("19", "시편", "23", "1-2", "여호와는 나의 목자시니, 내가 \"부족함이\" 없으리로다"),
+]
+OSIS_IDS = {"1": "Gen", "43": "John", "19": "Ps"}
+
+
+def by_book():
+    books = {}
+    for number, name, chapter, verse, text in VERSES:
+        books.setdefault((number, name), []).append((chapter, verse, text))
+    return books
+
+
+def zefania():
+    out = ['<?xml version="1.0" encoding="utf-8"?>\n<XMLBIBLE biblename="표본">']
+    for (number, name), verses in by_book().items():
+        out.append(f'<BIBLEBOOK bnumber="{number}" bname="{name}">')
+        for chapter, verse, text in verses:
+            out.append(f'<CHAPTER cnumber="{chapter}"><VERS vnumber="{verse}">{text}'
+                       '<NOTE>각주</NOTE><BR/></VERS></CHAPTER>')
+        out.append("</BIBLEBOOK>")
+    out.append("</XMLBIBLE>")
+    return "\n".join(out)
+
+
+def opensong():
+    out = ['<?xml version="1.0" encoding="UTF-8"?>\n<bible>']
+    for (_, name), verses in by_book().items():
+        out.append(f'<b n="{name}">')
+        for chapter, verse, text in verses:
+            out.append(f'<c n="{chapter}"><v n="{verse}">{text}</v></c>')
+        out.append("</b>")
+    out.append("</bible>")
+    return "\n".join(out)
+
+
+def osis(milestones):
+    out = ['<?xml version="1.0" encoding="UTF-8"?>\n<osis><osisText>']
+    for (number, _), verses in by_book().items():
+        book = OSIS_IDS[number]
+        out.append(f'<div type="book" osisID="{book}"><chapter osisID="{book}.{verses[0][0]}">'
+                   '<title>제목</title><p>')
+        for chapter, verse, text in verses:
+            ref = f"{book}.{chapter}.{verse.split('-')[0]}"
+            if milestones:
+                out.append(f'<verse sID="{ref}"/>{text}<note>주<reference>롬 5:8</reference></note>'
+                           f'<lb/><verse eID="{ref}"/>')
+            else:
+                out.append(f'<verse osisID="{ref}">{text}</verse>')
+        out.append("</p></chapter></div>")
+    out.append("</osisText></osis>")
+    return "\n".join(out)
+
+
+def csv():
+    rows = ["book,chapter,verse,text"]
+    for number, name, chapter, verse, text in VERSES:
+        quoted = '"' + text.replace('"', '""') + '"'
+        rows.append(f"{number if number == '19' else name},{chapter},{verse},{quoted}")
+    return "\r\n".join(rows) + "\r\n"
+
+
+targets["bible"] = {
+    "zefania.xml": zefania().encode("utf-8"),
+    "opensong.xml": opensong().encode("utf-8"),
+    "osis-container.xml": osis(False).encode("utf-8"),
+    "osis-milestone.xml": osis(True).encode("utf-8"),
+    "bible.csv": csv().encode("utf-8"),
+    "bible-949.csv": csv().encode("cp949", errors="replace"),
+    "zefania-utf16.xml": zefania().replace("utf-8", "UTF-16").encode("utf-16"),
+    "doctype.xml": ('<?xml version="1.0"?><!DOCTYPE bible [<!ENTITY a "말씀">]>'
+                    '<bible><b n="1"><c n="1"><v n="1">&a; &amp; &#xAC00;</v></c></b></bible>').encode("utf-8"),
+    "cut-off.xml": zefania().encode("utf-8")[:200],
+}
+
+targets["verse_query"] = {
+    name: query.encode("utf-8")
+    for name, query in {
+        "reference": "요 3:16",
+        "reference-joined": "요3:16",
+        "reference-words": "요한복음 3장 16절",
+        "verse-range": "창 1:1-5",
+        "chapter-range": "창 1-3",
+        "whole-book": "요한복음",
+        "numbered-book": "요한1서 4:8",
+        "words": "하나님 사랑",
+        "initials": "ㅎㄴㄴ ㅅㄹ",
+        "typing-on": "요 3:",
+    }.items()
+}
+
 for target, files in targets.items():
     folder = corpus / target
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    for name, data in {**files, **common}.items():
+    for name, data in files.items():
         (folder / name).write_bytes(data)

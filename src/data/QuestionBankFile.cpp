@@ -2,62 +2,176 @@
 
 #include "data/CodePage.h"
 #include "data/QuestionSetFile.h"
-#include "data/TextLines.h"
 
-#include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+// Texts that a whole bank uses over and over, made once and shared by every row
+// that holds them, so that reading a bank allocates little more than its verse
+// texts: the 10,000 sequence numbers, and the numbers 0 to 999 as chapter and
+// verse cells hold them.
+template <int Count, int Digits> class SharedNumbers {
+  public:
+    SharedNumbers()
+    {
+        for (int n = 0; n < Count; ++n)
+            m_texts[n] = Digits > 0 ? QString::number(n).rightJustified(Digits, u'0') : QString::number(n);
+    }
+    const QString &operator[](qsizetype n) const { return m_texts[n]; }
+
+  private:
+    QString m_texts[Count];
+};
+
+const SharedNumbers<10000, 4> &sequenceNumbers()
+{
+    static const SharedNumbers<10000, 4> numbers;
+    return numbers;
+}
+
+const SharedNumbers<1000, 0> &smallNumbers()
+{
+    static const SharedNumbers<1000, 0> numbers;
+    return numbers;
+}
+
+// A cell of one to three digits without a leading zero, as chapters and verses are
+// written; -1 for any other text.
+int smallNumber(QStringView cell)
+{
+    const qsizetype n = cell.size();
+    if (n == 0 || n > 3 || (n > 1 && cell[0] == u'0'))
+        return -1;
+    int value = 0;
+    for (QChar c : cell) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+} // namespace
 
 QString bankSequenceNumber(qsizetype n)
 {
     // The last four digits of 10000 + n are those of n.
-    const qsizetype last = n % 10000;
-    const char16_t digits[4] = {char16_t(u'0' + last / 1000), char16_t(u'0' + last / 100 % 10),
-                                char16_t(u'0' + last / 10 % 10), char16_t(u'0' + last % 10)};
-    return QString(reinterpret_cast<const QChar *>(digits), 4);
+    return sequenceNumbers()[n % 10000];
 }
 
 namespace {
-bool isBlank(QStringView line)
+// One line of the file as the bank reads it: its first four pieces between ";",
+// found in the same sweep that finds the line's end.
+struct BankLine {
+    QStringView pieces[4];
+    qsizetype found = 0;
+    bool blank = true; // nothing but spaces
+};
+
+// The first ";", CR or LF from `p` on, or `end`. Eight characters at a time where
+// the processor allows: a verse runs some hundred characters between two of them.
+const QChar *nextMark(const QChar *p, const QChar *end)
 {
-    for (QChar c : line) {
-        if (c != u' ')
+#if defined(__SSE2__)
+    const __m128i semicolon = _mm_set1_epi16(';');
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    for (; end - p >= 8; p += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i marks = _mm_or_si128(_mm_cmpeq_epi16(chars, semicolon),
+                                           _mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
+        if (const int bits = _mm_movemask_epi8(marks))
+            return p + std::countr_zero(static_cast<unsigned>(bits)) / 2;
+    }
+#endif
+    for (; p < end; ++p) {
+        const char16_t c = p->unicode();
+        if (c == u';' || c == u'\r' || c == u'\n')
+            return p;
+    }
+    return end;
+}
+
+bool onlySpaces(const QChar *p, const QChar *end)
+{
+    for (; p < end; ++p) {
+        if (p->unicode() != u' ')
             return false;
     }
     return true;
 }
 
+// Reads the line starting at `p` and returns where the next one starts. A line ends
+// at CR (with an LF right after it) or at a lone LF, or at the end of the text.
+const QChar *readLine(const QChar *p, const QChar *end, BankLine &line)
+{
+    const QChar *start = p;
+    const QChar *cuts[4];
+    int cutCount = 0;
+    bool hasCut = false;
+    for (p = nextMark(p, end); p < end && p->unicode() == u';'; p = nextMark(p + 1, end)) {
+        hasCut = true;
+        if (cutCount < 4)
+            cuts[cutCount++] = p;
+    }
+    line.blank = !hasCut && onlySpaces(start, p);
+    line.found = 0;
+    if (!line.blank) {
+        const QChar *pieceStart = start;
+        for (int i = 0; i < 4; ++i) {
+            const QChar *pieceEnd = i < cutCount ? cuts[i] : p;
+            line.pieces[i] = QStringView(pieceStart, pieceEnd);
+            line.found = i + 1;
+            if (i >= cutCount)
+                break;
+            pieceStart = pieceEnd + 1;
+        }
+    }
+    if (p < end)
+        p += (p->unicode() == u'\r' && p + 1 < end && p[1].unicode() == u'\n') ? 2 : 1;
+    return p;
+}
+
 // A bank runs book by book and chapter by chapter: a cell equal to the one above
-// shares its text instead of holding a copy of its own, which saves a whole Bible
-// most of its allocations. Missing pieces leave their cells empty.
-void fillRow(QStringView line, const VerseEntry *above, VerseEntry &entry)
+// shares its text instead of holding a copy of its own, and chapter and verse
+// numbers share the ones made once, so that a whole Bible allocates little more
+// than its verse texts. Missing pieces leave their cells empty.
+void fillRow(const BankLine &line, const VerseEntry *above, VerseEntry &entry)
 {
     static constexpr QString VerseEntry::*kCells[4] = {&VerseEntry::verseText, &VerseEntry::book, &VerseEntry::chapter,
                                                        &VerseEntry::verse};
-    QStringView pieces[4];
-    const qsizetype found = firstFields(line, pieces, 4);
-    for (qsizetype i = 0; i < found; ++i) {
+    for (qsizetype i = 0; i < line.found; ++i) {
+        const QStringView piece = line.pieces[i];
         QString &cell = entry.*kCells[i];
-        if (above && pieces[i] == above->*kCells[i])
+        if (above && piece == above->*kCells[i]) {
             cell = above->*kCells[i];
-        else
-            cell = pieces[i].toString();
+        } else if (const int number = i >= 2 ? smallNumber(piece) : -1; number >= 0) {
+            cell = smallNumbers()[number];
+        } else {
+            cell = piece.toString();
+        }
     }
 }
 } // namespace
 
 BankRows parseBank(QStringView fileText)
 {
+    // Growing the list moves rows, which is cheap; counting the lines first to make
+    // room would cost a sweep of its own.
     BankRows rows;
-    // Room for every line at once: growing the list would move each row again and again.
-    rows.reserve(std::max(fileText.count(u'\n'), fileText.count(u'\r')) + 1);
-    FileLines lines(fileText);
-    QStringView line;
+    const QChar *p = fileText.data();
+    const QChar *end = p + fileText.size();
+    BankLine line;
     qsizetype n = 0;
-    while (lines.next(line)) {
-        if (isBlank(line))
+    while (p < end) {
+        p = readLine(p, end, line);
+        if (line.blank)
             continue;
         BankRow &row = rows.emplace_back();
         row.sequence = bankSequenceNumber(n++);
-        fillRow(line, n > 1 ? &rows[rows.size() - 2].entry : nullptr, row.entry);
+        fillRow(line, n > 1 ? &rows.at(rows.size() - 2).entry : nullptr, row.entry);
     }
     return rows;
 }

@@ -1,9 +1,8 @@
 #include "editor/BibleImportDialog.h"
 
-#include "data/AtomicFile.h"
+#include "data/bible/BibleFile.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +14,11 @@
 
 namespace {
 enum Page { ProgressPage, ChoicePage, ResultPage };
+
+QString unsoundNote(qsizetype skipped)
+{
+    return QStringLiteral("\n%1개 구절은 책이나 장·절 번호가 올바르지 않아 파일에서 읽지 않았습니다.").arg(skipped);
+}
 } // namespace
 
 BibleImportDialog::BibleImportDialog(QWidget *parent)
@@ -87,8 +91,9 @@ BibleImportDialog::BibleImportDialog(QWidget *parent)
 void BibleImportDialog::startWithFile(const QString &path)
 {
     QByteArray bytes;
-    if (!readWholeFile(path, bytes)) {
-        m_result->setText(QStringLiteral("%1 파일을 읽을 수 없습니다.").arg(QFileInfo(path).fileName()));
+    QString error;
+    if (!readBibleFile(path, bytes, &error)) {
+        m_result->setText(error);
         enterPhase(Phase::Failed);
         return;
     }
@@ -207,7 +212,10 @@ qsizetype BibleImportDialog::chosenVerseCount() const
 void BibleImportDialog::updateCount()
 {
     const qsizetype count = chosenVerseCount();
-    m_count->setText(QStringLiteral("%1개 구절을 목록에 추가합니다.").arg(count));
+    QString text = QStringLiteral("%1개 구절을 목록에 추가합니다.").arg(count);
+    if (m_reader && m_reader->skippedVerses() > 0)
+        text += unsoundNote(m_reader->skippedVerses());
+    m_count->setText(text);
     m_confirm->setEnabled(m_phase == Phase::Choosing && count > 0);
 }
 
@@ -220,7 +228,7 @@ void BibleImportDialog::confirm()
     if (m_phase != Phase::Choosing || chosenVerseCount() == 0)
         return;
     m_selection = currentSelection();
-    m_cursor = std::make_unique<BibleImportCursor>(m_reader->bible(), m_selection);
+    m_cursor = std::make_unique<BibleImportCursor>(m_reader->bible(), m_selection, &m_known);
     m_rows.clear();
     m_rows.reserve(m_cursor->total());
     enterPhase(Phase::Importing);
@@ -242,9 +250,13 @@ void BibleImportDialog::finishImport()
 {
     m_slices.stop();
     QString text = QStringLiteral("%1개 구절을 목록에 추가했습니다.").arg(m_rows.size());
+    if (m_cursor->alreadyThere() > 0)
+        text += QStringLiteral("\n%1개 구절은 이미 목록에 있어 건너뛰었습니다.").arg(m_cursor->alreadyThere());
     if (m_cursor->changed() > 0)
         text += QStringLiteral("\n%1개 구절은 파일에 쓸 수 없는 글자(; 또는 완성형 밖의 글자)를 고치거나 뺐습니다.")
                     .arg(m_cursor->changed());
+    if (m_reader->skippedVerses() > 0)
+        text += unsoundNote(m_reader->skippedVerses());
     m_result->setText(text);
     enterPhase(Phase::Finished);
     emit versesImported(m_rows, m_cursor->changed());

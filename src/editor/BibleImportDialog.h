@@ -3,6 +3,7 @@
 #include "data/VerseEntry.h"
 #include "data/bible/BibleReader.h"
 #include "data/bible/BibleSelection.h"
+#include "data/bible/KnownVerses.h"
 
 #include <QDialog>
 #include <QList>
@@ -19,7 +20,7 @@ class QStackedWidget;
 // Imports verses from a Bible file into the editor's bank list: the file is read
 // a slice at a time with a progress bar, the user picks books (or one book and a
 // range of its chapters) and sees how many verses will be added, then confirms.
-// Cancelling at any point adds nothing.
+// Verses the bank holds already are left out. Cancelling at any point adds nothing.
 class BibleImportDialog : public QDialog {
     Q_OBJECT
   public:
@@ -30,6 +31,8 @@ class BibleImportDialog : public QDialog {
     // Starts reading the file (the caller has asked the user for it).
     void startWithFile(const QString &path);
     void startWithBytes(const QByteArray &bytes);
+    // The rows the bank holds, so that the import leaves them out.
+    void setBankVerses(const QList<VerseEntry> &rows) { m_known = KnownVerses(rows); }
 
     Phase phase() const { return m_phase; }
     // Runs one slice of the current phase; the timer calls it, tests may too.
@@ -67,6 +70,7 @@ class BibleImportDialog : public QDialog {
     std::unique_ptr<BibleReader> m_reader;
     std::unique_ptr<BibleImportCursor> m_cursor;
     BibleSelection m_selection;
+    KnownVerses m_known;
     QList<VerseEntry> m_rows;
     int m_sliceBudget = 1500;
     QTimer m_slices;

@@ -532,6 +532,11 @@ void QuestionEditor::importBible()
     auto *dialog = new BibleImportDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_importDialog = dialog;
+    QList<VerseEntry> held;
+    held.reserve(m_bank->rowCount());
+    for (const BankRow &row : m_bank->rows())
+        held.append(row.entry);
+    dialog->setBankVerses(held);
     // Like 추가: the verses join the list and are written when the editor closes.
     connect(dialog, &BibleImportDialog::versesImported, this, [this](const QList<VerseEntry> &verses) {
         m_bank->appendEntries(verses);

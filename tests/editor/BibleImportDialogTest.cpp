@@ -67,6 +67,30 @@ TEST(BibleImportDialog, AFileThatIsNotABibleAddsNothing)
     }
 }
 
+TEST(BibleImportDialog, AHostileFileShowsWhatIsWrongAndAddsNothing)
+{
+    QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE XMLBIBLE [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char level = 'b'; level <= 'j'; ++level)
+        laughs += QByteArray("<!ENTITY ") + level + " \"" +
+                  QByteArray("&").append(char(level - 1)).append(";").repeated(10) + "\">";
+    laughs += "]><XMLBIBLE><BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">&j;</VERS></CHAPTER>"
+              "</BIBLEBOOK></XMLBIBLE>";
+    BibleImportDialog dialog;
+    QSignalSpy imported(&dialog, &BibleImportDialog::versesImported);
+    dialog.startWithBytes(laughs);
+    runUntilNot(dialog, BibleImportDialog::Phase::Reading);
+    EXPECT_EQ(dialog.phase(), BibleImportDialog::Phase::Failed);
+    EXPECT_TRUE(dialog.message().startsWith(QStringLiteral("엔티티가 끝없이 불어나도록")))
+        << dialog.message().toStdString();
+    EXPECT_TRUE(dialog.message().contains(QStringLiteral("1번째 줄"))) << dialog.message().toStdString();
+    EXPECT_EQ(imported.size(), 0);
+
+    BibleImportDialog folder;
+    folder.startWithFile(QStringLiteral(KORVANEL_FIXTURES "/bible"));
+    EXPECT_EQ(folder.phase(), BibleImportDialog::Phase::Failed);
+    EXPECT_TRUE(folder.message().contains(QStringLiteral("폴더입니다"))) << folder.message().toStdString();
+}
+
 TEST(BibleImportDialog, AWholeBibleGoesInSlicesAndCancellingAddsNothing)
 {
     // The same 31,102 verses as CSV and as OSIS with milestone verses.

@@ -1,6 +1,8 @@
 #include "data/bible/BibleOsisReader.h"
 
+#include "data/bible/BibleEncoding.h"
 #include "data/bible/KoreanBookNames.h"
+#include "data/bible/XmlProblem.h"
 
 namespace {
 // Gen.1.1 → {"Gen", "1", "1"}; a work prefix ("KJV:Gen.1.1") is dropped.
@@ -18,7 +20,7 @@ bool isLeftOut(QStringView element)
 }
 } // namespace
 
-BibleOsisReader::BibleOsisReader(const QByteArray &bytes) : m_bytes(bytes)
+BibleOsisReader::BibleOsisReader(const QByteArray &bytes) : m_bytes(bibleEncoding::readableByXmlReader(bytes))
 {
     m_buffer.setData(m_bytes);
     m_buffer.open(QIODevice::ReadOnly);
@@ -30,19 +32,26 @@ bool BibleOsisReader::step(int verseBudget)
     if (m_done)
         return true;
     m_finished = 0;
-    while (m_finished < verseBudget && !m_xml.atEnd()) {
+    qsizetype work = 0;
+    const qsizetype workBudget = qsizetype(verseBudget) * kWorkPerVerse;
+    while (m_finished < verseBudget && work < workBudget && !m_xml.atEnd()) {
+        ++work;
         switch (m_xml.readNext()) {
         case QXmlStreamReader::StartElement:
-            ++m_depth;
-            startElement();
+            if (++m_depth > kDeepestXmlNesting)
+                refuseDeepNesting(m_xml);
+            else
+                startElement();
             break;
         case QXmlStreamReader::EndElement:
             endElement();
             --m_depth;
             break;
         case QXmlStreamReader::Characters:
-            if (m_inVerse && m_skipDepth == 0)
+            if (m_inVerse && m_skipDepth == 0) {
                 m_text += m_xml.text();
+                work += m_xml.text().size() / kWorkPerVerse;
+            }
             break;
         default:
             break;
@@ -105,8 +114,7 @@ void BibleOsisReader::enterBook(QStringView osisId)
     m_bookId = osisId.toString();
     m_chapter.clear();
     const int number = bookNumberForOsisId(osisId);
-    const int position = static_cast<int>(m_bible.books.size()) + 1;
-    openBook(number > 0 ? number : position, number > 0 ? koreanBookName(number) : m_bookId);
+    openBook(number, number > 0 ? koreanBookName(number) : m_bookId);
 }
 
 void BibleOsisReader::startVerse(QStringView osisId)
@@ -135,25 +143,23 @@ void BibleOsisReader::finishVerse()
     m_inVerse = false;
     m_verseDepth = 0;
     m_verse.text = m_text.simplified();
-    m_bible.books.last().verses.append(std::move(m_verse));
+    addVerse(std::move(m_verse));
     ++m_finished;
 }
 
 bool BibleOsisReader::finish()
 {
     m_done = true;
-    if (m_xml.hasError()) {
-        fail(QStringLiteral("파일의 %1번째 줄에서 XML을 읽을 수 없습니다: %2")
-                 .arg(m_xml.lineNumber())
-                 .arg(m_xml.errorString()));
-        m_bible = {};
-        return true;
-    }
-    finishVerse();
+    if (m_xml.hasError())
+        fail(describeXmlProblem(m_xml));
+    else
+        finishVerse();
     // Book divisions without verses (an introduction, say) are no use to the bank.
-    m_bible.books.removeIf([](const BibleBook &book) { return book.verses.isEmpty(); });
-    if (m_bible.verseCount() == 0)
-        fail(QStringLiteral("파일에 성경 구절이 하나도 없습니다."));
+    settle();
+    // The bytes are no longer needed; a whole Bible's worth of memory goes back.
+    m_buffer.close();
+    m_bytes = QByteArray();
+    m_buffer.setData(QByteArray());
     return true;
 }
 

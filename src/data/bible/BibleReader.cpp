@@ -1,6 +1,7 @@
 #include "data/bible/BibleReader.h"
 
 #include "data/bible/BibleCsvReader.h"
+#include "data/bible/BibleEncoding.h"
 #include "data/bible/BibleOsisReader.h"
 #include "data/bible/BibleXmlReader.h"
 #include "data/bible/KoreanBookNames.h"
@@ -51,8 +52,12 @@ std::unique_ptr<BibleReader> BibleReader::forBytes(const QByteArray &bytes, QStr
 {
     const QString notABible =
         QStringLiteral("이 파일은 가져올 수 있는 성경 파일이 아닙니다 (Zefania XML, OpenSong XML, OSIS XML, CSV).");
-    if (startsLikeXml(bytes)) {
-        const QByteArray root = rootElementName(bytes);
+    // A file in UTF-16 is looked at through its start in UTF-8.
+    const bool utf16 = bibleEncoding::utf16Kind(bytes) != bibleEncoding::Utf16::No;
+    const QByteArray head = utf16 ? bibleEncoding::decode(bytes.left(64 * 1024)).toUtf8() : QByteArray();
+    const QByteArray &start = utf16 ? head : bytes;
+    if (startsLikeXml(start)) {
+        const QByteArray root = rootElementName(start);
         if (root.compare("XMLBIBLE", Qt::CaseInsensitive) == 0)
             return std::make_unique<BibleXmlReader>(bytes, Format::Zefania);
         if (root.compare("bible", Qt::CaseInsensitive) == 0)
@@ -81,10 +86,55 @@ void BibleReader::readAll()
 BibleBook &BibleReader::openBook(int number, const QString &name)
 {
     BibleBook book;
-    book.number = number;
-    book.name = name.trimmed().isEmpty() ? koreanBookName(number) : name.trimmed();
-    if (book.name.isEmpty())
-        book.name = QString::number(number);
+    book.number = number >= 1 && number <= 66 ? number : 0;
+    book.name = name.trimmed().isEmpty() ? koreanBookName(book.number) : name.trimmed();
     m_bible.books.append(std::move(book));
     return m_bible.books.last();
+}
+
+namespace {
+// 1 to 999, as chapters and verses run (the longest book has 150 chapters, the
+// longest chapter 176 verses).
+bool isCount(QStringView text)
+{
+    while (text.size() > 1 && text.front() == u'0')
+        text = text.mid(1);
+    if (text.isEmpty() || text.size() > 3 || text.front() == u'0')
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// "16" or a range of joined verses, "2-3".
+bool isVerseNumber(QStringView text)
+{
+    const qsizetype dash = text.indexOf(u'-');
+    if (dash < 0)
+        return isCount(text);
+    return isCount(text.left(dash)) && isCount(text.mid(dash + 1));
+}
+} // namespace
+
+void BibleReader::addVerse(BibleVerse &&verse)
+{
+    if (m_bible.books.isEmpty() || !isCount(verse.chapter) || !isVerseNumber(verse.verse)) {
+        ++m_skipped;
+        return;
+    }
+    m_bible.books.last().verses.append(std::move(verse));
+}
+
+void BibleReader::settle()
+{
+    m_bible.books.removeIf([this](const BibleBook &book) {
+        if (!book.name.isEmpty())
+            return book.verses.isEmpty();
+        m_skipped += book.verses.size();
+        return true;
+    });
+    if (m_error.isEmpty() && m_bible.verseCount() == 0)
+        fail(QStringLiteral("파일에 가져올 수 있는 성경 구절이 하나도 없습니다."));
 }

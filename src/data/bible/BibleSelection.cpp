@@ -33,8 +33,8 @@ qsizetype BibleSelection::verseCount(const BibleText &bible) const
     return n;
 }
 
-BibleImportCursor::BibleImportCursor(const BibleText &bible, BibleSelection selection)
-    : m_bible(bible), m_selection(std::move(selection)), m_total(m_selection.verseCount(bible))
+BibleImportCursor::BibleImportCursor(const BibleText &bible, BibleSelection selection, KnownVerses *known)
+    : m_bible(bible), m_selection(std::move(selection)), m_known(known), m_total(m_selection.verseCount(bible))
 {
     if (!m_selection.books.isEmpty() && m_selection.books.front() >= 0 &&
         m_selection.books.front() < m_bible.books.size())
@@ -71,11 +71,15 @@ bool BibleImportCursor::next(int budget, QList<VerseEntry> &out)
             entry.book = cleanForQuestionFile(book.name, &nameChanged);
             entry.chapter = cleanForQuestionFile(verse.chapter, &chapterChanged);
             entry.verse = cleanForQuestionFile(verse.verse, &verseChanged);
+            ++m_done;
+            ++taken;
+            if (m_known && !m_known->add(entry)) {
+                ++m_alreadyThere;
+                continue;
+            }
             if (textChanged || nameChanged || chapterChanged || verseChanged)
                 ++m_changed;
             out.append(std::move(entry));
-            ++m_done;
-            ++taken;
         }
         ++m_bookSlot;
         m_verse = 0;

@@ -8,6 +8,8 @@ struct BibleVerse {
     QString chapter;
     QString verse; // as written, e.g. "1" or "1-2"
     QString text;
+
+    friend bool operator==(const BibleVerse &, const BibleVerse &) = default;
 };
 
 struct BibleBook {
@@ -17,10 +19,14 @@ struct BibleBook {
 
     // The chapters in the order they first appear.
     QStringList chapters() const;
+
+    friend bool operator==(const BibleBook &, const BibleBook &) = default;
 };
 
 struct BibleText {
     QList<BibleBook> books;
 
     qsizetype verseCount() const;
+
+    friend bool operator==(const BibleText &, const BibleText &) = default;
 };

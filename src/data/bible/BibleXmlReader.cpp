@@ -1,6 +1,10 @@
 #include "data/bible/BibleXmlReader.h"
 
-BibleXmlReader::BibleXmlReader(const QByteArray &bytes, Format format) : m_bytes(bytes), m_format(format)
+#include "data/bible/BibleEncoding.h"
+#include "data/bible/XmlProblem.h"
+
+BibleXmlReader::BibleXmlReader(const QByteArray &bytes, Format format)
+    : m_bytes(bibleEncoding::readableByXmlReader(bytes)), m_format(format)
 {
     m_buffer.setData(m_bytes);
     m_buffer.open(QIODevice::ReadOnly);
@@ -26,30 +30,70 @@ bool BibleXmlReader::step(int verseBudget)
 {
     if (m_done)
         return true;
-    int read = 0;
-    while (read < verseBudget && !m_xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = m_xml.readNext();
-        if (token == QXmlStreamReader::EndElement && isBook(m_xml.name())) {
-            m_inBook = false;
-        } else if (token == QXmlStreamReader::StartElement) {
-            const QStringView name = m_xml.name();
-            if (isBook(name)) {
-                startBook();
-            } else if (isChapter(name)) {
-                const QXmlStreamAttributes attributes = m_xml.attributes();
-                m_chapter = (m_format == Format::Zefania ? attributes.value(QLatin1StringView("cnumber"))
-                                                         : attributes.value(QLatin1StringView("n")))
-                                .toString()
-                                .trimmed();
-            } else if (isVerse(name)) {
-                readVerse();
-                ++read;
+    m_finished = 0;
+    qsizetype work = 0;
+    const qsizetype workBudget = qsizetype(verseBudget) * kWorkPerVerse;
+    while (m_finished < verseBudget && work < workBudget && !m_xml.atEnd()) {
+        ++work;
+        switch (m_xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++m_depth > kDeepestXmlNesting)
+                refuseDeepNesting(m_xml);
+            else
+                startElement();
+            break;
+        case QXmlStreamReader::EndElement:
+            endElement();
+            --m_depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (m_verseDepth > 0 && m_skipDepth == 0) {
+                m_text += m_xml.text();
+                work += m_xml.text().size() / kWorkPerVerse;
             }
+            break;
+        default:
+            break;
         }
     }
     if (m_xml.atEnd())
         return finish();
     return false;
+}
+
+void BibleXmlReader::startElement()
+{
+    const QStringView name = m_xml.name();
+    if (m_verseDepth > 0) {
+        // Inside a verse: its own text; notes and captions are commentary and are left out.
+        if (m_skipDepth == 0 &&
+            (name.compare(u"NOTE", Qt::CaseInsensitive) == 0 || name.compare(u"CAPTION", Qt::CaseInsensitive) == 0))
+            m_skipDepth = m_depth;
+        else if (m_skipDepth == 0 && name.compare(u"BR", Qt::CaseInsensitive) == 0)
+            m_text += u' ';
+    } else if (isBook(name)) {
+        startBook();
+    } else if (isChapter(name)) {
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        m_chapter = (m_format == Format::Zefania ? attributes.value(QLatin1StringView("cnumber"))
+                                                 : attributes.value(QLatin1StringView("n")))
+                        .toString()
+                        .trimmed();
+    } else if (isVerse(name)) {
+        startVerse();
+    }
+}
+
+void BibleXmlReader::endElement()
+{
+    if (m_verseDepth > 0) {
+        if (m_depth == m_skipDepth)
+            m_skipDepth = 0;
+        if (m_depth == m_verseDepth)
+            finishVerse();
+    } else if (isBook(m_xml.name())) {
+        m_inBook = false;
+    }
 }
 
 void BibleXmlReader::startBook()
@@ -67,57 +111,44 @@ void BibleXmlReader::startBook()
     m_chapter.clear();
 }
 
-void BibleXmlReader::readVerse()
+void BibleXmlReader::startVerse()
 {
     const QXmlStreamAttributes attributes = m_xml.attributes();
-    BibleVerse verse;
-    verse.chapter = m_chapter;
-    verse.verse = (m_format == Format::Zefania ? attributes.value(QLatin1StringView("vnumber"))
-                                               : attributes.value(QLatin1StringView("n")))
-                      .toString()
-                      .trimmed();
-    // The verse's own text; notes inside it are commentary and are left out.
-    QString text;
-    int depth = 1;
-    int skipDepth = 0;
-    while (depth > 0 && !m_xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = m_xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            const QStringView name = m_xml.name();
-            if (skipDepth == 0 &&
-                (name.compare(u"NOTE", Qt::CaseInsensitive) == 0 || name.compare(u"CAPTION", Qt::CaseInsensitive) == 0))
-                skipDepth = depth;
-            else if (skipDepth == 0 && name.compare(u"BR", Qt::CaseInsensitive) == 0)
-                text += u' ';
-        } else if (token == QXmlStreamReader::EndElement) {
-            if (depth == skipDepth)
-                skipDepth = 0;
-            --depth;
-        } else if (token == QXmlStreamReader::Characters && skipDepth == 0) {
-            text += m_xml.text();
-        }
-    }
-    verse.text = text.simplified();
+    m_verse = BibleVerse{};
+    m_verse.chapter = m_chapter;
+    m_verse.verse = (m_format == Format::Zefania ? attributes.value(QLatin1StringView("vnumber"))
+                                                 : attributes.value(QLatin1StringView("n")))
+                        .toString()
+                        .trimmed();
+    m_text.clear();
+    m_verseDepth = m_depth;
+    m_skipDepth = 0;
+}
+
+void BibleXmlReader::finishVerse()
+{
+    m_verseDepth = 0;
+    m_skipDepth = 0;
+    m_verse.text = m_text.simplified();
     if (!m_inBook) {
         // A verse outside any book: keep it in a book of its own rather than lose it.
         openBook(static_cast<int>(m_bible.books.size()) + 1, QString());
         m_inBook = true;
     }
-    m_bible.books.last().verses.append(std::move(verse));
+    addVerse(std::move(m_verse));
+    ++m_finished;
 }
 
 bool BibleXmlReader::finish()
 {
     m_done = true;
-    if (m_xml.hasError()) {
-        fail(QStringLiteral("파일의 %1번째 줄에서 XML을 읽을 수 없습니다: %2")
-                 .arg(m_xml.lineNumber())
-                 .arg(m_xml.errorString()));
-        m_bible = {};
-    } else if (m_bible.verseCount() == 0) {
-        fail(QStringLiteral("파일에 성경 구절이 하나도 없습니다."));
-    }
+    if (m_xml.hasError())
+        fail(describeXmlProblem(m_xml));
+    settle();
+    // The bytes are no longer needed; a whole Bible's worth of memory goes back.
+    m_buffer.close();
+    m_bytes = QByteArray();
+    m_buffer.setData(QByteArray());
     return true;
 }
 

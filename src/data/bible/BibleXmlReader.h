@@ -19,8 +19,11 @@ class BibleXmlReader : public BibleReader {
     bool isBook(QStringView name) const;
     bool isChapter(QStringView name) const;
     bool isVerse(QStringView name) const;
+    void startElement();
+    void endElement();
     void startBook();
-    void readVerse();
+    void startVerse();
+    void finishVerse();
     bool finish();
 
     QByteArray m_bytes;
@@ -29,5 +32,12 @@ class BibleXmlReader : public BibleReader {
     Format m_format;
     bool m_inBook = false;
     QString m_chapter;
+    int m_depth = 0;
+    // Depth of the open verse, and of a note or caption inside it; 0 when none.
+    int m_verseDepth = 0;
+    int m_skipDepth = 0;
+    BibleVerse m_verse;
+    QString m_text;
+    int m_finished = 0;
     bool m_done = false;
 };

@@ -18,12 +18,12 @@ bool fitsAsIs(QStringView text)
 }
 } // namespace
 
-QString cleanForQuestionFile(QStringView text, bool *changed)
+QString cleanForQuestionFile(const QString &text, bool *changed)
 {
     if (fitsAsIs(text)) {
         if (changed)
             *changed = false;
-        return text.toString();
+        return text;
     }
     QString out;
     out.reserve(text.size());
