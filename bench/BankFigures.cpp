@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr double kReadBudget = 1.5;
+constexpr double kReadBudget = 1.2;
 constexpr double kWriteBudget = 1.5;
 
 // Keeps results alive past the timed work, so that none of it is optimised away.
@@ -61,7 +61,7 @@ FigureResult figureBankRead(const BenchOptions &options, const BankFixture &bank
                         formatMs(samples.oursMedian()),
                         formatMs(samples.floorMedian()),
                         formatRatio(ratio),
-                        "≤ 1.50× floor",
+                        "≤ 1.20× floor",
                         ratio <= kReadBudget,
                         {}};
     result.notes.push_back(rowsNote(bank).toStdString() + "; floor: read the file and decode it (windows-949)");
