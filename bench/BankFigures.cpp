@@ -6,10 +6,13 @@
 #include "data/CodePage.h"
 
 #include <QFile>
+#include <algorithm>
+#include <string>
 #include <unistd.h>
 
 namespace {
-constexpr double kReadBudget = 1.5;
+constexpr double kReadBudget = 1.2;
+constexpr int kReadRounds = 61;
 constexpr double kWriteBudget = 1.5;
 
 // Keeps results alive past the timed work, so that none of it is optimised away.
@@ -44,8 +47,11 @@ FigureResult figureBankRead(const BenchOptions &options, const BankFixture &bank
 {
     benchCheck(loadBank(bank.bankPath()) == bank.rows(), "reading the bank does not give back its rows");
     // Each side is timed up to holding its result; freeing it afterwards is not reading.
+    // A read takes some tens of milliseconds: many rounds cost little, and on a shared
+    // machine their median holds still where fifteen do not.
+    const int rounds = options.smoke ? options.rounds : std::max(options.rounds, kReadRounds);
     const PairedSamples samples = runPairedTimed(
-        options.rounds, [&] { return timedBankRead(bank); },
+        rounds, [&] { return timedBankRead(bank); },
         [&] {
             QString text;
             const double ms = timing::elapsedMs([&] {
@@ -61,10 +67,11 @@ FigureResult figureBankRead(const BenchOptions &options, const BankFixture &bank
                         formatMs(samples.oursMedian()),
                         formatMs(samples.floorMedian()),
                         formatRatio(ratio),
-                        "≤ 1.50× floor",
+                        "≤ 1.20× floor",
                         ratio <= kReadBudget,
                         {}};
-    result.notes.push_back(rowsNote(bank).toStdString() + "; floor: read the file and decode it (windows-949)");
+    result.notes.push_back(rowsNote(bank).toStdString() + "; floor: read the file and decode it (windows-949); " +
+                           std::to_string(rounds) + " rounds");
     return result;
 }
 

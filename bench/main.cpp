@@ -12,6 +12,7 @@
 #include "EditorFigures.h"
 #include "FigureTable.h"
 #include "FindFigures.h"
+#include "ImportFigures.h"
 #include "OffscreenScreens.h"
 #include "PlayFigures.h"
 #include "StartupFigures.h"
@@ -28,7 +29,7 @@
 namespace {
 void printUsage()
 {
-    std::fputs("usage: korvanel-bench [--smoke] [--rounds N] [--only 1,3,7] [--startup-platform NAME]\n", stderr);
+    std::fputs("usage: korvanel-bench [--smoke] [--rounds N] [--only 1,3,8] [--startup-platform NAME]\n", stderr);
 }
 
 std::optional<BenchOptions> parseOptions(const QStringList &arguments, QString &startupPlatform)
@@ -49,7 +50,7 @@ std::optional<BenchOptions> parseOptions(const QStringList &arguments, QString &
         } else if (argument == QLatin1String("--only") && hasValue) {
             for (const QString &figure : arguments[++i].split(u',')) {
                 const int number = figure.toInt();
-                if (number < 1 || number > 7)
+                if (number < 1 || number > 8)
                     return std::nullopt;
                 options.only.insert(number);
             }
@@ -98,6 +99,8 @@ void runFigures(const BenchOptions &options, std::vector<FigureResult> &figures)
         const BankFixture bank;
         add(figureFind(options, bank));
     }
+    if (options.wants(8))
+        add(figureImport(options));
 }
 } // namespace
 

@@ -258,9 +258,13 @@ void BibleImportDialog::finishImport()
     if (m_reader->skippedVerses() > 0)
         text += unsoundNote(m_reader->skippedVerses());
     m_result->setText(text);
+    const qsizetype changed = m_cursor->changed();
+    // The Bible as read is done with: its memory goes back before the list takes the rows.
+    m_cursor.reset();
+    m_reader.reset();
     enterPhase(Phase::Finished);
-    emit versesImported(m_rows, m_cursor->changed());
-    m_rows.clear();
+    emit versesImported(m_rows, changed);
+    m_rows = {};
 }
 
 void BibleImportDialog::enterPhase(Phase phase)

@@ -116,6 +116,27 @@ bool isVerseNumber(QStringView text)
         return isCount(text);
     return isCount(text.left(dash)) && isCount(text.mid(dash + 1));
 }
+
+// The number as written, shared by every verse that writes it the same way, so
+// that a whole Bible holds its chapter and verse numbers once.
+void share(QString &number)
+{
+    static const QStringList numbers = [] {
+        QStringList list;
+        for (int n = 0; n < 1000; ++n)
+            list.append(QString::number(n));
+        return list;
+    }();
+    if (number.front() == u'0')
+        return;
+    int value = 0;
+    for (QChar c : number) {
+        if (c < u'0' || c > u'9')
+            return;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    number = numbers[value];
+}
 } // namespace
 
 void BibleReader::addVerse(BibleVerse &&verse)
@@ -124,6 +145,8 @@ void BibleReader::addVerse(BibleVerse &&verse)
         ++m_skipped;
         return;
     }
+    share(verse.chapter);
+    share(verse.verse);
     m_bible.books.last().verses.append(std::move(verse));
 }
 
