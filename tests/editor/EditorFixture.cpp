@@ -17,8 +17,7 @@ void EditorFixture::TearDown()
 
 QuestionEditor &EditorFixture::open(int index)
 {
-    globals.editIndex = static_cast<std::int16_t>(index);
-    editor = new QuestionEditor(globals, &gameScreen);
+    editor = new QuestionEditor(globals, index, &gameScreen);
     editor->showForm();
     return *editor;
 }
