@@ -29,14 +29,13 @@ QuizGlobals editorGlobals()
     globals.verseTable[0] = {QStringLiteral("하나님이 세상을 이처럼 사랑하사"), QStringLiteral("요한복음"),
                              QStringLiteral("3"), QStringLiteral("16")};
     globals.nameTable[0] = QStringLiteral("다윗;요셉;모세;");
-    globals.editIndex = 0;
     return globals;
 }
 
 // Builds and shows the editor and returns once its list has painted.
 std::unique_ptr<QuestionEditor> openEditor(QuizGlobals &globals)
 {
-    auto editor = std::make_unique<QuestionEditor>(globals, nullptr);
+    auto editor = std::make_unique<QuestionEditor>(globals, 0, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
     FirstPaintWatch listPainted(editor->L1()->viewport());
     editor->showForm();

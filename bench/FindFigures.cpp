@@ -135,8 +135,7 @@ FigureResult measure(const BenchOptions &options, const BankFixture &bank, Quest
 std::vector<FigureResult> figureFind(const BenchOptions &options, const BankFixture &bank)
 {
     QuizGlobals globals;
-    globals.editIndex = 0;
-    auto editor = std::make_unique<QuestionEditor>(globals, nullptr);
+    auto editor = std::make_unique<QuestionEditor>(globals, 0, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
     FirstPaintWatch listPainted(editor->L1()->viewport());
     editor->showForm();

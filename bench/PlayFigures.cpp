@@ -4,6 +4,7 @@
 #include "PaintRecorder.h"
 #include "Timing.h"
 #include "VerseGameRun.h"
+#include "game/SettingsStrip.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -69,7 +70,7 @@ RepaintCheck checkRepaints(VerseGameRun &game, int seconds)
     GameScreen &screen = game.screen();
     PaintRecorder recorder(&screen);
     RepaintCheck check;
-    const QLabel *clock = screen.Label1();
+    const QLabel *clock = screen.settings().clock();
     const QRegion clockArea(QRect(clock->mapTo(&screen, QPoint(0, 0)), clock->size()));
     for (int second = 0; second < seconds; ++second) {
         for (int tick = 0; tick < VerseGameRun::kTrackTicksPerSecond; ++tick) {
@@ -144,7 +145,7 @@ FigureResult figureClock(const BenchOptions &options)
     QEventLoop loop;
     int seen = 0;
     double endedAt = 0;
-    QObject::connect(game.screen().Timer1(), &QTimer::timeout, &loop, [&] {
+    QObject::connect(&game.session().timer(PlayTimer::Clock), &QTimer::timeout, &loop, [&] {
         if (++seen == ticks) {
             endedAt = timing::wallMs();
             loop.quit();

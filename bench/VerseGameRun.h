@@ -3,12 +3,13 @@
 #include "SilentCues.h"
 #include "data/QuizGlobals.h"
 #include "game/GameScreen.h"
+#include "play/GameSession.h"
 
 #include <memory>
 
 // A shown verse screen with a game at 100Km on a verse of ordinary length. With
-// driven timers the screen's own timers never come due and secondOfPlay() gives
-// the ticks of one second by hand; with real timers the event loop runs them.
+// driven timers the session's timers never come due and secondOfPlay() gives the
+// ticks of one second by hand; with real timers the event loop runs them.
 class VerseGameRun {
   public:
     enum class Timers { Driven, Real };
@@ -17,6 +18,7 @@ class VerseGameRun {
     ~VerseGameRun();
 
     GameScreen &screen() { return *m_screen; }
+    GameSession &session() { return *m_session; }
     // Picks question box 1 and 100Km, then presses START.
     void start();
     // 20 moving-tile ticks and one clock tick, each followed by the repaints it causes.
@@ -33,5 +35,6 @@ class VerseGameRun {
 
     QuizGlobals m_globals;
     SilentCues m_cues;
+    std::unique_ptr<GameSession> m_session;
     std::unique_ptr<GameScreen> m_screen;
 };

@@ -4,6 +4,7 @@
 #include "data/QuizGlobals.h"
 #include "editor/QuestionEditor.h"
 #include "game/GameScreen.h"
+#include "play/GameSession.h"
 #include "services/PlatformCueOutput.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ KorvanelApp::KorvanelApp(QObject *parent) : KorvanelApp(CuePlayer::OutputFactory
 KorvanelApp::KorvanelApp(CuePlayer::OutputFactory cueOutput, QObject *parent)
     : QObject(parent), m_cues(std::move(cueOutput)), m_start([] { return new StartScreen; }),
       m_verse([this] { return makeScreen(true); }), m_name([this] { return makeScreen(false); }),
-      m_editor([this] { return new QuestionEditor(quizGlobals(), m_editorOwner); })
+      m_editor([this] { return new QuestionEditor(quizGlobals(), m_editIndex, m_editorOwner); })
 {
 }
 
@@ -40,7 +41,10 @@ GameScreen *KorvanelApp::makeScreen(bool verse)
     // The sound backend comes up with the game screen, never before the start
     // screen is up, and early enough for the first cue of a game.
     m_cues.bringUp();
-    auto *screen = new GameScreen(verse ? GameMode::Verse : GameMode::Name, quizGlobals(), m_cues);
+    // One game per screen: the session lives as long as the screen that shows it.
+    auto *session = new GameSession(verse ? GameMode::Verse : GameMode::Name, quizGlobals(), m_cues);
+    auto *screen = new GameScreen(*session, ScreenRole::Operator);
+    connect(screen, &QObject::destroyed, session, &QObject::deleteLater);
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
     connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });
     return screen;
@@ -52,7 +56,7 @@ void KorvanelApp::openEditor(GameScreen *from, int index)
     // question box can be handed to it meanwhile.
     if (m_editor.exists())
         return;
-    quizGlobals().editIndex = static_cast<std::int16_t>(index);
+    m_editIndex = index;
     m_editorOwner = from;
     m_editor.get().showForm();
 }

@@ -37,4 +37,5 @@ class KorvanelApp : public QObject {
     WindowSlot<GameScreen> m_name;
     WindowSlot<QuestionEditor> m_editor;
     GameScreen *m_editorOwner = nullptr;
+    int m_editIndex = 0;
 };

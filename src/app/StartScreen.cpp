@@ -12,17 +12,17 @@
 
 StartScreen::StartScreen(QWidget *parent)
     : FormWindow(Frame::Borderless, startGeometry::kClientWidth, startGeometry::kClientHeight, parent),
-      m_picture(new PictureBox(stage())), m_command1(new ClickLabel(m_picture)), m_command2(new ClickLabel(m_picture))
+      m_picture(new PictureBox(stage())), m_verseGame(new ClickLabel(m_picture)), m_nameGame(new ClickLabel(m_picture))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(handCursor());
     // The picture is larger than the client area; its right and bottom edges are cut off.
     layout().place(m_picture, {0, 0, startGeometry::kClientWidth, startGeometry::kClientHeight});
     m_picture->setPicture(pictures::paintTitlePicture);
-    layout().place(m_command1, startGeometry::kVerseButton);
-    layout().place(m_command2, startGeometry::kNameButton);
-    connect(m_command1, &ClickLabel::clicked, this, &StartScreen::verseGameChosen);
-    connect(m_command2, &ClickLabel::clicked, this, &StartScreen::nameGameChosen);
+    layout().place(m_verseGame, startGeometry::kVerseButton);
+    layout().place(m_nameGame, startGeometry::kNameButton);
+    connect(m_verseGame, &ClickLabel::clicked, this, &StartScreen::verseGameChosen);
+    connect(m_nameGame, &ClickLabel::clicked, this, &StartScreen::nameGameChosen);
     Form_Load();
 }
 

@@ -12,8 +12,8 @@ class StartScreen : public FormWindow {
   public:
     explicit StartScreen(QWidget *parent = nullptr);
 
-    ClickLabel *Command1() const { return m_command1; }
-    ClickLabel *Command2() const { return m_command2; }
+    ClickLabel *verseGameHotspot() const { return m_verseGame; }
+    ClickLabel *nameGameHotspot() const { return m_nameGame; }
 
   signals:
     void verseGameChosen();
@@ -24,6 +24,6 @@ class StartScreen : public FormWindow {
     void Load_Data_All();
 
     PictureBox *m_picture;
-    ClickLabel *m_command1;
-    ClickLabel *m_command2;
+    ClickLabel *m_verseGame;
+    ClickLabel *m_nameGame;
 };

@@ -16,7 +16,6 @@ using NameTable = std::array<QString, kQuestionCount>;
 struct QuizGlobals {
     VerseTable verseTable;
     NameTable nameTable;
-    std::int16_t editIndex = 0;
 };
 
 // The one instance of the running program.

@@ -7,6 +7,7 @@
 #include "editor/BankFilterModel.h"
 #include "editor/BankListModel.h"
 #include "editor/BibleImportDialog.h"
+#include "editor/EditorColours.h"
 #include "editor/NameWords.h"
 #include "editor/StorableTextValidator.h"
 #include "editor/WriteBatch.h"
@@ -70,8 +71,8 @@ QString verseForQuestion(const VerseEntry &entry)
 }
 } // namespace
 
-QuestionEditor::QuestionEditor(QuizGlobals &globals, QWidget *gameScreen, QWidget *parent)
-    : FormWindow(Frame::FixedDialog, geo::kClientWidth, geo::kClientHeight, parent), m_globals(globals),
+QuestionEditor::QuestionEditor(QuizGlobals &globals, int index, QWidget *gameScreen, QWidget *parent)
+    : FormWindow(Frame::FixedDialog, geo::kClientWidth, geo::kClientHeight, parent), m_globals(globals), m_index(index),
       m_gameScreen(gameScreen), m_bank(new BankListModel(this)), m_shown(new BankFilterModel(m_bank, this))
 {
     setObjectName(QStringLiteral("ZIZudur_Input"));
@@ -156,9 +157,9 @@ QFrame *QuestionEditor::makeFrame(QWidget *container, const char *name, const tw
 void QuestionEditor::buildBanner()
 {
     m_Frame7 = makeFrame(stage(), "Frame7", geo::kFrame7);
-    // Label13 has the window's own font.
-    makeLabel(m_Frame7, "Label13", QStringLiteral("Korvanel에 들어갈 성경구절과 단어를 추가하거나 선택하여 주십시요"),
-              geo::kLabel13, 9, false, Qt::AlignLeft | Qt::AlignTop);
+    // The banner has the window's own font.
+    makeLabel(m_Frame7, "banner", QStringLiteral("Korvanel에 들어갈 성경구절과 단어를 추가하거나 선택하여 주십시요"),
+              geo::kBanner, 9, false, Qt::AlignLeft | Qt::AlignTop);
 }
 
 void QuestionEditor::buildBankList()
@@ -182,7 +183,7 @@ void QuestionEditor::buildBankList()
     m_L1->header()->setMinimumSectionSize(0);
     layout().place(m_L1, geo::kL1);
     layout().setFont(m_L1, gameFont::kSystemFace, 12);
-    connect(m_L1, &QTreeView::clicked, this, [this] { L1_Click(); });
+    connect(m_L1, &QTreeView::clicked, this, [this] { showPickedVerse(); });
     connect(&layout(), &TwipsLayout::scaleChanged, this, [this] { applyColumnWidths(); });
 }
 
@@ -195,30 +196,30 @@ void QuestionEditor::buildVerseFields()
 
     m_Frame1 = makeFrame(m_Picture1, "Frame1", geo::kFrame1);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(m_Frame1, "Label1", QStringLiteral("본문"), geo::kLabel1, 9.75, true, centred);
+    makeLabel(m_Frame1, "textCaption", QStringLiteral("본문"), geo::kTextCaption, 9.75, true, centred);
     m_Qa_con = makeTextBox(m_Frame1, "Qa_con", geo::kQaCon, 11.25, false);
-    makeLabel(m_Frame1, "Label2", QStringLiteral("성경제목"), geo::kLabel2, 9.75, true, centred);
+    makeLabel(m_Frame1, "bookCaption", QStringLiteral("성경제목"), geo::kBookCaption, 9.75, true, centred);
     m_qa_bible = makeTextBox(m_Frame1, "qa_bible", geo::kQaBible, 14.25, true);
     m_qa_jang = makeTextBox(m_Frame1, "qa_jang", geo::kQaJang, 14.25, true);
-    makeLabel(m_Frame1, "Label4", QStringLiteral("장"), geo::kLabel4, 15.75, true, centred);
+    makeLabel(m_Frame1, "chapterCaption", QStringLiteral("장"), geo::kChapterCaption, 15.75, true, centred);
     m_qa_jul = makeTextBox(m_Frame1, "qa_jul", geo::kQaJul, 14.25, true);
-    makeLabel(m_Frame1, "Label5", QStringLiteral("절"), geo::kLabel5, 15.75, true, centred);
+    makeLabel(m_Frame1, "verseCaption", QStringLiteral("절"), geo::kVerseCaption, 15.75, true, centred);
 }
 
 void QuestionEditor::buildBankButtons()
 {
-    m_Command3 = makeButton("Command3", QStringLiteral("추가"), geo::kCommand3);
-    m_Command4 = makeButton("Command4", QStringLiteral("수정"), geo::kCommand4);
-    m_Command5 = makeButton("Command5", QStringLiteral("삭제"), geo::kCommand5);
+    m_addButton = makeButton("addButton", QStringLiteral("추가"), geo::kAddButton);
+    m_changeButton = makeButton("changeButton", QStringLiteral("수정"), geo::kChangeButton);
+    m_deleteButton = makeButton("deleteButton", QStringLiteral("삭제"), geo::kDeleteButton);
     m_import = makeButton("Import", QStringLiteral("가져오기…"), geo::kImportButton);
-    for (QPushButton *button : {m_Command3, m_Command4, m_Command5, m_import}) {
+    for (QPushButton *button : {m_addButton, m_changeButton, m_deleteButton, m_import}) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, geo::kBankButtonFace);
         button->setPalette(palette);
     }
-    connect(m_Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(m_Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(m_Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(m_addButton, &QPushButton::clicked, this, [this] { addVerse(); });
+    connect(m_changeButton, &QPushButton::clicked, this, [this] { changeVerse(); });
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] { deleteVerse(); });
     connect(m_import, &QPushButton::clicked, this, [this] { importBible(); });
 }
 
@@ -301,11 +302,11 @@ void QuestionEditor::buildWordPanel()
         word->setObjectName(QStringLiteral("Word(%1)").arg(i));
         m_Word.add(word);
     }
-    QLabel *label3 =
-        makeLabel(m_Frame2, "Label3",
+    QLabel *wordsCaption =
+        makeLabel(m_Frame2, "wordsCaption",
                   QStringLiteral("인명지명게임을 위한 내용입력란입니다     단어를 아래 12개의 칸에 입력하여 주십시요"),
-                  geo::kLabel3, 12, false, Qt::AlignLeft | Qt::AlignTop);
-    label3->setWordWrap(true);
+                  geo::kWordsCaption, 12, false, Qt::AlignLeft | Qt::AlignTop);
+    wordsCaption->setWordWrap(true);
 }
 
 void QuestionEditor::buildBottomBar()
@@ -325,16 +326,16 @@ void QuestionEditor::buildBottomBar()
     m_message->setAutoFillBackground(true);
     m_message->hide();
 
-    m_Command2 = makeButton("Command2", QStringLiteral("저장하기"), geo::kCommand2);
-    m_Command1 = makeButton("Command1", QStringLiteral("취소"), geo::kCommand1);
-    connect(m_Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(m_Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    m_saveButton = makeButton("saveButton", QStringLiteral("저장하기"), geo::kSaveButton);
+    m_cancelButton = makeButton("cancelButton", QStringLiteral("취소"), geo::kCancelButton);
+    connect(m_saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
 void QuestionEditor::setKeyboardOrder()
 {
-    QList<QWidget *> order{m_Qa_con,   m_qa_bible, m_qa_jang,  m_qa_jul,   m_Command3, m_Command4,
-                           m_Command5, m_import,   m_Command2, m_Command1, m_find,     m_L1};
+    QList<QWidget *> order{m_Qa_con,       m_qa_bible, m_qa_jang,    m_qa_jul,       m_addButton, m_changeButton,
+                           m_deleteButton, m_import,   m_saveButton, m_cancelButton, m_find,      m_L1};
     for (QLineEdit *word : m_Word)
         order.append(word);
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
@@ -358,7 +359,7 @@ void QuestionEditor::formResize()
 
 void QuestionEditor::Form_Resize()
 {
-    setWindowTitle(QString::number(m_globals.editIndex + 1) + QStringLiteral("번 데이타 설정창"));
+    setWindowTitle(QString::number(m_index + 1) + QStringLiteral("번 데이타 설정창"));
 }
 
 void QuestionEditor::showEvent(QShowEvent *event)
@@ -422,7 +423,7 @@ WriteResult QuestionEditor::Save_TData()
 
 int QuestionEditor::editIndex() const
 {
-    return std::clamp<int>(m_globals.editIndex, 0, kQuestionCount - 1);
+    return std::clamp<int>(m_index, 0, kQuestionCount - 1);
 }
 
 // ---- the list and the verse fields ----
@@ -456,7 +457,7 @@ void QuestionEditor::scrollToBankRow(int bankRow)
         m_L1->scrollTo(m_shown->index(row, BankListModel::BookColumn));
 }
 
-void QuestionEditor::L1_Click()
+void QuestionEditor::showPickedVerse()
 {
     const int row = selectedRow();
     if (row < 0)
@@ -466,7 +467,7 @@ void QuestionEditor::L1_Click()
     m_filling = false;
 }
 
-void QuestionEditor::Command3_Click()
+void QuestionEditor::addVerse()
 {
     m_bank->appendEntry(verseFields());
     // The selection stays; the new row is brought into view at the end of the list
@@ -474,14 +475,14 @@ void QuestionEditor::Command3_Click()
     scrollToBankRow(m_bank->rowCount() - 1);
 }
 
-void QuestionEditor::Command4_Click()
+void QuestionEditor::changeVerse()
 {
     const int row = selectedRow();
     if (row >= 0)
         m_bank->replaceEntry(row, verseFields());
 }
 
-void QuestionEditor::Command5_Click()
+void QuestionEditor::deleteVerse()
 {
     const int row = selectedRow();
     if (row >= 0)
@@ -549,7 +550,7 @@ void QuestionEditor::importBible()
 
 // ---- closing ----
 
-void QuestionEditor::Command2_Click()
+void QuestionEditor::save()
 {
     m_cancelRefused = false;
     const std::size_t index = static_cast<std::size_t>(editIndex());
@@ -580,7 +581,7 @@ void QuestionEditor::Command2_Click()
     close();
 }
 
-void QuestionEditor::Command1_Click()
+void QuestionEditor::cancel()
 {
     if (!cancelWrites())
         return;

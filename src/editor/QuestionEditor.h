@@ -31,7 +31,8 @@ struct QuizGlobals;
 class QuestionEditor : public FormWindow {
     Q_OBJECT
   public:
-    QuestionEditor(QuizGlobals &globals, QWidget *gameScreen, QWidget *parent = nullptr);
+    // Edits question `index` (box index + 1 on the game screen).
+    QuestionEditor(QuizGlobals &globals, int index, QWidget *gameScreen, QWidget *parent = nullptr);
     ~QuestionEditor() override;
 
     QTreeView *L1() const { return m_L1; }
@@ -45,11 +46,11 @@ class QuestionEditor : public FormWindow {
     QLineEdit *qa_jang() const { return m_qa_jang; }
     QLineEdit *qa_jul() const { return m_qa_jul; }
     QLineEdit *Word(int index) const { return m_Word(index); }
-    QPushButton *Command1() const { return m_Command1; }
-    QPushButton *Command2() const { return m_Command2; }
-    QPushButton *Command3() const { return m_Command3; }
-    QPushButton *Command4() const { return m_Command4; }
-    QPushButton *Command5() const { return m_Command5; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
+    QPushButton *saveButton() const { return m_saveButton; }
+    QPushButton *addButton() const { return m_addButton; }
+    QPushButton *changeButton() const { return m_changeButton; }
+    QPushButton *deleteButton() const { return m_deleteButton; }
     QPushButton *importButton() const { return m_import; }
     // Seam for tests: asks the user for the Bible file to import (empty: none chosen).
     void setImportFileChooser(std::function<QString()> chooser) { m_chooseImportFile = std::move(chooser); }
@@ -93,12 +94,12 @@ class QuestionEditor : public FormWindow {
     void Load_All_Data();
     WriteResult Save_TData();
 
-    void L1_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
+    void showPickedVerse();
+    void cancel();
+    void save();
+    void addVerse();
+    void changeVerse();
+    void deleteVerse();
     void importBible();
     void askToDelete(int row);
 
@@ -113,6 +114,7 @@ class QuestionEditor : public FormWindow {
     void showWriteFailure(const WriteResult &failure, const QString &whatNext);
 
     QuizGlobals &m_globals;
+    int m_index;
     QPointer<QWidget> m_gameScreen;
     BankListModel *m_bank;
     BankFilterModel *m_shown;
@@ -125,9 +127,9 @@ class QuestionEditor : public FormWindow {
     QLineEdit *m_qa_bible = nullptr;
     QLineEdit *m_qa_jang = nullptr;
     QLineEdit *m_qa_jul = nullptr;
-    QPushButton *m_Command3 = nullptr;
-    QPushButton *m_Command4 = nullptr;
-    QPushButton *m_Command5 = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_changeButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
     QPushButton *m_import = nullptr;
     QLineEdit *m_find = nullptr;
     QLabel *m_findCount = nullptr;
@@ -138,8 +140,8 @@ class QuestionEditor : public FormWindow {
     ControlArray<QLineEdit> m_Word;
     ControlArray<RoundedFrame> m_Shape1;
     PictureBox *m_Picture2 = nullptr;
-    QPushButton *m_Command2 = nullptr;
-    QPushButton *m_Command1 = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
     QLabel *m_message = nullptr;
     std::array<double, 5> m_columnWidths{};
 

@@ -1,13 +1,14 @@
 #include "game/AudienceLink.h"
 
-#include "game/GameScreen.h"
+#include "toolkit/FormWindow.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
-AudienceLink::AudienceLink(GameScreen &operatorScreen) : QObject(&operatorScreen), m_operator(operatorScreen)
+AudienceLink::AudienceLink(QWidget &operatorWindow, WindowFactory makeWindow)
+    : QObject(&operatorWindow), m_operator(operatorWindow), m_makeWindow(std::move(makeWindow))
 {
     connect(qApp, &QGuiApplication::screenRemoved, this, &AudienceLink::screenRemoved);
 }
@@ -28,14 +29,14 @@ QScreen *AudienceLink::otherScreen() const
     return nullptr;
 }
 
-GameScreen *AudienceLink::open()
+FormWindow *AudienceLink::open()
 {
     if (m_audience)
         return m_audience;
     QScreen *target = otherScreen();
     if (!target)
         return nullptr;
-    auto *audience = new GameScreen(m_operator.play(), m_operator.teams(), m_operator.globals(), ScreenRole::Audience);
+    FormWindow *audience = m_makeWindow();
     audience->setAttribute(Qt::WA_DeleteOnClose);
     // The operator keeps the keyboard.
     audience->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "toolkit/FormWindow.h"
+
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
-class GameScreen;
 class QScreen;
+class QWidget;
 
 // The audience window of an operator's screen: the same play shown full screen on
 // the other screen for the room, without operator controls. Closing it, or the
@@ -12,16 +15,19 @@ class QScreen;
 class AudienceLink : public QObject {
     Q_OBJECT
   public:
-    explicit AudienceLink(GameScreen &operatorScreen);
+    // What makes the audience window: a window of the operator's game.
+    using WindowFactory = std::function<FormWindow *()>;
+
+    AudienceLink(QWidget &operatorWindow, WindowFactory makeWindow);
     ~AudienceLink() override;
 
     // The screen an audience window would go to: one the operator's window is not on.
     QScreen *otherScreen() const;
-    GameScreen *audience() const { return m_audience; }
+    FormWindow *audience() const { return m_audience; }
 
     // Opens the window on the other screen (or returns the one open); null when
     // the computer has one screen.
-    GameScreen *open();
+    FormWindow *open();
     void close();
 
   signals:
@@ -34,9 +40,10 @@ class AudienceLink : public QObject {
   private:
     void screenRemoved(QScreen *screen);
 
-    GameScreen &m_operator;
-    QPointer<GameScreen> m_audience;
+    QWidget &m_operator;
+    WindowFactory m_makeWindow;
+    QPointer<FormWindow> m_audience;
     // A closed window until its deferred deletion.
-    QPointer<GameScreen> m_closed;
+    QPointer<FormWindow> m_closed;
     QPointer<QScreen> m_screen;
 };

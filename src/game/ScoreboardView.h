@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Teams.h"
+#include "play/Teams.h"
 #include "toolkit/ClickLabel.h"
 
 #include <vector>

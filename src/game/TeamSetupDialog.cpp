@@ -1,6 +1,6 @@
 #include "game/TeamSetupDialog.h"
 
-#include "game/Teams.h"
+#include "play/Teams.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -2,7 +2,6 @@
 
 #include "geometry/Twips.h"
 
-#include <QColor>
 #include <array>
 
 // The design of the question editor in twips, each rect relative to its container.
@@ -11,37 +10,37 @@ inline constexpr double kClientWidth = 13455;
 inline constexpr double kClientHeight = 7290;
 
 // On the window.
-inline constexpr twips::Rect kFrame7{120, 0, 13215, 615};      // top banner
-inline constexpr twips::Rect kL1{120, 720, 8055, 3615};        // the bank list
-inline constexpr twips::Rect kPicture1{120, 4200, 8055, 2040}; // panel of the verse fields
-inline constexpr twips::Rect kCommand3{120, 5790, 1095, 495};  // 추가
-inline constexpr twips::Rect kCommand4{1260, 5790, 1095, 495}; // 수정
-inline constexpr twips::Rect kCommand5{2400, 5790, 1095, 495}; // 삭제
+inline constexpr twips::Rect kFrame7{120, 0, 13215, 615};          // top banner
+inline constexpr twips::Rect kL1{120, 720, 8055, 3615};            // the bank list
+inline constexpr twips::Rect kPicture1{120, 4200, 8055, 2040};     // panel of the verse fields
+inline constexpr twips::Rect kAddButton{120, 5790, 1095, 495};     // 추가
+inline constexpr twips::Rect kChangeButton{1260, 5790, 1095, 495}; // 수정
+inline constexpr twips::Rect kDeleteButton{2400, 5790, 1095, 495}; // 삭제
 // Right of 삭제, in the room the bank buttons leave free: imports a Bible file.
 inline constexpr twips::Rect kImportButton{3540, 5790, 1695, 495}; // 가져오기…
 // The rest of that row, up to the list's right edge: the find box over the bank list,
 // with the number of rows found at its right end, inside the box.
 inline constexpr twips::Rect kFindBox{5280, 5790, 2895, 495};
-inline constexpr twips::Rect kFrame2{8430, 630, 4875, 5655};    // word panel
-inline constexpr twips::Rect kPicture2{120, 6450, 13245, 735};  // bottom bar
-inline constexpr twips::Rect kCommand2{9630, 6570, 1815, 495};  // 저장하기
-inline constexpr twips::Rect kCommand1{11580, 6540, 1695, 495}; // 취소
+inline constexpr twips::Rect kFrame2{8430, 630, 4875, 5655};        // word panel
+inline constexpr twips::Rect kPicture2{120, 6450, 13245, 735};      // bottom bar
+inline constexpr twips::Rect kSaveButton{9630, 6570, 1815, 495};    // 저장하기
+inline constexpr twips::Rect kCancelButton{11580, 6540, 1695, 495}; // 취소
 
 // In Frame7.
-inline constexpr twips::Rect kLabel13{120, 240, 8175, 255};
+inline constexpr twips::Rect kBanner{120, 240, 8175, 255};
 
 // In Picture1.
 inline constexpr twips::Rect kFrame1{0, 210, 8025, 1305};
 
 // In Frame1.
-inline constexpr twips::Rect kLabel1{120, 360, 735, 255}; // 본문
+inline constexpr twips::Rect kTextCaption{120, 360, 735, 255}; // 본문
 inline constexpr twips::Rect kQaCon{1080, 240, 6255, 375};
-inline constexpr twips::Rect kLabel2{120, 900, 855, 255}; // 성경제목
+inline constexpr twips::Rect kBookCaption{120, 900, 855, 255}; // 성경제목
 inline constexpr twips::Rect kQaBible{1080, 780, 1575, 375};
 inline constexpr twips::Rect kQaJang{3120, 780, 1575, 375};
-inline constexpr twips::Rect kLabel4{4680, 780, 495, 375}; // 장
+inline constexpr twips::Rect kChapterCaption{4680, 780, 495, 375}; // 장
 inline constexpr twips::Rect kQaJul{5280, 780, 1575, 375};
-inline constexpr twips::Rect kLabel5{6840, 780, 495, 375}; // 절
+inline constexpr twips::Rect kVerseCaption{6840, 780, 495, 375}; // 절
 
 // In the find box: the count of rows found, and the margin that keeps typing clear of it.
 inline constexpr twips::Rect kFindCount{1800, 30, 1035, 435};
@@ -60,7 +59,7 @@ inline constexpr double kWordHeight = 435;
 inline constexpr double kShapeWidth = 2235;
 inline constexpr double kShapeHeight = 585;
 inline constexpr int kShapeBorderPixels = 4;
-inline constexpr twips::Rect kLabel3{90, 4590, 4755, 555};
+inline constexpr twips::Rect kWordsCaption{90, 4590, 4755, 555};
 
 constexpr twips::Rect wordRect(int index)
 {
@@ -88,10 +87,4 @@ constexpr std::array<double, kColumnCount> columnWidths(double listWidth)
     return widths;
 }
 
-// Colours.
-inline constexpr QColor kBackground{192, 192, 255};
-inline constexpr QColor kBottomBar{128, 128, 255};
-inline constexpr QColor kBankButtonFace{224, 224, 224};
-inline constexpr QColor kMessageBackground{255, 255, 225};
-inline constexpr QColor kMessageText{128, 0, 0};
 } // namespace editorGeometry

@@ -35,9 +35,9 @@ ScreenGeometry makeVerse()
     g.movingTileHeights.fill(720);
     g.movingTileHeights[15] = 750;
     g.movingTileHeights[16] = 765;
-    g.topToBottom = {StackedControl::Combo1,   StackedControl::Picture4, StackedControl::Picture3,
-                     StackedControl::Command4, StackedControl::Command3, StackedControl::Picture1,
-                     StackedControl::Picture2};
+    g.topToBottom = {StackedControl::SpeedList, StackedControl::VersePanel, StackedControl::ScorePanel,
+                     StackedControl::Shorter,   StackedControl::Longer,     StackedControl::Board,
+                     StackedControl::Track};
     g.answerLinesAboveCover = false;
     return g;
 }
@@ -76,9 +76,9 @@ ScreenGeometry makeName()
     g.movingTileHeights[14] = 840;
     g.movingTileHeights[15] = 750;
     g.movingTileHeights[16] = 765;
-    g.topToBottom = {StackedControl::Picture3, StackedControl::Picture4, StackedControl::Picture2,
-                     StackedControl::Picture1, StackedControl::Command3, StackedControl::Command4,
-                     StackedControl::Combo1};
+    g.topToBottom = {StackedControl::ScorePanel, StackedControl::VersePanel, StackedControl::Track,
+                     StackedControl::Board,      StackedControl::Longer,     StackedControl::Shorter,
+                     StackedControl::SpeedList};
     g.answerLinesAboveCover = true;
     return g;
 }

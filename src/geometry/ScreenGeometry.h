@@ -5,7 +5,7 @@
 #include <array>
 
 // The window's controls that are not labels, for the stacking order.
-enum class StackedControl { Combo1, Picture1, Picture2, Picture3, Picture4, Command3, Command4 };
+enum class StackedControl { SpeedList, Board, Track, ScorePanel, VersePanel, Longer, Shorter };
 
 // The design geometry of a game screen, in twips, relative to each control's
 // container. The window places its controls from these tables and the background
@@ -15,18 +15,18 @@ struct ScreenGeometry {
     double clientWidth = 15360;
     double clientHeight = 11520;
 
-    twips::Rect start;                         // Command1, drawn START
-    twips::Rect end;                           // Command2, drawn END
-    twips::Rect showVerse;                     // Label4, drawn 성경보기 / 보기
-    twips::Rect showScore;                     // Label7, drawn 점수보기
-    std::array<twips::Rect, 10> questionBoxes; // GBox, drawn boxes 1 to 10
+    twips::Rect start;                         // drawn START
+    twips::Rect end;                           // drawn END
+    twips::Rect showVerse;                     // drawn 성경보기 / 보기
+    twips::Rect showScore;                     // drawn 점수보기
+    std::array<twips::Rect, 10> questionBoxes; // drawn boxes 1 to 10
 
-    twips::Rect clock;        // Label1
-    twips::Rect speedCaption; // Label3
-    twips::Rect maker;        // Label9
-    twips::Rect lengthUp;     // Command3
-    twips::Rect lengthDown;   // Command4
-    twips::Rect speedList;    // Combo1
+    twips::Rect clock;
+    twips::Rect speedCaption;
+    twips::Rect maker; // the maker's notice, a link
+    twips::Rect lengthUp;
+    twips::Rect lengthDown;
+    twips::Rect speedList;
     // The small full-screen switch, in a corner where nothing is drawn.
     twips::Rect fillScreenToggle;
     // The number of a tile being typed, shown large for the room.
@@ -39,14 +39,14 @@ struct ScreenGeometry {
     // The scoreboard, shown over the screen like the panels.
     twips::Rect scoreboard;
 
-    twips::Rect board;             // Picture1
-    twips::Rect track;             // Picture2
-    double scorePanelWidth = 8265; // Picture3
+    twips::Rect board;
+    twips::Rect track;
+    double scorePanelWidth = 8265;
     double scorePanelHeight = 7515;
-    twips::Rect scoreLabel;        // Label in Picture3
-    double versePanelWidth = 9615; // Picture4
+    twips::Rect scoreLabel; // in the score panel
+    double versePanelWidth = 9615;
     double versePanelHeight = 7245;
-    twips::Rect versePanelCover; // Label8 in Picture4
+    twips::Rect versePanelCover; // in the verse panel, over its picture
 
     // Heights of the moving tiles, by index (720 for most).
     std::array<double, 50> movingTileHeights{};
@@ -54,7 +54,7 @@ struct ScreenGeometry {
     // The containers and buttons of the window, from the top of the stack down.
     // Every label of the window lies below all of them.
     std::array<StackedControl, 7> topToBottom{};
-    // Inside the verse panel: whether the answer lines lie above the cover Label8.
+    // Inside the verse panel: whether the answer lines lie above its cover.
     bool answerLinesAboveCover = false;
 };
 

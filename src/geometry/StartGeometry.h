@@ -9,6 +9,6 @@ inline constexpr double kClientWidth = 9525;
 inline constexpr double kClientHeight = 7125;
 inline constexpr int kPictureWidth = 640;
 inline constexpr int kPictureHeight = 480;
-inline constexpr twips::Rect kVerseButton{780, 5010, 2955, 1155}; // Command1, 성경구절
-inline constexpr twips::Rect kNameButton{5340, 5010, 2955, 1155}; // Command2, 인명지명
+inline constexpr twips::Rect kVerseButton{780, 5010, 2955, 1155}; // 성경구절
+inline constexpr twips::Rect kNameButton{5340, 5010, 2955, 1155}; // 인명지명
 } // namespace startGeometry

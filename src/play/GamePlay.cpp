@@ -35,51 +35,48 @@ double GamePlay::movingTileWidth(int index) const
 
 void GamePlay::reset()
 {
-    m_state = GameState::No;
     m_timeLimit = kFirstTimeLimit;
     m_timeLeft = kFirstTimeLimit;
     m_score = 0;
-    emit changed();
+    setState(GameState::No);
 }
 
 bool GamePlay::chooseQuestion(int index)
 {
     if (m_state == GameState::Ing || index < 0 || index >= kQuestionCount)
         return false;
-    Clear_CMD();
+    clearBoard();
     m_question = index;
-    m_timeLeft = m_timeLimit;
+    setTimeLeft(m_timeLimit);
     m_cues.playCue(Cue::Box);
-    m_state = GameState::Ready;
-    Display_Time();
-    Display_CMD();
-    emit boardLaidOut();
-    emit changed();
+    setState(GameState::Ready);
+    layOutBoard();
+    emit boardLaidOut(m_board);
     return true;
 }
 
-void GamePlay::Clear_CMD()
+void GamePlay::clearBoard()
 {
-    m_scorePanelShown = false;
-    m_versePanelShown = false;
+    setScorePanel(false);
+    setVersePanel(false);
     m_tileText.fill(QString());
     m_tileFound.fill(false);
-    m_movingTile = kNoTile;
+    hideMovingTile();
     // The pause after a wrong answer ends with the board it belonged to, so its
     // number never lands on a tile of the next layout.
-    m_feedback.stop();
+    endPauseEarly();
     m_score = 0;
 }
 
-void GamePlay::Display_CMD()
+void GamePlay::layOutBoard()
 {
     m_board = m_rules.buildBoard(m_globals, m_question);
     m_tileCount = static_cast<int>(m_board.tiles.size());
     for (const BoardTile &tile : m_board.tiles) {
         const auto slot = static_cast<std::size_t>(tile.index);
         m_tileText[slot] = tile.text;
-        m_captions[slot] = tile.text;
         m_movingWidths[slot] = tile.width;
+        setCaption(tile.index, tile.text);
     }
 }
 
@@ -88,20 +85,22 @@ bool GamePlay::start()
     // A board without tiles has nothing to play.
     if (m_state != GameState::Ready || m_tileCount == 0)
         return false;
-    m_scorePanelShown = false;
-    m_versePanelShown = false;
-    m_state = GameState::Ing;
+    setScorePanel(false);
+    setVersePanel(false);
     m_score = 0;
+    setState(GameState::Ing);
     for (int i = 0; i < m_tileCount; ++i)
-        m_captions[static_cast<std::size_t>(i)] = QString::number(i + 1);
-    Display_CMD2();
+        setCaption(i, QString::number(i + 1));
+    launchMovingTile();
+    emit movingTileMoved(m_movingTile, m_movingPosition);
     m_cues.playCue(Cue::Start);
-    m_clock.start();
-    emit changed();
+    startTimer(PlayTimer::Clock);
     return true;
 }
 
-void GamePlay::Display_CMD2()
+// The next moving tile, drawn among those still covered, at the start of the track.
+// Its place is announced by the caller, once the tick or the answer is done.
+void GamePlay::launchMovingTile()
 {
     if (m_tileCount == 0)
         return; // nothing to launch (a board without tiles is never started)
@@ -112,7 +111,16 @@ void GamePlay::Display_CMD2()
     m_movingPosition = m_rules.motion.start(movingTileWidth(k));
     m_movingTile = k;
     m_currentTile = k;
-    m_track.start();
+    startTimer(PlayTimer::Track);
+}
+
+void GamePlay::hideMovingTile()
+{
+    if (m_movingTile == kNoTile)
+        return;
+    const int tile = m_movingTile;
+    m_movingTile = kNoTile;
+    emit movingTileHidden(tile);
 }
 
 void GamePlay::setSpeed(int index)
@@ -125,150 +133,208 @@ void GamePlay::setSpeed(int index)
 
 void GamePlay::tickTrack()
 {
-    if (!m_track.running)
+    if (!isRunning(PlayTimer::Track))
         return;
     // The end test comes before the move, so a relaunched tile is first seen one
     // step from its start.
     if (m_rules.motion.hasRunOff(m_movingPosition, movingTileHeight(m_currentTile))) {
         m_movingTile = kNoTile;
-        Display_CMD2();
+        launchMovingTile();
     }
     m_movingPosition = m_rules.motion.advance(m_movingPosition, m_rules.motion.step(m_speed));
-    emit changed();
+    emit movingTileMoved(m_movingTile, m_movingPosition);
 }
 
-void GamePlay::answer(int tile)
+AnswerOutcome GamePlay::answer(int tile)
 {
-    if (m_feedback.running || !m_clock.running || m_state != GameState::Ing)
-        return;
+    if (isRunning(PlayTimer::Pause) || !isRunning(PlayTimer::Clock) || m_state != GameState::Ing)
+        return AnswerOutcome::NotTaken;
     if (tile < 0 || tile >= m_tileCount || m_tileFound[static_cast<std::size_t>(tile)])
-        return;
+        return AnswerOutcome::NotTaken;
     const auto slot = static_cast<std::size_t>(tile);
     m_lastClicked = tile;
     const bool right = isRightAnswer(m_rules.answerRule, tile, m_currentTile, m_tileText[slot],
                                      m_tileText[static_cast<std::size_t>(m_currentTile)]);
     if (right) {
-        m_track.stop();
+        stopTimer(PlayTimer::Track);
         m_cues.playCue(Cue::Right);
-        m_captions[slot] = m_tileText[slot];
-        m_movingTile = kNoTile;
+        setCaption(tile, m_tileText[slot]);
+        hideMovingTile();
         m_tileFound[slot] = true;
         m_score = scoring::adjustRunning(m_score, +1);
     } else {
         m_cues.playCue(Cue::Wrong);
         m_score = scoring::adjustRunning(m_score, -1);
-        m_feedback.start();
+        startTimer(PlayTimer::Pause);
+        emit wrongAnswerPauseStarted(tile);
     }
     emit tileAnswered(tile, right);
     if (right)
-        Complete_All();
-    emit changed();
+        finishIfComplete();
+    return right ? AnswerOutcome::Right : AnswerOutcome::Wrong;
 }
 
 void GamePlay::endPause()
 {
-    if (!m_feedback.running)
+    if (!isRunning(PlayTimer::Pause))
         return;
-    m_feedback.stop();
-    m_captions[static_cast<std::size_t>(m_lastClicked)] = QString::number(m_lastClicked + 1);
-    emit changed();
+    endPauseEarly();
+    setCaption(m_lastClicked, QString::number(m_lastClicked + 1));
 }
 
-void GamePlay::Complete_All()
+void GamePlay::endPauseEarly()
+{
+    if (!isRunning(PlayTimer::Pause))
+        return;
+    stopTimer(PlayTimer::Pause);
+    emit wrongAnswerPauseEnded(m_lastClicked);
+}
+
+void GamePlay::finishIfComplete()
 {
     const bool complete =
         std::all_of(m_tileFound.begin(), m_tileFound.begin() + m_tileCount, [](bool found) { return found; });
     if (!complete) {
-        Display_CMD2();
+        launchMovingTile();
+        emit movingTileMoved(m_movingTile, m_movingPosition);
         return;
     }
-    m_clock.stop();
+    stopTimer(PlayTimer::Clock);
     finish(Cue::Applause, scoring::kCompletionAnswerWeight);
 }
 
 void GamePlay::finish(Cue cue, int answerWeight)
 {
     m_cues.playCue(cue);
-    m_state = GameState::Finish;
     m_score = scoring::finalScore(m_score, m_tileCount, answerWeight, m_timeLeft, m_timeLimit);
+    setState(GameState::Finish);
     emit finished(m_score);
 }
 
 void GamePlay::tickClock()
 {
-    if (!m_clock.running)
+    if (!isRunning(PlayTimer::Clock))
         return;
     if (m_timeLeft > 0) {
-        --m_timeLeft;
-        Display_Time();
+        setTimeLeft(m_timeLeft - 1);
         m_cues.playCue(m_timeLeft > kFirstWarningSecond ? Cue::Tick : Cue::LastTick);
     } else {
         // Time out: the moving tile stays where it stopped.
-        m_clock.stop();
-        m_track.stop();
+        stopTimer(PlayTimer::Clock);
+        stopTimer(PlayTimer::Track);
         finish(Cue::TimeOut, m_rules.timeOutAnswerWeight);
     }
-    emit changed();
 }
 
-void GamePlay::Display_Time()
+void GamePlay::setTimeLeft(int seconds)
 {
-    m_clockCaption = clockText(m_timeLeft);
+    m_timeLeft = seconds;
+    const QString text = clockText(m_timeLeft);
+    if (text == m_clockCaption)
+        return;
+    m_clockCaption = text;
+    emit clockTextChanged(m_clockCaption);
 }
 
 void GamePlay::lengthen()
 {
     // The longest game is the last multiple of 30 below the 16-bit limit.
-    if (m_clock.running || m_timeLimit + kLengthStep > std::numeric_limits<std::int16_t>::max())
+    if (isRunning(PlayTimer::Clock) || m_timeLimit + kLengthStep > std::numeric_limits<std::int16_t>::max())
         return;
     m_timeLimit += kLengthStep;
-    m_timeLeft = m_timeLimit;
-    Display_Time();
-    emit changed();
+    setTimeLeft(m_timeLimit);
 }
 
 void GamePlay::shorten()
 {
-    if (m_clock.running || m_timeLimit <= kShortestLimit)
+    if (isRunning(PlayTimer::Clock) || m_timeLimit <= kShortestLimit)
         return;
     m_timeLimit -= kLengthStep;
-    m_timeLeft = m_timeLimit;
-    Display_Time();
-    emit changed();
+    setTimeLeft(m_timeLimit);
 }
 
 bool GamePlay::showScore()
 {
     if (m_state != GameState::Finish)
         return false;
-    m_scoreCaption = QString::number(m_score);
-    m_scorePanelShown = true;
-    emit changed();
+    const QString caption = QString::number(m_score);
+    if (caption != m_scoreCaption) {
+        m_scoreCaption = caption;
+        m_scorePanelShown = false; // announced anew below with its caption
+    }
+    setScorePanel(true);
     return true;
 }
 
 void GamePlay::hideScore()
 {
-    m_scorePanelShown = false;
-    emit changed();
+    setScorePanel(false);
 }
 
 void GamePlay::showVerse()
 {
-    m_versePanelShown = true;
-    emit changed();
+    setVersePanel(true);
 }
 
 void GamePlay::hideVerse()
 {
-    m_versePanelShown = false;
-    emit changed();
+    setVersePanel(false);
 }
 
 void GamePlay::halt()
 {
-    m_clock.stop();
-    m_track.stop();
-    m_feedback.stop();
-    emit changed();
+    stopTimer(PlayTimer::Clock);
+    stopTimer(PlayTimer::Track);
+    endPauseEarly();
+}
+
+void GamePlay::setState(GameState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(m_state);
+}
+
+void GamePlay::setCaption(int tile, const QString &caption)
+{
+    QString &shown = m_captions.at(static_cast<std::size_t>(tile));
+    if (shown == caption)
+        return;
+    shown = caption;
+    emit captionChanged(tile, shown);
+}
+
+void GamePlay::setScorePanel(bool shown)
+{
+    if (shown == m_scorePanelShown)
+        return;
+    m_scorePanelShown = shown;
+    emit scorePanelChanged(shown, m_scoreCaption);
+}
+
+void GamePlay::setVersePanel(bool shown)
+{
+    if (shown == m_versePanelShown)
+        return;
+    m_versePanelShown = shown;
+    emit versePanelChanged(shown);
+}
+
+void GamePlay::startTimer(PlayTimer timer)
+{
+    bool &running = m_running.at(static_cast<std::size_t>(timer));
+    if (running)
+        return;
+    running = true;
+    emit timerStarted(timer);
+}
+
+void GamePlay::stopTimer(PlayTimer timer)
+{
+    bool &running = m_running.at(static_cast<std::size_t>(timer));
+    if (!running)
+        return;
+    running = false;
+    emit timerStopped(timer);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "play/AnswerOutcome.h"
 #include "play/Board.h"
 #include "play/Cue.h"
 #include "play/GameState.h"
+#include "play/PlayTimer.h"
 #include "play/RandomSource.h"
-#include "play/TimerRun.h"
 #include "play/TrackMotion.h"
 
 #include <QObject>
@@ -19,8 +20,8 @@ struct QuizGlobals;
 // The play of one game, without any window: the play state, the question, the
 // running score, the three timers as running flags, the board captions, the moving
 // tile, the clock caption and the two panels. Windows, scoreboards and controllers
-// drive it by its intents and follow it by its signals; any number of them may
-// share one play.
+// drive it by its intents and follow it by its signals, each of which carries what
+// changed; any number of them may share one play.
 class GamePlay : public QObject {
     Q_OBJECT
   public:
@@ -37,7 +38,8 @@ class GamePlay : public QObject {
     void reset();
     bool chooseQuestion(int index);
     bool start();
-    void answer(int tile);
+    // A taken answer is announced by tileAnswered.
+    AnswerOutcome answer(int tile);
     void lengthen();
     void shorten();
     bool showScore();
@@ -49,8 +51,8 @@ class GamePlay : public QObject {
     // The program ends: every timer stops where it is.
     void halt();
 
-    // The timers' ticks: Timer1 (clock), Timer2 (moving tile), Timer3 (end of the
-    // pause after a wrong answer).
+    // The timers' ticks: the clock, the moving tile, and the end of the pause after
+    // a wrong answer.
     void tickClock();
     void tickTrack();
     void endPause();
@@ -69,9 +71,7 @@ class GamePlay : public QObject {
     // The running score during a game, the final score once it has finished.
     std::int16_t score() const { return m_score; }
 
-    const TimerRun &clock() const { return m_clock; }
-    const TimerRun &track() const { return m_track; }
-    const TimerRun &feedback() const { return m_feedback; }
+    bool isRunning(PlayTimer timer) const { return m_running.at(static_cast<std::size_t>(timer)); }
 
     // What the screens show.
     const Board &board() const { return m_board; }
@@ -84,27 +84,49 @@ class GamePlay : public QObject {
     int movingTile() const { return m_movingTile; }
     // The board tile marked as a wrong answer: the clicked tile, for as long as the
     // pause after the wrong answer lasts (kNoTile otherwise).
-    int wrongTile() const { return m_feedback.running ? m_lastClicked : kNoTile; }
+    int wrongTile() const { return isRunning(PlayTimer::Pause) ? m_lastClicked : kNoTile; }
     TilePosition movingPosition() const { return m_movingPosition; }
     double movingTileHeight(int index) const;
     double movingTileWidth(int index) const;
 
   signals:
-    // Anything shown changed; it comes last, after the signals below.
-    void changed();
-    // A question was laid out anew: the board's tiles and lines are new.
-    void boardLaidOut();
+    void stateChanged(GameState state);
+    // A question was laid out anew: the board's tiles and lines are new. Its
+    // captions come first, by captionChanged.
+    void boardLaidOut(const Board &board);
+    void captionChanged(int tile, const QString &caption);
+    void clockTextChanged(const QString &text);
+    // The moving tile shown at a place in the track, and its going (answered, or a
+    // new board); a tile that runs off is replaced by the next one shown.
+    void movingTileMoved(int tile, TilePosition position);
+    void movingTileHidden(int tile);
+    // The pause after a wrong answer on `tile`, which is marked meanwhile.
+    void wrongAnswerPauseStarted(int tile);
+    void wrongAnswerPauseEnded(int tile);
+    void scorePanelChanged(bool shown, const QString &caption);
+    void versePanelChanged(bool shown);
+    // A timer started from stopped (its count starts anew), or stopped.
+    void timerStarted(PlayTimer timer);
+    void timerStopped(PlayTimer timer);
     void speedChanged(int index);
     void tileAnswered(int tile, bool right);
     // Once per game, as it ends by completion or by time-out.
     void finished(int score);
 
   private:
-    void Clear_CMD();
-    void Display_CMD();
-    void Display_CMD2();
-    void Complete_All();
-    void Display_Time();
+    void clearBoard();
+    void layOutBoard();
+    void launchMovingTile();
+    void hideMovingTile();
+    void finishIfComplete();
+    void setTimeLeft(int seconds);
+    void setState(GameState state);
+    void setCaption(int tile, const QString &caption);
+    void setScorePanel(bool shown);
+    void setVersePanel(bool shown);
+    void startTimer(PlayTimer timer);
+    void stopTimer(PlayTimer timer);
+    void endPauseEarly();
     void finish(Cue cue, int answerWeight);
 
     const ModeRules &m_rules;
@@ -124,9 +146,7 @@ class GamePlay : public QObject {
     int m_currentTile = 0;
     int m_lastClicked = 0;
 
-    TimerRun m_clock;
-    TimerRun m_track;
-    TimerRun m_feedback;
+    std::array<bool, kPlayTimerCount> m_running{};
 
     Board m_board;
     std::array<QString, kTileSlots> m_captions;

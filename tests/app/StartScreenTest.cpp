@@ -4,6 +4,7 @@
 #include "assets/CueSynth.h"
 #include "data/QuizGlobals.h"
 #include "game/GameScreen.h"
+#include "game/Hotspots.h"
 #include "geometry/StartGeometry.h"
 #include "services/CueOutput.h"
 #include "toolkit/ClickLabel.h"
@@ -81,10 +82,10 @@ TEST_F(StartScreenTest, IsABorderlessFixedWindowCentredOnTheScreen)
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((screen.geometry().center() - centre).manhattanLength(), 2);
     EXPECT_EQ(screen.cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(screen.Command1()->geometry(), QRect(52, 334, 197, 77));
-    EXPECT_EQ(screen.Command2()->geometry(), QRect(356, 334, 197, 77));
-    EXPECT_EQ(screen.stage()->childAt(QPoint(100, 370)), screen.Command1());
-    EXPECT_EQ(screen.stage()->childAt(QPoint(400, 370)), screen.Command2());
+    EXPECT_EQ(screen.verseGameHotspot()->geometry(), QRect(52, 334, 197, 77));
+    EXPECT_EQ(screen.nameGameHotspot()->geometry(), QRect(356, 334, 197, 77));
+    EXPECT_EQ(screen.stage()->childAt(QPoint(100, 370)), screen.verseGameHotspot());
+    EXPECT_EQ(screen.stage()->childAt(QPoint(400, 370)), screen.nameGameHotspot());
 }
 
 TEST_F(StartScreenTest, EachHotspotOpensItsGameWindowAndClosesTheStartScreenForGood)
@@ -255,6 +256,6 @@ TEST_F(StartScreenTest, TheSoundBackendComesUpWithTheGameScreenNotBefore)
     clickAt(screen, inWindow(screen, QPoint(150, 372)));
     ASSERT_TRUE(korvanel->verseScreen().exists());
     EXPECT_EQ(events, QStringList({"made, game screen shown: 0", "preload box.wav"}));
-    QTest::mouseClick(korvanel->verseScreen().get().GBox(2), Qt::LeftButton);
+    QTest::mouseClick(korvanel->verseScreen().get().hotspots().questionBox(2), Qt::LeftButton);
     EXPECT_EQ(events.last(), "start box.wav");
 }

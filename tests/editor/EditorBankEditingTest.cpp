@@ -34,7 +34,7 @@ class EditorBankEditingTest : public EditorFixture {
             typeInto(box, typed);
         }
     }
-    void cancel() { clickCentreOf(geo::kCommand1); }
+    void cancel() { clickCentreOf(geo::kCancelButton); }
 };
 
 TEST_F(EditorBankEditingTest, AddAppendsTheFieldsAsTheyStandEvenEmptyAndTwice)
@@ -45,10 +45,10 @@ TEST_F(EditorBankEditingTest, AddAppendsTheFieldsAsTheyStandEvenEmptyAndTwice)
     clickRow(1);
     typeVerse("", "", "", "");
 
-    clickCentreOf(geo::kCommand3);
+    clickCentreOf(geo::kAddButton);
     typeVerse(" 쉬지 말고 기도하라 ", "데살로니가전서", "5", "17");
-    clickCentreOf(geo::kCommand3);
-    clickCentreOf(geo::kCommand3);
+    clickCentreOf(geo::kAddButton);
+    clickCentreOf(geo::kAddButton);
 
     EXPECT_EQ(numbers(), (QStringList{"0000", "0001", "0002", "0004", "0005", "0006"}));
     EXPECT_EQ(rowCells(3), (QStringList{"", "", "", ""}));
@@ -74,12 +74,12 @@ TEST_F(EditorBankEditingTest, ModifyOverwritesOnlyTheSelectedRowAndNeedsASelecti
     folder.write("Bible.KVD", fileBytes(kBankLines));
     open(0);
     typeVerse("바뀐 말씀", "요한복음", "3", "16");
-    clickCentreOf(geo::kCommand4); // nothing selected: nothing happens
+    clickCentreOf(geo::kChangeButton); // nothing selected: nothing happens
     EXPECT_EQ(rowCells(1), (QStringList{"여호와는 나의 목자시니 내가 부족함이 없으리로다", "시편", "23", "1"}));
 
     clickRow(1);
     typeVerse("바뀐 말씀", "요한복음", "3", "");
-    clickCentreOf(geo::kCommand4);
+    clickCentreOf(geo::kChangeButton);
     EXPECT_EQ(rowCells(1), (QStringList{"바뀐 말씀", "요한복음", "3", ""}));
     EXPECT_EQ(numbers(), (QStringList{"0000", "0001", "0002"}));
     EXPECT_EQ(rowCells(0), (QStringList{"태초에 하나님이 천지를 창조하시니라", "창세기", "1", "1"}));
@@ -93,7 +93,7 @@ TEST_F(EditorBankEditingTest, DeleteRemovesTheSelectedRowWithoutRenumbering)
 {
     folder.write("Bible.KVD", fileBytes(kBankLines));
     open(0);
-    clickCentreOf(geo::kCommand5); // nothing selected: nothing is asked
+    clickCentreOf(geo::kDeleteButton); // nothing selected: nothing is asked
     EXPECT_EQ(editor->deleteQuestion(), nullptr);
     EXPECT_EQ(numbers(), (QStringList{"0000", "0001", "0002"}));
 
@@ -111,7 +111,7 @@ TEST_F(EditorBankEditingTest, DeleteAsksFirstNamingTheVerseAndNoKeepsIt)
     folder.write("Bible.KVD", fileBytes(kBankLines));
     open(0);
     clickRow(1);
-    clickCentreOf(geo::kCommand5);
+    clickCentreOf(geo::kDeleteButton);
     QMessageBox *question = editor->deleteQuestion();
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(question->text().contains("시편 23:1")) << question->text().toStdString();
@@ -146,7 +146,7 @@ TEST_F(EditorBankEditingTest, TheDeleteQuestionNamesEveryKindOfRow)
     };
     for (const auto &c : cases) {
         clickRow(c.row);
-        clickCentreOf(geo::kCommand5);
+        clickCentreOf(geo::kDeleteButton);
         QMessageBox *question = editor->deleteQuestion();
         ASSERT_NE(question, nullptr) << c.row;
         EXPECT_TRUE(question->text().endsWith("\n\n" + QString::fromUtf8(c.named))) << question->text().toStdString();
@@ -164,9 +164,9 @@ TEST_F(EditorBankEditingTest, DeletingEveryRowLeavesABankOfOneLineEnd)
         pressDelete();
     }
     EXPECT_EQ(editor->bankModel()->rowCount(), 0);
-    clickCentreOf(geo::kCommand5); // an empty list
+    clickCentreOf(geo::kDeleteButton); // an empty list
     EXPECT_EQ(editor->deleteQuestion(), nullptr);
-    clickCentreOf(geo::kCommand4);
+    clickCentreOf(geo::kChangeButton);
     EXPECT_EQ(editor->bankModel()->rowCount(), 0);
 
     cancel();

@@ -44,8 +44,8 @@ class EditorClosingTest : public EditorFixture {
         box->clear();
         typeInto(box, text);
     }
-    void save() { clickCentreOf(geo::kCommand2); }
-    void cancel() { clickCentreOf(geo::kCommand1); }
+    void save() { clickCentreOf(geo::kSaveButton); }
+    void cancel() { clickCentreOf(geo::kCancelButton); }
     void expectTablesAsLoaded() const
     {
         EXPECT_EQ(globals.verseTable, loaded.verseTable);
@@ -67,7 +67,7 @@ TEST_F(EditorClosingTest, SaveWritesTheBoxIntoBothSetsAndAllThreeFiles)
     type(editor->Word(1), "솔 로몬");
     type(editor->Word(2), "");
     type(editor->Word(11), "엘리야");
-    clickCentreOf(geo::kCommand3); // the bank is written too, with its new row
+    clickCentreOf(geo::kAddButton); // the bank is written too, with its new row
     save();
 
     QStringList verses = kVerseLines;
@@ -114,7 +114,7 @@ TEST_F(EditorClosingTest, CancelWritesOnlyTheBankAndForgetsTheFields)
     open(0);
     type(editor->Qa_con(), "버려질 말씀");
     type(editor->Word(0), "버려질 단어");
-    clickCentreOf(geo::kCommand3);
+    clickCentreOf(geo::kAddButton);
     cancel();
 
     EXPECT_EQ(folder.read("QST.KVD"), verseSet);
@@ -140,7 +140,7 @@ TEST_F(EditorClosingTest, ClosingByTheWindowSystemIsACancel)
 {
     open(5);
     type(editor->Qa_con(), "새 말씀");
-    clickCentreOf(geo::kCommand3);
+    clickCentreOf(geo::kAddButton);
     type(editor->Word(0), "버려질 단어");
     EXPECT_TRUE(editor->close()); // what Alt+F4 does
 
@@ -193,7 +193,7 @@ TEST_F(EditorClosingTest, AFailedSaveLeavesFilesTablesAndEditorAsTheyWereUntilFi
     open(1);
     type(editor->Qa_con(), "새 말씀");
     type(editor->Word(0), "새 단어");
-    clickCentreOf(geo::kCommand3);
+    clickCentreOf(geo::kAddButton);
     save();
 
     EXPECT_FALSE(editorGone());
@@ -223,7 +223,7 @@ TEST_F(EditorClosingTest, ABankThatCannotBeWrittenKeepsTheEditorOpenOnceOnCancel
         QFile::remove(folder.file("Bible.KVD"));
         ASSERT_TRUE(QDir(folder.path()).mkdir("Bible.KVD"));
         open(0);
-        clickCentreOf(geo::kCommand3);
+        clickCentreOf(geo::kAddButton);
         if (byWindowSystem)
             EXPECT_FALSE(editor->close());
         else

@@ -88,14 +88,14 @@ TEST_F(EditorFindTest, AddModifyAndDeleteActOnTheRightBankRowsWhileFiltered)
     clickRow(1);
     EXPECT_EQ(verseFields(), (QStringList{"하나님이 그 아들을 세상에 보내신 것은", "요", "3", "17"}));
     typeVerse("하나님이 그 아들을 세상에 보내신 것은 세상을 심판하려 하심이 아니요", "요한복음", "3", "17");
-    clickCentreOf(geo::kCommand4);
+    clickCentreOf(geo::kChangeButton);
     EXPECT_EQ(rowCells(3), (QStringList{"하나님이 그 아들을 세상에 보내신 것은 세상을 심판하려 하심이 아니요",
                                         "요한복음", "3", "17"}));
     EXPECT_EQ(shownText(1), rowCells(3)[0]);
 
     // Added while filtered: at the end of the bank, and in the list as it matches.
     typeVerse("또 모세가 광야에서 뱀을 든 것 같이", "요한복음", "3", "14");
-    clickCentreOf(geo::kCommand3);
+    clickCentreOf(geo::kAddButton);
     EXPECT_EQ(editor->bankModel()->rowCount(), 7);
     EXPECT_EQ(editor->bankModel()->rows()[6].sequence, "0007");
     EXPECT_EQ(shownRows(), 3);
@@ -112,11 +112,11 @@ TEST_F(EditorFindTest, AddModifyAndDeleteActOnTheRightBankRowsWhileFiltered)
     find(QStringLiteral("창 1:1"));
     clickRow(0);
     typeVerse("태초에 하나님이 천지를 창조하시니라", "창세기", "1", "2");
-    clickCentreOf(geo::kCommand4);
+    clickCentreOf(geo::kChangeButton);
     EXPECT_EQ(shownRows(), 0);
 
     // Written in bank order with the numbers the rows had, filter or not.
-    clickCentreOf(geo::kCommand2);
+    clickCentreOf(geo::kSaveButton);
     ASSERT_TRUE(editorGone());
     EXPECT_EQ(folder.read("Bible.KVD"),
               fileBytes({"태초에 하나님이 천지를 창조하시니라;창세기;1;2;",
@@ -136,10 +136,10 @@ TEST_F(EditorFindTest, TheSameEditsWithAndWithoutAFilterWriteTheSameBytes)
     ASSERT_EQ(shownRows(), 2);
     clickRow(1);
     typeVerse("쉬지 말고 기도하라", "데살로니가전서", "5", "17절");
-    clickCentreOf(geo::kCommand4);
+    clickCentreOf(geo::kChangeButton);
     clickRow(0);
     pressDelete();
-    clickCentreOf(geo::kCommand1);
+    clickCentreOf(geo::kCancelButton);
     ASSERT_TRUE(editorGone());
     const QByteArray filtered = folder.read("Bible.KVD");
 
@@ -148,10 +148,10 @@ TEST_F(EditorFindTest, TheSameEditsWithAndWithoutAFilterWriteTheSameBytes)
     open(0);
     clickRow(5);
     typeVerse("쉬지 말고 기도하라", "데살로니가전서", "5", "17절");
-    clickCentreOf(geo::kCommand4);
+    clickCentreOf(geo::kChangeButton);
     clickRow(2);
     pressDelete();
-    clickCentreOf(geo::kCommand1);
+    clickCentreOf(geo::kCancelButton);
     ASSERT_TRUE(editorGone());
     EXPECT_EQ(filtered, folder.read("Bible.KVD"));
     EXPECT_FALSE(filtered.contains(cp949(QStringLiteral("항상 기뻐하라"))));
@@ -162,8 +162,8 @@ TEST_F(EditorFindTest, TheFindBoxHidesNoControlOfTheDesign)
     open(0);
     const QRect box = editor->findBox()->geometry();
     for (QWidget *control : std::initializer_list<QWidget *>{
-             editor->L1(), editor->Command1(), editor->Command2(), editor->Command3(), editor->Command4(),
-             editor->Command5(), editor->importButton(), editor->Qa_con()->parentWidget(),
+             editor->L1(), editor->cancelButton(), editor->saveButton(), editor->addButton(), editor->changeButton(),
+             editor->deleteButton(), editor->importButton(), editor->Qa_con()->parentWidget(),
              editor->Word(0)->parentWidget(), editor->message()->parentWidget()}) {
         const QRect rect(control->parentWidget()->mapTo(editor->stage(), control->pos()), control->size());
         EXPECT_FALSE(box.intersects(rect)) << control->objectName().toStdString();

@@ -18,15 +18,14 @@ void EditorFixture::TearDown()
 
 QuestionEditor &EditorFixture::open(int index)
 {
-    globals.editIndex = static_cast<std::int16_t>(index);
-    editor = new QuestionEditor(globals, &gameScreen);
+    editor = new QuestionEditor(globals, index, &gameScreen);
     editor->showForm();
     return *editor;
 }
 
 void EditorFixture::pressDelete(QMessageBox::StandardButton answer)
 {
-    clickCentreOf(editorGeometry::kCommand5);
+    clickCentreOf(editorGeometry::kDeleteButton);
     if (QMessageBox *question = editor->deleteQuestion())
         QTest::mouseClick(question->button(answer), Qt::LeftButton);
 }

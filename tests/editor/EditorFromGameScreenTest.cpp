@@ -5,9 +5,12 @@
 #include "app/StartScreen.h"
 #include "data/QuizGlobals.h"
 #include "editor/QuestionEditor.h"
+#include "game/BoardView.h"
 #include "game/GameScreen.h"
+#include "game/Hotspots.h"
 #include "geometry/EditorGeometry.h"
 #include "geometry/StartGeometry.h"
+#include "play/GamePlay.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QCoreApplication>
@@ -55,7 +58,7 @@ TEST_P(EditorFromGameScreen, SavedQuestionIsOnTheBoardWhenTheBoxIsChosen)
     clickCentreOf(start, mode.verse ? startGeometry::kVerseButton : startGeometry::kNameButton);
     GameScreen *screen = mode.verse ? app.verseScreen().ifExists() : app.nameScreen().ifExists();
     ASSERT_NE(screen, nullptr);
-    const twips::Rect box = screen->layout().rectOf(screen->GBox(4));
+    const twips::Rect box = screen->layout().rectOf(screen->hotspots().questionBox(4));
 
     clickCentreOf(*screen, box, Qt::RightButton);
     QuestionEditor *editor = app.editor().ifExists();
@@ -69,7 +72,7 @@ TEST_P(EditorFromGameScreen, SavedQuestionIsOnTheBoardWhenTheBoxIsChosen)
         editor->Word(i)->clear();
         typeInto(editor->Word(i), kTwelve[i]);
     }
-    clickCentreOf(*editor, geo::kCommand2);
+    clickCentreOf(*editor, geo::kSaveButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(app.editor().exists());
     EXPECT_TRUE(screen->isEnabled());
@@ -77,7 +80,7 @@ TEST_P(EditorFromGameScreen, SavedQuestionIsOnTheBoardWhenTheBoxIsChosen)
     clickCentreOf(*screen, box);
     QStringList board;
     for (int i = 0; i < screen->play().tileCount(); ++i)
-        board.append(screen->R_Label(i)->text());
+        board.append(screen->board().caption(i)->text());
     EXPECT_EQ(board, mode.board);
     EXPECT_TRUE(folder.read("QST.KVD").contains(cp949("항상 기뻐하라;데살로니가전서;5;16;\r\n")));
     EXPECT_TRUE(folder.read("QST2.KVD").contains(cp949(kTwelve.join(';') + ";\r\n")));

@@ -30,7 +30,7 @@ TEST_F(EditorImportTest, ImportedVersesJoinTheListLikeAddedRowsAndAreWrittenOnCl
     open(0);
     chooseFile("bible.csv");
     // The button lies right of 삭제, in the room the bank buttons leave free.
-    EXPECT_GE(geo::kImportButton.left, geo::kCommand5.left + geo::kCommand5.width);
+    EXPECT_GE(geo::kImportButton.left, geo::kDeleteButton.left + geo::kDeleteButton.width);
     clickCentreOf(geo::kImportButton);
     ASSERT_TRUE(editor->importDialog());
     runDialogWhile(BibleImportDialog::Phase::Reading);
@@ -47,7 +47,7 @@ TEST_F(EditorImportTest, ImportedVersesJoinTheListLikeAddedRowsAndAreWrittenOnCl
     EXPECT_EQ(rows[3].entry, (VerseEntry{"여호와는 나의 목자시니, 내가 부족함이 없으리로다", "시편", "23", "1"}));
 
     editor->importDialog()->confirmButton()->click(); // 확인 closes the dialog
-    clickCentreOf(geo::kCommand1);                    // 취소 writes the bank
+    clickCentreOf(geo::kCancelButton);                // 취소 writes the bank
     EXPECT_EQ(folder.read("Bible.KVD"),
               fileBytes({"항상 기뻐하라;데살로니가전서;5;16;", "예수께서 눈물을 흘리시더라;요한복음;11;35;",
                          "이에 유대인들이 말하되 \"보라 그를 어떻게 사랑하였는가\" 하며;요한복음;11;36;",
@@ -143,7 +143,7 @@ TEST_F(EditorImportTest, CancellingAtAnyPointOfALongImportLeavesTheBankAsItWas)
         dialog->reject();
         QCoreApplication::processEvents();
         EXPECT_EQ(editor->bankModel()->rowCount(), 2);
-        clickCentreOf(geo::kCommand1); // 취소 writes the bank
+        clickCentreOf(geo::kCancelButton); // 취소 writes the bank
         ASSERT_TRUE(editorGone());
         EXPECT_EQ(folder.read("Bible.KVD"), bank);
     }

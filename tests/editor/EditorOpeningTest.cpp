@@ -96,8 +96,7 @@ TEST_F(EditorOpeningTest, CaptionNamesTheBoxFromOneOnceShown)
         QString caption;
     };
     for (const Case &c : {Case{0, "1번 데이타 설정창"}, Case{9, "10번 데이타 설정창"}}) {
-        globals.editIndex = static_cast<std::int16_t>(c.index);
-        editor = new QuestionEditor(globals, &gameScreen);
+        editor = new QuestionEditor(globals, c.index, &gameScreen);
         EXPECT_EQ(editor->windowTitle(), "문제입력창");
         editor->showForm();
         EXPECT_EQ(editor->windowTitle(), c.caption);
@@ -129,9 +128,9 @@ TEST_F(EditorOpeningTest, TabGoesThroughFieldsButtonsFindBoxListThenWords)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    EXPECT_EQ(order,
-              (QStringList{"Qa_con", "qa_bible", "qa_jang", "qa_jul", "Command3", "Command4", "Command5", "Import",
-                           "Command2", "Command1", "FindBox", "L1", "Word(0)", "Word(1)", "Word(2)", "Word(3)"}));
+    EXPECT_EQ(order, (QStringList{"Qa_con", "qa_bible", "qa_jang", "qa_jul", "addButton", "changeButton",
+                                  "deleteButton", "Import", "saveButton", "cancelButton", "FindBox", "L1", "Word(0)",
+                                  "Word(1)", "Word(2)", "Word(3)"}));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "game/ClassSwitch.h"
 #include "game/FillScreenToggle.h"
 #include "game/ScoreboardView.h"
-#include "game/TeamBoard.h"
+#include "play/TeamBoard.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/RoundedFrame.h"
 
@@ -81,17 +81,18 @@ TEST_P(AudienceWindow, OpensFullScreenOnTheOtherScreenWithoutOperatorControls)
     EXPECT_EQ(operatorScreen().geometry(), operatorGeometry) << "the operator's window stays where it is";
     EXPECT_FALSE(operatorScreen().fillsScreen());
 
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{audience->Command3(), audience->Command4(), audience->Combo1(),
-                                          audience->fillScreenToggle(), audience->classSwitch(), audience->Command2()})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             audience->settings().longer(), audience->settings().shorter(), audience->settings().speedList(),
+             audience->projector().toggle(), audience->classControls().classSwitch(), audience->hotspots().end()})
         EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
     for (QWidget *control : std::initializer_list<QWidget *>{
-             operatorScreen().Command3(), operatorScreen().Command4(), operatorScreen().Combo1(),
-             operatorScreen().fillScreenToggle(), operatorScreen().classSwitch()})
+             operatorScreen().settings().longer(), operatorScreen().settings().shorter(),
+             operatorScreen().settings().speedList(), operatorScreen().projector().toggle(),
+             operatorScreen().classControls().classSwitch()})
         EXPECT_TRUE(control->isVisible()) << control->metaObject()->className();
 
     // The menu offers to close it now.
-    QMenu *menu = operatorScreen().classMenu();
+    QMenu *menu = operatorScreen().classControls().menu();
     QStringList texts;
     for (QAction *action : menu->actions())
         texts.append(action->text());
@@ -102,24 +103,24 @@ TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
 {
     GameScreen *audience = operatorScreen().openAudience();
     ASSERT_NE(audience, nullptr);
-    operatorScreen().teams().setTeams({"사자", "독수리"});
-    EXPECT_EQ(audience->teamTurn()->text(), "사자 차례");
-    EXPECT_TRUE(audience->teamTurn()->isVisible());
+    operatorScreen().session().teams().setTeams({"사자", "독수리"});
+    EXPECT_EQ(audience->classControls().teamTurn()->text(), "사자 차례");
+    EXPECT_TRUE(audience->classControls().teamTurn()->isVisible());
 
-    clickIn(*audience, audience->GBox(0));
+    clickIn(*audience, audience->hotspots().questionBox(0));
     ASSERT_EQ(driver->play().state(), GameState::Ready);
     driver->drawTiles({0, 1, 2, 3, 4, 5});
-    clickIn(*audience, audience->Command1());
+    clickIn(*audience, audience->hotspots().start());
     ASSERT_EQ(driver->play().state(), GameState::Ing);
     driver->tickTrack(3);
-    EXPECT_TRUE(audience->G_cmd(0)->isVisible());
-    EXPECT_EQ(audience->Label1()->text(), operatorScreen().Label1()->text());
+    EXPECT_TRUE(audience->track().tile(0)->isVisible());
+    EXPECT_EQ(audience->settings().clock()->text(), operatorScreen().settings().clock()->text());
 
     // A wrong answer from the audience window marks the tile in both.
-    clickIn(*audience, audience->R_Label(1));
+    clickIn(*audience, audience->board().caption(1));
     EXPECT_EQ(driver->play().wrongTile(), 1);
-    EXPECT_EQ(audience->R_Shape(1)->borderColour(), operatorScreen().R_Shape(1)->borderColour());
-    EXPECT_NE(audience->R_Shape(1)->borderColour(), audience->R_Shape(2)->borderColour());
+    EXPECT_EQ(audience->board().frame(1)->borderColour(), operatorScreen().board().frame(1)->borderColour());
+    EXPECT_NE(audience->board().frame(1)->borderColour(), audience->board().frame(2)->borderColour());
     driver->play().endPause();
 
     // Keys typed at the audience window do nothing; at the operator's they answer.
@@ -134,25 +135,27 @@ TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
     EXPECT_TRUE(driver->play().tileFound(0));
     EXPECT_FALSE(audience->typedNumber()->isVisible());
     for (int tile = 1; tile < 6; ++tile) {
-        clickIn(tile % 2 ? *audience : operatorScreen(), (tile % 2 ? audience : &operatorScreen())->R_Label(tile));
-        EXPECT_EQ(audience->R_Label(tile)->text(), operatorScreen().R_Label(tile)->text()) << tile;
+        clickIn(tile % 2 ? *audience : operatorScreen(),
+                (tile % 2 ? audience : &operatorScreen())->board().caption(tile));
+        EXPECT_EQ(audience->board().caption(tile)->text(), operatorScreen().board().caption(tile)->text()) << tile;
     }
     ASSERT_EQ(driver->play().state(), GameState::Finish);
-    EXPECT_EQ(operatorScreen().teams().teams().total(0), driver->play().score()) << "credited once, not per window";
-    EXPECT_EQ(audience->teamTurn()->text(), "독수리 차례");
+    EXPECT_EQ(operatorScreen().session().teams().teams().total(0), driver->play().score())
+        << "credited once, not per window";
+    EXPECT_EQ(audience->classControls().teamTurn()->text(), "독수리 차례");
 
-    ASSERT_TRUE(operatorScreen().teams().showScoreboard());
-    EXPECT_TRUE(audience->scoreboard()->isVisible());
-    EXPECT_EQ(audience->scoreboard()->standings()[0].name, "사자");
+    ASSERT_TRUE(operatorScreen().session().teams().showScoreboard());
+    EXPECT_TRUE(audience->classControls().scoreboard()->isVisible());
+    EXPECT_EQ(audience->classControls().scoreboard()->standings()[0].name, "사자");
     // Either window closes it for both.
-    clickIn(*audience, audience->scoreboard());
-    EXPECT_FALSE(operatorScreen().scoreboard()->isVisible());
-    EXPECT_FALSE(audience->scoreboard()->isVisible());
+    clickIn(*audience, audience->classControls().scoreboard());
+    EXPECT_FALSE(operatorScreen().classControls().scoreboard()->isVisible());
+    EXPECT_FALSE(audience->classControls().scoreboard()->isVisible());
 }
 
 TEST_P(AudienceWindow, TheOperatorsMarkOfTheMatchingTileNeverReachesTheRoom)
 {
-    const QColor mark = operatorScreen().operatorMark()->borderColour();
+    const QColor mark = operatorScreen().operatorMark()->frame()->borderColour();
     GameScreen *audience = operatorScreen().openAudience();
     ASSERT_NE(audience, nullptr);
     driver->chooseQuestion(0);
@@ -163,12 +166,13 @@ TEST_P(AudienceWindow, TheOperatorsMarkOfTheMatchingTileNeverReachesTheRoom)
     ASSERT_EQ(driver->play().movingTile(), 3);
 
     // The operator sees the covered tile 3 marked; the room sees it covered like any other.
-    RoundedFrame *shown = operatorScreen().operatorMark();
+    RoundedFrame *shown = operatorScreen().operatorMark()->frame();
     ASSERT_TRUE(shown->isVisible());
-    EXPECT_EQ(shown->geometry(), operatorScreen().R_cmd(3)->geometry());
-    EXPECT_FALSE(audience->operatorMark()->isVisible());
+    EXPECT_EQ(shown->geometry(), operatorScreen().board().tile(3)->geometry());
+    EXPECT_EQ(audience->operatorMark(), nullptr) << "the room's window has no mark at all";
     const QImage operatorPixels = operatorScreen().grab().toImage();
-    const QRect tile(operatorScreen().R_cmd(3)->mapTo(&operatorScreen(), QPoint()), operatorScreen().R_cmd(3)->size());
+    const QRect tile(operatorScreen().board().tile(3)->mapTo(&operatorScreen(), QPoint()),
+                     operatorScreen().board().tile(3)->size());
     EXPECT_GT(pixelsOf(operatorPixels, mark, tile), 20);
     EXPECT_EQ(pixelsOf(operatorPixels, mark), pixelsOf(operatorPixels, mark, tile)) << "on that tile only";
     EXPECT_EQ(pixelsOf(audience->grab().toImage(), mark), 0);
@@ -177,7 +181,7 @@ TEST_P(AudienceWindow, TheOperatorsMarkOfTheMatchingTileNeverReachesTheRoom)
     driver->answer(3);
     driver->tickTrack();
     ASSERT_EQ(driver->play().movingTile(), 1);
-    EXPECT_EQ(shown->geometry(), operatorScreen().R_cmd(1)->geometry());
+    EXPECT_EQ(shown->geometry(), operatorScreen().board().tile(1)->geometry());
     operatorScreen().closeAudience();
     EXPECT_FALSE(shown->isVisible()) << "with no audience window the operator's screen may be the room's";
 }
@@ -196,7 +200,7 @@ TEST_P(AudienceWindow, ClosingItOrUnpluggingItsScreenLeavesTheGameAlone)
     EXPECT_EQ(operatorScreen().audience(), nullptr);
     EXPECT_TRUE(operatorScreen().isVisible());
     EXPECT_EQ(driver->play().state(), GameState::Ing);
-    EXPECT_TRUE(operatorScreen().Timer1()->isActive());
+    EXPECT_TRUE(operatorScreen().session().timer(PlayTimer::Clock).isActive());
     driver->tickClock();
     EXPECT_EQ(driver->play().timeLeft(), 59);
 
@@ -229,7 +233,7 @@ TEST(AudienceWindowOneScreen, ThereIsNoOtherScreenToOpenItOn)
     ScreenDriver driver(GameMode::Verse);
     EXPECT_FALSE(driver.screen().canOpenAudience());
     EXPECT_EQ(driver.screen().openAudience(), nullptr);
-    QMenu *menu = driver.screen().classMenu();
+    QMenu *menu = driver.screen().classControls().menu();
     int offered = 0;
     for (QAction *action : menu->actions()) {
         if (action->text() == "관객 화면 열기") {

@@ -3,9 +3,9 @@
 #include "game/ClassSwitch.h"
 #include "game/FillScreenToggle.h"
 #include "game/ScoreboardView.h"
-#include "game/TeamBoard.h"
 #include "game/TeamSetupDialog.h"
 #include "geometry/ScreenGeometry.h"
+#include "play/TeamBoard.h"
 #include "toolkit/PictureBox.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ bool overlap(const twips::Rect &a, const twips::Rect &b)
 // The action of a freshly built class menu, by its text (in a submenu too).
 QAction *menuAction(GameScreen &screen, const QString &text)
 {
-    QMenu *menu = screen.classMenu();
+    QMenu *menu = screen.classControls().menu();
     for (QAction *action : menu->findChildren<QAction *>())
         if (action->text() == text)
             return action;
@@ -78,12 +78,13 @@ TEST_P(ClassPlay, TheClassSwitchAndTheTeamLineCoverNothingOfTheDesign)
     EXPECT_FALSE(overlap(g.classSwitch, g.scoreboard));
     EXPECT_GE(g.teamTurn.top, 0);
     // And a click there reaches the switch, not the picture.
-    EXPECT_EQ(driver.widgetAt(driver.centreOf(screen().classSwitch())), screen().classSwitch());
+    EXPECT_EQ(driver.widgetAt(driver.centreOf(screen().classControls().classSwitch())),
+              screen().classControls().classSwitch());
 }
 
 TEST_P(ClassPlay, TeamsAreSetUpTakeTurnsAndAreCreditedOnTheScreen)
 {
-    EXPECT_FALSE(screen().teamTurn()->isVisible()) << "a single player sees the screen as ever";
+    EXPECT_FALSE(screen().classControls().teamTurn()->isVisible()) << "a single player sees the screen as ever";
     QAction *setUp = menuAction(screen(), "팀 나누기…");
     ASSERT_NE(setUp, nullptr);
     EXPECT_EQ(menuAction(screen(), "점수판 보기"), nullptr) << "no scoreboard without teams";
@@ -95,21 +96,21 @@ TEST_P(ClassPlay, TeamsAreSetUpTakeTurnsAndAreCreditedOnTheScreen)
     dialog->countBox()->setValue(3);
     dialog->nameField(0)->setText("사자");
     dialog->accept();
-    ASSERT_TRUE(screen().teams().on());
-    EXPECT_EQ(screen().teams().teams().count(), 3);
-    EXPECT_TRUE(screen().teamTurn()->isVisible());
-    EXPECT_EQ(screen().teamTurn()->text(), "사자 차례");
+    ASSERT_TRUE(screen().session().teams().on());
+    EXPECT_EQ(screen().session().teams().teams().count(), 3);
+    EXPECT_TRUE(screen().classControls().teamTurn()->isVisible());
+    EXPECT_EQ(screen().classControls().teamTurn()->text(), "사자 차례");
 
     playOneGame();
-    EXPECT_EQ(screen().teams().teams().total(0), driver.play().score());
-    EXPECT_EQ(screen().teamTurn()->text(), "2팀 차례");
+    EXPECT_EQ(screen().session().teams().teams().total(0), driver.play().score());
+    EXPECT_EQ(screen().classControls().teamTurn()->text(), "2팀 차례");
 
     // The operator picks the team before the next game.
     QAction *third = menuAction(screen(), "3팀");
     ASSERT_NE(third, nullptr);
     EXPECT_TRUE(third->isEnabled());
     third->trigger();
-    EXPECT_EQ(screen().teamTurn()->text(), "3팀 차례");
+    EXPECT_EQ(screen().classControls().teamTurn()->text(), "3팀 차례");
     driver.chooseQuestion(0);
     driver.start();
     EXPECT_FALSE(menuAction(screen(), "3팀")->isEnabled()) << "no change of turn during a game";
@@ -119,11 +120,11 @@ TEST_P(ClassPlay, TeamsAreSetUpTakeTurnsAndAreCreditedOnTheScreen)
 
 TEST_P(ClassPlay, TheScoreboardShowsHighestFirstAndClosesByClickOrEsc)
 {
-    screen().teams().setTeams({"사자", "독수리"});
+    screen().session().teams().setTeams({"사자", "독수리"});
     playOneGame(); // 사자 scores
     const int first = driver.play().score();
     menuAction(screen(), "점수판 보기")->trigger();
-    ScoreboardView *board = screen().scoreboard();
+    ScoreboardView *board = screen().classControls().scoreboard();
     ASSERT_TRUE(board->isVisible());
     ASSERT_EQ(board->standings().size(), 2u);
     EXPECT_EQ(board->standings()[0].name, "사자");
@@ -131,13 +132,13 @@ TEST_P(ClassPlay, TheScoreboardShowsHighestFirstAndClosesByClickOrEsc)
     EXPECT_EQ(ScoreboardView::lastGameMark(board->standings()[0]), QStringLiteral("(+%1)").arg(first));
     EXPECT_EQ(ScoreboardView::lastGameMark(board->standings()[1]), "");
     // It lies over the whole play area, the panels included.
-    EXPECT_EQ(driver.widgetAt(driver.centreOf(screen().Picture1())), board);
+    EXPECT_EQ(driver.widgetAt(driver.centreOf(screen().board().panel())), board);
 
     driver.click(board);
     EXPECT_FALSE(board->isVisible());
-    EXPECT_FALSE(screen().teams().scoreboardShown());
+    EXPECT_FALSE(screen().session().teams().scoreboardShown());
 
-    ASSERT_TRUE(screen().teams().showScoreboard());
+    ASSERT_TRUE(screen().session().teams().showScoreboard());
     driver.press(Qt::Key_Escape);
     EXPECT_FALSE(board->isVisible());
     EXPECT_FALSE(screen().fillsScreen());
@@ -145,17 +146,17 @@ TEST_P(ClassPlay, TheScoreboardShowsHighestFirstAndClosesByClickOrEsc)
 
 TEST_P(ClassPlay, ClearingTheTotalsAsksFirst)
 {
-    screen().teams().setTeams(Teams::defaultNames(2));
+    screen().session().teams().setTeams(Teams::defaultNames(2));
     playOneGame();
-    const int first = screen().teams().teams().total(0);
+    const int first = screen().session().teams().teams().total(0);
     ASSERT_NE(first, 0);
-    QMessageBox *ask = screen().askClearTotals();
+    QMessageBox *ask = screen().classControls().askClearTotals();
     ask->button(QMessageBox::No)->click();
-    EXPECT_EQ(screen().teams().teams().total(0), first);
-    ask = screen().askClearTotals();
+    EXPECT_EQ(screen().session().teams().teams().total(0), first);
+    ask = screen().classControls().askClearTotals();
     ask->button(QMessageBox::Yes)->click();
-    EXPECT_EQ(screen().teams().teams().total(0), 0);
-    EXPECT_EQ(screen().teamTurn()->text(), "1팀 차례");
+    EXPECT_EQ(screen().session().teams().teams().total(0), 0);
+    EXPECT_EQ(screen().classControls().teamTurn()->text(), "1팀 차례");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, ClassPlay, testing::Values(GameMode::Verse, GameMode::Name),

@@ -35,11 +35,13 @@ TEST(DoubleClick, ActsAsOneClickOnHotspotsBoxesPanelsAndTiles)
 {
     const std::vector<DoubleClickCase> cases{
         {"보기 opens the verse panel and leaves it open", GameMode::Name, [](ScreenDriver &d) { d.chooseQuestion(0); },
-         [](GameScreen &s) { return s.Label4(); }, [](ScreenDriver &d) { return d.screen().Picture4()->isVisible(); }},
+         [](GameScreen &s) { return s.hotspots().verse(); },
+         [](ScreenDriver &d) { return d.screen().versePanel().panel()->isVisible(); }},
         {"점수보기 shows the score and leaves it shown", GameMode::Name, finishGame,
-         [](GameScreen &s) { return s.Label7(); }, [](ScreenDriver &d) { return d.screen().Picture3()->isVisible(); }},
+         [](GameScreen &s) { return s.hotspots().score(); },
+         [](ScreenDriver &d) { return d.screen().scorePanel().panel()->isVisible(); }},
         {"a question box is chosen once", GameMode::Verse, [](ScreenDriver &) {},
-         [](GameScreen &s) { return s.GBox(0); },
+         [](GameScreen &s) { return s.hotspots().questionBox(0); },
          [](ScreenDriver &d) { return d.cues.played == QStringList{"\\box.wav"}; }},
         {"a wrong tile costs one point", GameMode::Verse,
          [](ScreenDriver &d) {
@@ -47,7 +49,7 @@ TEST(DoubleClick, ActsAsOneClickOnHotspotsBoxesPanelsAndTiles)
              d.drawTiles({0});
              d.start();
          },
-         [](GameScreen &s) { return s.R_Label(1); },
+         [](GameScreen &s) { return s.board().caption(1); },
          [](ScreenDriver &d) { return d.play().score() == -1 && d.cues.played.count("\\wrong.wav") == 1; }},
     };
     for (const DoubleClickCase &c : cases) {
@@ -58,7 +60,7 @@ TEST(DoubleClick, ActsAsOneClickOnHotspotsBoxesPanelsAndTiles)
         driver.cues.played.clear();
         // The pause after a wrong answer ends before the second press, so that only
         // the double-click itself can refuse it.
-        QObject::connect(&driver.play(), &GamePlay::tileAnswered, [&driver] { driver.screen().Timer3_Timer(); });
+        QObject::connect(&driver.play(), &GamePlay::tileAnswered, [&driver] { driver.screen().play().endPause(); });
         driver.doubleClick(c.control(driver.screen()));
         EXPECT_TRUE(c.clickedOnce(driver)) << c.name;
     }

@@ -1,6 +1,6 @@
 #include "QtPrinting.h"
 #include "ScreenDriver.h"
-#include "game/TileNumberEntry.h"
+#include "play/TileNumberEntry.h"
 #include "toolkit/PictureBox.h"
 
 #include <QComboBox>
@@ -69,11 +69,11 @@ TEST_F(KeyboardGame, ATypedNumberAndEnterAnswerThatTileAsAClickDoes)
     driver.type("12");
     EXPECT_TRUE(numberShown());
     EXPECT_EQ(screen().typedNumber()->text(), "12");
-    EXPECT_TRUE(screen().typedNumberTimer()->isActive());
+    EXPECT_TRUE(screen().session().typedNumberTimer().isActive());
     EXPECT_FALSE(play().tileFound(11)) << "nothing is answered before Enter";
     driver.press(Qt::Key_Return);
     EXPECT_TRUE(play().tileFound(11));
-    EXPECT_EQ(screen().R_Label(11)->text(), "책");
+    EXPECT_EQ(screen().board().caption(11)->text(), "책");
     EXPECT_EQ(play().score(), 1);
     EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
     EXPECT_FALSE(numberShown());
@@ -84,13 +84,13 @@ TEST_F(KeyboardGame, ATypedNumberAndEnterAnswerThatTileAsAClickDoes)
     driver.press(Qt::Key_Enter);
     EXPECT_EQ(play().score(), 0);
     EXPECT_EQ(play().wrongTile(), 2);
-    EXPECT_TRUE(screen().Timer3()->isActive());
+    EXPECT_TRUE(screen().session().timer(PlayTimer::Pause).isActive());
     // During the pause a typed answer is refused like a click.
     driver.type("5");
     driver.press(Qt::Key_Return);
     EXPECT_FALSE(play().tileFound(4));
     EXPECT_EQ(play().score(), 0);
-    screen().Timer3_Timer();
+    screen().play().endPause();
     driver.type("5");
     driver.press(Qt::Key_Return);
     EXPECT_TRUE(play().tileFound(4));
@@ -126,10 +126,10 @@ TEST_F(KeyboardGame, ANumberIsTypedOnlyDuringAGameAndEscOrAPauseDropsIt)
 
     // A pause of three seconds drops it as well (the timer comes due by hand).
     driver.type("3");
-    ASSERT_TRUE(screen().typedNumberTimer()->isActive());
-    EXPECT_EQ(screen().typedNumberTimer()->interval(), 3000);
-    EXPECT_TRUE(screen().typedNumberTimer()->isSingleShot());
-    ASSERT_TRUE(QMetaObject::invokeMethod(screen().typedNumberTimer(), "timeout"));
+    ASSERT_TRUE(screen().session().typedNumberTimer().isActive());
+    EXPECT_EQ(screen().session().typedNumberTimer().interval(), 3000);
+    EXPECT_TRUE(screen().session().typedNumberTimer().isSingleShot());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&screen().session().typedNumberTimer(), "timeout"));
     EXPECT_FALSE(numberShown());
     driver.press(Qt::Key_Return);
     EXPECT_FALSE(play().tileFound(2));
@@ -151,7 +151,7 @@ TEST(Clicker, StartsAReadyGameAndShowsAFinishedScoreOnly)
         EXPECT_EQ(play.state(), GameState::Ready);
         driver.press(forward);
         ASSERT_EQ(play.state(), GameState::Ing);
-        EXPECT_TRUE(driver.screen().Timer1()->isActive());
+        EXPECT_TRUE(driver.screen().session().timer(PlayTimer::Clock).isActive());
 
         // Stray presses during a game change nothing.
         const QStringList cues = driver.cues.played;
@@ -165,32 +165,32 @@ TEST(Clicker, StartsAReadyGameAndShowsAFinishedScoreOnly)
         while (play.state() == GameState::Ing)
             driver.tickClock();
         driver.press(forward);
-        EXPECT_TRUE(driver.screen().Picture3()->isVisible());
+        EXPECT_TRUE(driver.screen().scorePanel().panel()->isVisible());
         driver.press(forward);
-        EXPECT_TRUE(driver.screen().Picture3()->isVisible());
+        EXPECT_TRUE(driver.screen().scorePanel().panel()->isVisible());
         driver.press(back);
-        EXPECT_FALSE(driver.screen().Picture3()->isVisible());
+        EXPECT_FALSE(driver.screen().scorePanel().panel()->isVisible());
         EXPECT_EQ(play.state(), GameState::Finish) << "back never leaves the game";
 
         // Back closes the verse panel as well.
-        driver.click(driver.screen().Label4());
-        ASSERT_TRUE(driver.screen().Picture4()->isVisible());
+        driver.click(driver.screen().hotspots().verse());
+        ASSERT_TRUE(driver.screen().versePanel().panel()->isVisible());
         driver.press(back);
-        EXPECT_FALSE(driver.screen().Picture4()->isVisible());
+        EXPECT_FALSE(driver.screen().versePanel().panel()->isVisible());
     }
 }
 
 TEST_F(KeyboardGame, TheSpeedListKeepsItsTypingAndLosesTheFocusToAnyClick)
 {
-    QComboBox *speed = screen().Combo1();
+    QComboBox *speed = screen().settings().speedList();
     EXPECT_FALSE(speed->hasFocus()) << "the screen opens without a text cursor";
     startWithTile(2);
 
     const std::vector<std::pair<const char *, QWidget *>> clicks{
-        {"a board tile", screen().R_Label(5)},
-        {"a hotspot", screen().Label4()},
-        {"the verse panel", screen().Label8()},
-        {"the board panel", screen().Picture1()},
+        {"a board tile", screen().board().caption(5)},
+        {"a hotspot", screen().hotspots().verse()},
+        {"the verse panel", screen().versePanel().cover()},
+        {"the board panel", screen().board().panel()},
     };
     for (const auto &[name, control] : clicks) {
         driver.click(speed->lineEdit());
@@ -216,6 +216,6 @@ TEST_F(KeyboardGame, TheSpeedListKeepsItsTypingAndLosesTheFocusToAnyClick)
     while (play().state() == GameState::Ing)
         driver.tickClock();
     driver.press(Qt::Key_PageDown);
-    EXPECT_TRUE(screen().Picture3()->isVisible()) << "the clicker works while the list has the focus";
+    EXPECT_TRUE(screen().scorePanel().panel()->isVisible()) << "the clicker works while the list has the focus";
     EXPECT_EQ(speed->currentIndex(), 1);
 }

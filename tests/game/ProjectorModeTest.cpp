@@ -87,8 +87,8 @@ class ProjectorMode : public testing::TestWithParam<ProjectorCase> {
     // Every answer line shows its whole text at the scale (name labels follow their text).
     void expectWholeAnswerLines()
     {
-        for (int j = 0; j < screen().Label2Count(); ++j) {
-            const QLabel *line = screen().Label2(j);
+        for (int j = 0; j < screen().versePanel().lineCount(); ++j) {
+            const QLabel *line = screen().versePanel().line(j);
             EXPECT_EQ(line->font().pixelSize(), twips::pointsToPixelSize(21.75, scale()));
             if (!line->text().isEmpty()) {
                 EXPECT_GE(line->width(), line->sizeHint().width()) << line->text().toStdString();
@@ -121,7 +121,7 @@ TEST_P(ProjectorMode, TheStageIsScaledUniformlyAndCentred)
     // The spare bands are dark.
     EXPECT_EQ(screen().palette().color(QPalette::Window), FormWindow::bandColour());
     // The panels are still centred in the design, in twips.
-    EXPECT_EQ(screen().layout().rectOf(screen().Picture3()).left, (15360 - g.scorePanelWidth) / 2);
+    EXPECT_EQ(screen().layout().rectOf(screen().scorePanel().panel()).left, (15360 - g.scorePanelWidth) / 2);
 }
 
 TEST_P(ProjectorMode, ClicksAtScaledPointsReachHotspotsTilesAndPanels)
@@ -130,12 +130,17 @@ TEST_P(ProjectorMode, ClicksAtScaledPointsReachHotspotsTilesAndPanels)
     ASSERT_NE(scale(), 1.0);
     // Every hotspot, box and button lies under the scaled centre of its design rectangle.
     const std::vector<std::pair<const QWidget *, twips::Rect>> hotspots{
-        {screen().Command1(), g.start},         {screen().Command2(), g.end},
-        {screen().Label4(), g.showVerse},       {screen().Label7(), g.showScore},
-        {screen().Label9(), g.maker},           {screen().Command3(), g.lengthUp},
-        {screen().Command4(), g.lengthDown},    {screen().fillScreenToggle(), g.fillScreenToggle},
-        {screen().GBox(0), g.questionBoxes[0]}, {screen().GBox(4), g.questionBoxes[4]},
-        {screen().GBox(9), g.questionBoxes[9]},
+        {screen().hotspots().start(), g.start},
+        {screen().hotspots().end(), g.end},
+        {screen().hotspots().verse(), g.showVerse},
+        {screen().hotspots().score(), g.showScore},
+        {screen().hotspots().makerLink(), g.maker},
+        {screen().settings().longer(), g.lengthUp},
+        {screen().settings().shorter(), g.lengthDown},
+        {screen().projector().toggle(), g.fillScreenToggle},
+        {screen().hotspots().questionBox(0), g.questionBoxes[0]},
+        {screen().hotspots().questionBox(4), g.questionBoxes[4]},
+        {screen().hotspots().questionBox(9), g.questionBoxes[9]},
     };
     for (const auto &[control, rect] : hotspots) {
         EXPECT_EQ(driver.widgetAt(centreOf(rect)), control) << control->metaObject()->className();
@@ -143,13 +148,13 @@ TEST_P(ProjectorMode, ClicksAtScaledPointsReachHotspotsTilesAndPanels)
         EXPECT_EQ(driver.widgetAt(windowPoint(rect.left + rect.width - 60, rect.top + rect.height - 60)), control);
     }
     const QWidget *speed = driver.widgetAt(centreOf(g.speedList));
-    EXPECT_TRUE(speed == screen().Combo1() || screen().Combo1()->isAncestorOf(speed));
+    EXPECT_TRUE(speed == screen().settings().speedList() || screen().settings().speedList()->isAncestorOf(speed));
 
     // A question box chooses its question; the board's tiles lie where the board puts them.
     driver.clickAt(centreOf(g.questionBoxes[0]));
     ASSERT_EQ(driver.play().state(), GameState::Ready);
     for (int i = 0; i < driver.play().tileCount(); ++i)
-        EXPECT_EQ(driver.widgetAt(boardTileCentre(i)), screen().R_Label(i)) << "tile " << i;
+        EXPECT_EQ(driver.widgetAt(boardTileCentre(i)), screen().board().caption(i)) << "tile " << i;
 
     // START, then the answer at the scaled place of the moving tile's own board tile.
     driver.drawTiles({2, 0});
@@ -162,17 +167,17 @@ TEST_P(ProjectorMode, ClicksAtScaledPointsReachHotspotsTilesAndPanels)
 
     // The verse panel opens at 성경보기 / 보기 and closes at a click in its middle.
     driver.clickAt(centreOf(g.showVerse));
-    ASSERT_TRUE(screen().Picture4()->isVisible());
+    ASSERT_TRUE(screen().versePanel().panel()->isVisible());
     driver.clickAt(windowPoint(15360 / 2.0 + 1000, 11520 / 2.0 + 2000));
-    EXPECT_FALSE(screen().Picture4()->isVisible());
+    EXPECT_FALSE(screen().versePanel().panel()->isVisible());
 
     // After the time-out the score panel opens at 점수보기 and closes at a click on it.
     driver.tickClock(61);
     ASSERT_EQ(driver.play().state(), GameState::Finish);
     driver.clickAt(centreOf(g.showScore));
-    ASSERT_TRUE(screen().Picture3()->isVisible());
+    ASSERT_TRUE(screen().scorePanel().panel()->isVisible());
     driver.clickAt(windowPoint(15360 / 2.0 - 3000, 11520 / 2.0 + 3000));
-    EXPECT_FALSE(screen().Picture3()->isVisible());
+    EXPECT_FALSE(screen().scorePanel().panel()->isVisible());
 }
 
 TEST_P(ProjectorMode, TilesAndTextsAreLaidOutAtTheScale)
@@ -184,13 +189,13 @@ TEST_P(ProjectorMode, TilesAndTextsAreLaidOutAtTheScale)
     ASSERT_FALSE(tiles.empty());
     for (const BoardTile &tile : tiles) {
         const QRect expected(px(tile.left, s), px(tile.top, s), px(tile.width, s), px(tileLaying::kTileHeight, s));
-        EXPECT_EQ(screen().R_cmd(tile.index)->geometry(), expected) << "tile " << tile.index;
-        EXPECT_EQ(screen().R_Label(tile.index)->font().pixelSize(), twips::pointsToPixelSize(28, s));
+        EXPECT_EQ(screen().board().tile(tile.index)->geometry(), expected) << "tile " << tile.index;
+        EXPECT_EQ(screen().board().caption(tile.index)->font().pixelSize(), twips::pointsToPixelSize(28, s));
     }
-    EXPECT_EQ(screen().Label1()->font().pixelSize(), twips::pointsToPixelSize(36, s));
-    EXPECT_EQ(screen().Combo1()->font().pixelSize(), twips::pointsToPixelSize(14.25, s));
-    EXPECT_EQ(screen().Combo1()->geometry(), QRect(px(g.speedList.left, s), px(g.speedList.top, s),
-                                                   px(g.speedList.width, s), px(g.speedList.height, s)));
+    EXPECT_EQ(screen().settings().clock()->font().pixelSize(), twips::pointsToPixelSize(36, s));
+    EXPECT_EQ(screen().settings().speedList()->font().pixelSize(), twips::pointsToPixelSize(14.25, s));
+    EXPECT_EQ(screen().settings().speedList()->geometry(), QRect(px(g.speedList.left, s), px(g.speedList.top, s),
+                                                                 px(g.speedList.width, s), px(g.speedList.height, s)));
 
     // The moving tile: its width from the board, its place from the track's twips.
     driver.start();
@@ -199,9 +204,9 @@ TEST_P(ProjectorMode, TilesAndTextsAreLaidOutAtTheScale)
     const TilePosition at = driver.play().movingPosition();
     const QRect expected(px(at.left, s), px(at.top, s), px(tiles[static_cast<std::size_t>(moving)].width, s),
                          px(g.movingTileHeights[static_cast<std::size_t>(moving)], s));
-    EXPECT_EQ(screen().G_cmd(moving)->geometry(), expected);
+    EXPECT_EQ(screen().track().tile(moving)->geometry(), expected);
 
-    driver.click(screen().Label4());
+    driver.click(screen().hotspots().verse());
     expectWholeAnswerLines();
 }
 
@@ -221,17 +226,17 @@ TEST_P(ProjectorMode, SwitchingDuringAGameKeepsTheClockAndTheMovingTile)
     EXPECT_EQ(play.timeLeft(), timeLeft);
     EXPECT_EQ(play.currentTile(), tile);
     EXPECT_EQ(play.movingPosition(), at);
-    EXPECT_TRUE(screen().Timer1()->isActive());
-    EXPECT_TRUE(screen().Timer2()->isActive());
-    EXPECT_TRUE(screen().G_cmd(tile)->isVisible());
-    EXPECT_EQ(screen().G_cmd(tile)->pos(), QPoint(px(at.left, scale()), px(at.top, scale())));
+    EXPECT_TRUE(screen().session().timer(PlayTimer::Clock).isActive());
+    EXPECT_TRUE(screen().session().timer(PlayTimer::Track).isActive());
+    EXPECT_TRUE(screen().track().tile(tile)->isVisible());
+    EXPECT_EQ(screen().track().tile(tile)->pos(), QPoint(px(at.left, scale()), px(at.top, scale())));
     expectWholeAnswerLines();
 
     // The tile goes on by the same twips step at the new scale, and the clock on.
     driver.tickTrack();
     const TilePosition next = play.movingPosition();
     EXPECT_NE(next, at);
-    EXPECT_EQ(screen().G_cmd(tile)->pos(), QPoint(px(next.left, scale()), px(next.top, scale())));
+    EXPECT_EQ(screen().track().tile(tile)->pos(), QPoint(px(next.left, scale()), px(next.top, scale())));
     driver.tickClock();
     EXPECT_EQ(play.timeLeft(), timeLeft - 1);
 
@@ -244,9 +249,9 @@ TEST_P(ProjectorMode, SwitchingDuringAGameKeepsTheClockAndTheMovingTile)
     EXPECT_EQ(screen().size(), QSize(1024, 768));
     EXPECT_EQ(play.movingPosition(), next);
     EXPECT_EQ(play.currentTile(), tile);
-    EXPECT_EQ(screen().G_cmd(tile)->pos(), QPoint(px(next.left, 1), px(next.top, 1)));
-    EXPECT_TRUE(screen().Timer1()->isActive());
-    EXPECT_TRUE(screen().Timer2()->isActive());
+    EXPECT_EQ(screen().track().tile(tile)->pos(), QPoint(px(next.left, 1), px(next.top, 1)));
+    EXPECT_TRUE(screen().session().timer(PlayTimer::Clock).isActive());
+    EXPECT_TRUE(screen().session().timer(PlayTimer::Track).isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, ProjectorMode,
@@ -257,10 +262,10 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, ProjectorMode,
                          caseName);
 
 namespace {
-class ProjectorSwitch : public testing::TestWithParam<GameMode> {};
+class ProjectorCornerSwitch : public testing::TestWithParam<GameMode> {};
 } // namespace
 
-TEST_P(ProjectorSwitch, F11AndTheCornerSwitchFillTheScreenAndEscLeavesIt)
+TEST_P(ProjectorCornerSwitch, F11AndTheCornerSwitchFillTheScreenAndEscLeavesIt)
 {
     ScreenDriver driver(GetParam());
     GameScreen &screen = driver.screen();
@@ -268,21 +273,21 @@ TEST_P(ProjectorSwitch, F11AndTheCornerSwitchFillTheScreenAndEscLeavesIt)
 
     QTest::keyClick(&screen, Qt::Key_F11);
     EXPECT_TRUE(screen.fillsScreen());
-    EXPECT_TRUE(screen.fillScreenToggle()->filling());
+    EXPECT_TRUE(screen.projector().toggle()->filling());
     EXPECT_TRUE(screen.isFullScreen());
     QTest::keyClick(&screen, Qt::Key_F11);
     EXPECT_FALSE(screen.fillsScreen());
 
     // The corner switch, clicked where it lies, in both directions.
-    driver.click(screen.fillScreenToggle());
+    driver.click(screen.projector().toggle());
     EXPECT_TRUE(screen.fillsScreen());
     QCoreApplication::processEvents();
-    driver.click(screen.fillScreenToggle());
+    driver.click(screen.projector().toggle());
     EXPECT_FALSE(screen.fillsScreen());
-    EXPECT_FALSE(screen.fillScreenToggle()->filling());
+    EXPECT_FALSE(screen.projector().toggle()->filling());
 
     // Esc leaves full screen and does nothing in a window.
-    driver.click(screen.fillScreenToggle());
+    driver.click(screen.projector().toggle());
     ASSERT_TRUE(screen.fillsScreen());
     QTest::keyClick(&screen, Qt::Key_Escape);
     EXPECT_FALSE(screen.fillsScreen());
@@ -293,7 +298,7 @@ TEST_P(ProjectorSwitch, F11AndTheCornerSwitchFillTheScreenAndEscLeavesIt)
     EXPECT_EQ(screen.stage()->geometry(), QRect(0, 0, 1024, 768));
 }
 
-TEST_P(ProjectorSwitch, TheCornerSwitchCoversNothingOfTheDesign)
+TEST_P(ProjectorCornerSwitch, TheCornerSwitchCoversNothingOfTheDesign)
 {
     const ScreenGeometry &g = geometryOf(GetParam());
     const twips::Rect toggle = g.fillScreenToggle;
@@ -314,7 +319,7 @@ TEST_P(ProjectorSwitch, TheCornerSwitchCoversNothingOfTheDesign)
     EXPECT_GE(toggle.top, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScreens, ProjectorSwitch, testing::Values(GameMode::Verse, GameMode::Name),
+INSTANTIATE_TEST_SUITE_P(BothScreens, ProjectorCornerSwitch, testing::Values(GameMode::Verse, GameMode::Name),
                          [](const auto &info) { return info.param == GameMode::Verse ? "Verse" : "Name"; });
 
 TEST(ProjectorFrames, BoardTileFramesStayWholeAtEveryScale)
@@ -328,8 +333,8 @@ TEST(ProjectorFrames, BoardTileFramesStayWholeAtEveryScale)
             driver.screen().layout().setScale(scale);
             for (int i = 0; i < driver.play().tileCount(); ++i) {
                 // The frame reaches the tile's right and bottom edges but not past them.
-                const QRect frame = driver.screen().R_Shape(i)->geometry();
-                const QSize tile = driver.screen().R_cmd(i)->size();
+                const QRect frame = driver.screen().board().frame(i)->geometry();
+                const QSize tile = driver.screen().board().tile(i)->size();
                 EXPECT_EQ(frame.right(), tile.width() - 1) << "tile " << i << " at " << scale;
                 EXPECT_EQ(frame.bottom(), tile.height() - 1) << "tile " << i << " at " << scale;
             }

@@ -3,15 +3,12 @@
 #include <QTest>
 #include <deque>
 
-ScreenDriver::ScreenDriver(GameMode mode) : m_screen(std::make_unique<GameScreen>(mode, globals, cues))
+ScreenDriver::ScreenDriver(GameMode mode)
+    : m_session(mode, globals, cues), m_screen(std::make_unique<GameScreen>(m_session, ScreenRole::Operator))
 {
-    // The tests tick by hand: the screen's timers keep running or stopped as the
-    // play says, but never come due.
+    // The shake of a wrong tile is stepped by hand too.
     constexpr int kNever = 24 * 60 * 60 * 1000;
-    m_screen->Timer1()->setInterval(kNever);
-    m_screen->Timer2()->setInterval(kNever);
-    m_screen->Timer3()->setInterval(kNever);
-    m_screen->shakeTimer()->setInterval(kNever);
+    m_screen->board().shakeTimer().setInterval(kNever);
     m_screen->showForm();
     play().setRandom(seededRandom(7));
 }
@@ -62,13 +59,13 @@ void ScreenDriver::type(const QString &digits)
 void ScreenDriver::tickClock(int ticks)
 {
     for (int i = 0; i < ticks; ++i)
-        m_screen->Timer1_Timer();
+        play().tickClock();
 }
 
 void ScreenDriver::tickTrack(int ticks)
 {
     for (int i = 0; i < ticks; ++i)
-        m_screen->Timer2_Timer();
+        play().tickTrack();
 }
 
 void ScreenDriver::drawTiles(std::vector<int> tiles)

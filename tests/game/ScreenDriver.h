@@ -1,7 +1,18 @@
 #pragma once
 
+#include "DrivenSession.h"
 #include "data/QuizGlobals.h"
+#include "game/BoardView.h"
+#include "game/ClassControls.h"
 #include "game/GameScreen.h"
+#include "game/Hotspots.h"
+#include "game/OperatorMark.h"
+#include "game/ProjectorSwitch.h"
+#include "game/ScorePanel.h"
+#include "game/SettingsStrip.h"
+#include "game/TrackView.h"
+#include "game/TypedNumberView.h"
+#include "game/VersePanel.h"
 #include "play/CueSink.h"
 #include "services/CuePlayer.h"
 #include "toolkit/ClickLabel.h"
@@ -18,15 +29,16 @@ class RecordingCues : public CueSink {
 };
 
 // A shown game screen driven as a person would: clicks land at window points and
-// reach whatever control lies on top there. The screen's own timers never fire;
-// the tests call the tick handlers instead.
+// reach whatever control lies on top there. The session's timers never fire; the
+// tests tick the play instead.
 class ScreenDriver {
   public:
     explicit ScreenDriver(GameMode mode);
     ~ScreenDriver();
 
     GameScreen &screen() { return *m_screen; }
-    GamePlay &play() { return m_screen->play(); }
+    GameSession &session() { return m_session; }
+    GamePlay &play() { return m_session.play(); }
 
     // A window point (pixels) from design twips.
     QPoint pointAt(double leftTwips, double topTwips) const;
@@ -41,9 +53,9 @@ class ScreenDriver {
     void press(Qt::Key key);
     void type(const QString &digits);
 
-    void chooseQuestion(int box) { click(m_screen->GBox(box)); }
-    void start() { click(m_screen->Command1()); }
-    void answer(int tile) { click(m_screen->R_Label(tile)); }
+    void chooseQuestion(int box) { click(m_screen->hotspots().questionBox(box)); }
+    void start() { click(m_screen->hotspots().start()); }
+    void answer(int tile) { click(m_screen->board().caption(tile)); }
     void tickClock(int ticks = 1);
     void tickTrack(int ticks = 1);
 
@@ -57,5 +69,6 @@ class ScreenDriver {
     RecordingCues cues;
 
   private:
+    DrivenSession m_session;
     std::unique_ptr<GameScreen> m_screen;
 };

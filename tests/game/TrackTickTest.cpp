@@ -71,15 +71,15 @@ TEST_P(TrackTick, TicksCreateNoWidgetAndRepaintOnlyAroundTheMovingTile)
     // Only the track is painted, and only around the moving tile: a moved tile is
     // carried over as it is and the strip it left is filled in.
     const int tile = driver.play().currentTile();
-    const QSize tileSize = screen.G_cmd(tile)->size();
+    const QSize tileSize = screen.track().tile(tile)->size();
     EXPECT_FALSE(watch.paints.empty());
     EXPECT_LE(watch.largestPaintedArea, tileSize.width() * tileSize.height());
     for (const auto &[widget, count] : watch.paints) {
-        const bool onTrack = widget == screen.Picture2() || screen.Picture2()->isAncestorOf(widget);
+        const bool onTrack = widget == screen.track().panel() || screen.track().panel()->isAncestorOf(widget);
         EXPECT_TRUE(onTrack) << widget->metaObject()->className() << " painted " << count << " times";
         for (int other = 0; other < 50; ++other) {
             if (other != tile) {
-                EXPECT_FALSE(widget == screen.G_cmd(other) || screen.G_cmd(other)->isAncestorOf(widget));
+                EXPECT_FALSE(widget == screen.track().tile(other) || screen.track().tile(other)->isAncestorOf(widget));
             }
         }
     }

@@ -103,40 +103,40 @@ TEST_P(WrongAnswerMark, TheClickedTileIsMarkedForThePauseWithItsCaptionUntouched
     startGame();
     const int wrong = wrongTile();
     ASSERT_GE(wrong, 0);
-    PictureBox *tile = screen().R_cmd(wrong);
+    PictureBox *tile = screen().board().tile(wrong);
     const QRect placed = tile->geometry();
-    const QRect captionPlace = screen().R_Label(wrong)->geometry();
-    const QFont captionFont = screen().R_Label(wrong)->font();
+    const QRect captionPlace = screen().board().caption(wrong)->geometry();
+    const QFont captionFont = screen().board().caption(wrong)->font();
     const FrameSeen before = frameOf(tile);
     EXPECT_LE(before.thickness, 1);
     EXPECT_EQ(before.red, 0);
 
     driver.answer(wrong);
     ASSERT_EQ(driver.cues.played.last(), "\\wrong.wav");
-    ASSERT_TRUE(screen().Timer3()->isActive());
+    ASSERT_TRUE(screen().session().timer(PlayTimer::Pause).isActive());
     // A thick frame (seen without its colour too) in red; the caption as it was.
     const FrameSeen marked = frameOf(tile);
     EXPECT_GE(marked.thickness, 4);
     EXPECT_GE(marked.red, 4);
-    EXPECT_EQ(screen().R_Label(wrong)->text(), QString::number(wrong + 1));
-    EXPECT_EQ(screen().R_Label(wrong)->geometry(), captionPlace);
-    EXPECT_EQ(screen().R_Label(wrong)->font(), captionFont);
+    EXPECT_EQ(screen().board().caption(wrong)->text(), QString::number(wrong + 1));
+    EXPECT_EQ(screen().board().caption(wrong)->geometry(), captionPlace);
+    EXPECT_EQ(screen().board().caption(wrong)->font(), captionFont);
     // No other tile is marked.
     for (int i = 0; i < play().tileCount(); ++i) {
         if (i != wrong) {
-            EXPECT_EQ(frameOf(screen().R_cmd(i)).red, 0) << "tile " << i;
+            EXPECT_EQ(frameOf(screen().board().tile(i)).red, 0) << "tile " << i;
         }
     }
 
     // The shake: the tile moves sideways on its own timer's ticks and comes back.
-    ASSERT_TRUE(screen().shakeTimer()->isActive());
+    ASSERT_TRUE(screen().board().shakeTimer().isActive());
     std::set<int> lefts;
-    for (int step = 0; step < 50 && screen().shakeTimer()->isActive(); ++step) {
-        screen().shakeTick();
+    for (int step = 0; step < 50 && screen().board().shakeTimer().isActive(); ++step) {
+        screen().board().shakeStep();
         lefts.insert(tile->x());
         EXPECT_EQ(tile->y(), placed.y());
     }
-    EXPECT_FALSE(screen().shakeTimer()->isActive());
+    EXPECT_FALSE(screen().board().shakeTimer().isActive());
     EXPECT_GT(lefts.size(), 2u);
     EXPECT_LT(*lefts.begin(), placed.x());
     EXPECT_GT(*lefts.rbegin(), placed.x());
@@ -144,14 +144,14 @@ TEST_P(WrongAnswerMark, TheClickedTileIsMarkedForThePauseWithItsCaptionUntouched
     EXPECT_GE(frameOf(tile).red, 4) << "the mark lasts as long as the pause";
 
     // The pause's end takes the mark away, and the tile takes answers again.
-    screen().Timer3_Timer();
+    screen().play().endPause();
     EXPECT_EQ(frameOf(tile).red, 0);
     EXPECT_LE(frameOf(tile).thickness, 1);
     EXPECT_EQ(tile->geometry(), placed);
-    EXPECT_EQ(screen().R_Label(wrong)->text(), QString::number(wrong + 1));
+    EXPECT_EQ(screen().board().caption(wrong)->text(), QString::number(wrong + 1));
     driver.answerMovingTile();
     EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
-    EXPECT_EQ(frameOf(screen().R_cmd(play().lastClicked())).red, 0);
+    EXPECT_EQ(frameOf(screen().board().tile(play().lastClicked())).red, 0);
 }
 
 TEST_P(WrongAnswerMark, ANewQuestionDuringThePauseClearsTheMark)
@@ -160,17 +160,17 @@ TEST_P(WrongAnswerMark, ANewQuestionDuringThePauseClearsTheMark)
     driver.tickClock(60);
     const int wrong = wrongTile();
     driver.answer(wrong);
-    screen().shakeTick(); // caught mid-shake
-    driver.tickClock();   // the time runs out within the pause: the mark stays
+    screen().board().shakeStep(); // caught mid-shake
+    driver.tickClock();           // the time runs out within the pause: the mark stays
     ASSERT_EQ(play().state(), GameState::Finish);
-    EXPECT_GE(frameOf(screen().R_cmd(wrong)).red, 4);
+    EXPECT_GE(frameOf(screen().board().tile(wrong)).red, 4);
 
     driver.chooseQuestion(0);
-    EXPECT_FALSE(screen().shakeTimer()->isActive());
+    EXPECT_FALSE(screen().board().shakeTimer().isActive());
     const BoardTile &laid = play().board().tiles.at(static_cast<std::size_t>(wrong));
-    EXPECT_EQ(screen().layout().rectOf(screen().R_cmd(wrong)).left, laid.left) << "no shake offset is left over";
+    EXPECT_EQ(screen().layout().rectOf(screen().board().tile(wrong)).left, laid.left) << "no shake offset is left over";
     for (int i = 0; i < play().tileCount(); ++i) {
-        EXPECT_EQ(frameOf(screen().R_cmd(i)).red, 0) << "tile " << i;
+        EXPECT_EQ(frameOf(screen().board().tile(i)).red, 0) << "tile " << i;
     }
 }
 
@@ -180,10 +180,10 @@ TEST_P(WrongAnswerMark, TheMarkScalesWithTheWindow)
     const int wrong = wrongTile();
     driver.answer(wrong);
     screen().layout().setScale(1.40625);
-    const FrameSeen marked = frameOf(screen().R_cmd(wrong));
+    const FrameSeen marked = frameOf(screen().board().tile(wrong));
     EXPECT_GE(marked.red, 5) << "4 pixels at scale 1 are about 6 at 1.40625";
-    screen().Timer3_Timer();
-    EXPECT_EQ(frameOf(screen().R_cmd(wrong)).red, 0);
+    screen().play().endPause();
+    EXPECT_EQ(frameOf(screen().board().tile(wrong)).red, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, WrongAnswerMark, testing::Values(GameMode::Verse, GameMode::Name),

@@ -1,12 +1,13 @@
+#include "FirstCoveredDraw.h"
 #include "data/QuizGlobals.h"
 #include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
-#include "play/PlayTimers.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -23,12 +24,7 @@ struct FiveTileGame {
     FiveTileGame() : play(modeRules(GameMode::Verse), globals, cues)
     {
         globals.verseTable[0] = {"가 나", "책", "1", "2"};
-        play.setRandom([this] {
-            int covered = 0;
-            while (play.tileFound(covered))
-                ++covered;
-            return (covered + 0.5) / play.tileCount();
-        });
+        play.setRandom(firstCoveredDraw(play));
         play.reset();
     }
     void chooseAndStart()
@@ -97,20 +93,21 @@ TEST(PlaySignals, AnswersAreAnnouncedOnlyWhenTaken)
 {
     FiveTileGame game;
     QSignalSpy answered(&game.play, &GamePlay::tileAnswered);
-    QSignalSpy changed(&game.play, &GamePlay::changed);
+    QSignalSpy state(&game.play, &GamePlay::stateChanged);
+    QSignalSpy timers(&game.play, &GamePlay::timerStarted);
 
-    game.play.answer(0);
+    EXPECT_EQ(game.play.answer(0), AnswerOutcome::NotTaken);
     EXPECT_TRUE(answered.isEmpty()) << "no game yet";
     EXPECT_FALSE(game.play.start()) << "no question chosen";
-    EXPECT_TRUE(changed.isEmpty()) << "an intent not taken signals nothing";
+    EXPECT_TRUE(state.isEmpty() && timers.isEmpty()) << "an intent not taken signals nothing";
 
     game.chooseAndStart();
     ASSERT_EQ(game.play.currentTile(), 0);
-    game.play.answer(2);
-    game.play.answer(3); // during the pause after the wrong answer
+    EXPECT_EQ(game.play.answer(2), AnswerOutcome::Wrong);
+    EXPECT_EQ(game.play.answer(3), AnswerOutcome::NotTaken) << "during the pause after the wrong answer";
     game.play.endPause();
-    game.play.answer(0);
-    game.play.answer(0); // already found
+    EXPECT_EQ(game.play.answer(0), AnswerOutcome::Right);
+    EXPECT_EQ(game.play.answer(0), AnswerOutcome::NotTaken) << "already found";
     ASSERT_EQ(answered.size(), 2);
     EXPECT_EQ(answered.at(0), (QVariantList{2, false}));
     EXPECT_EQ(answered.at(1), (QVariantList{0, true}));
@@ -118,15 +115,85 @@ TEST(PlaySignals, AnswersAreAnnouncedOnlyWhenTaken)
     EXPECT_EQ(game.cues.played, (std::vector<Cue>{Cue::Box, Cue::Start, Cue::Wrong, Cue::Right}));
 }
 
-TEST(PlaySignals, ABoardIsAnnouncedBeforeTheChangeThatShowsIt)
+TEST(PlaySignals, ABoardIsAnnouncedWithItsCaptionsFirst)
 {
     FiveTileGame game;
     std::vector<QString> heard;
-    QObject::connect(&game.play, &GamePlay::boardLaidOut, [&] { heard.push_back("board"); });
-    QObject::connect(&game.play, &GamePlay::changed, [&] { heard.push_back("changed"); });
+    QObject::connect(&game.play, &GamePlay::captionChanged,
+                     [&](int tile, const QString &caption) { heard.push_back(QString::number(tile) + caption); });
+    QObject::connect(&game.play, &GamePlay::boardLaidOut, [&](const Board &board) {
+        heard.push_back("board of " + QString::number(board.tiles.size()));
+        EXPECT_EQ(board.tiles, game.play.board().tiles);
+    });
     game.play.chooseQuestion(0);
-    EXPECT_EQ(heard, (std::vector<QString>{"board", "changed"}));
-    EXPECT_EQ(game.play.caption(4), "2절");
+    EXPECT_EQ(heard, (std::vector<QString>{"0가", "1나", "2책", "31장", "42절", "board of 5"}));
+
+    // Started, the captions turn into numbers; chosen again, into words once more.
+    heard.clear();
+    game.play.start();
+    EXPECT_EQ(heard, (std::vector<QString>{"01", "12", "23", "34", "45"}));
+    game.runOutTheClock();
+    heard.clear();
+    game.play.chooseQuestion(0);
+    EXPECT_EQ(heard.size(), 6);
+}
+
+// What a window needs to follow a game comes with the signals: the clock's text,
+// the moving tile's place, the pause after a wrong answer, the panels, the timers.
+TEST(PlaySignals, EachChangeCarriesWhatChanged)
+{
+    FiveTileGame game;
+    game.play.setSpeed(0);
+    std::vector<QString> heard;
+    const auto hear = [&](const QString &what) { heard.push_back(what); };
+    QObject::connect(&game.play, &GamePlay::clockTextChanged, [&](const QString &text) { hear("clock " + text); });
+    QObject::connect(&game.play, &GamePlay::movingTileMoved,
+                     [&](int tile, TilePosition at) { hear(QStringLiteral("tile %1 at %2").arg(tile).arg(at.left)); });
+    QObject::connect(&game.play, &GamePlay::movingTileHidden,
+                     [&](int tile) { hear(QStringLiteral("tile %1 gone").arg(tile)); });
+    QObject::connect(&game.play, &GamePlay::wrongAnswerPauseStarted,
+                     [&](int tile) { hear(QStringLiteral("pause on %1").arg(tile)); });
+    QObject::connect(&game.play, &GamePlay::wrongAnswerPauseEnded,
+                     [&](int tile) { hear(QStringLiteral("pause off %1").arg(tile)); });
+    QObject::connect(&game.play, &GamePlay::timerStarted,
+                     [&](PlayTimer t) { hear(QStringLiteral("start %1").arg(int(t))); });
+    QObject::connect(&game.play, &GamePlay::timerStopped,
+                     [&](PlayTimer t) { hear(QStringLiteral("stop %1").arg(int(t))); });
+    QObject::connect(&game.play, &GamePlay::stateChanged,
+                     [&](GameState s) { hear(QStringLiteral("state %1").arg(int(s))); });
+    QObject::connect(&game.play, &GamePlay::scorePanelChanged, [&](bool shown, const QString &caption) {
+        hear(QStringLiteral("score %1 %2").arg(int(shown)).arg(caption));
+    });
+
+    game.play.chooseQuestion(0);
+    EXPECT_EQ(heard, (std::vector<QString>{"clock 01:00", "state 1"}));
+    heard.clear();
+    game.play.start();
+    const double start = game.play.movingPosition().left;
+    EXPECT_EQ(heard,
+              (std::vector<QString>{"state 2", "start 1", QStringLiteral("tile 0 at %1").arg(start), "start 0"}));
+    heard.clear();
+    game.play.tickTrack();
+    game.play.tickClock();
+    EXPECT_EQ(heard, (std::vector<QString>{QStringLiteral("tile 0 at %1").arg(start - 150), "clock 00:59"}));
+    heard.clear();
+    game.play.answer(3);
+    game.play.endPause();
+    game.play.answer(0);
+    EXPECT_EQ(heard,
+              (std::vector<QString>{"start 2", "pause on 3", "stop 2", "pause off 3", "stop 1", "tile 0 gone",
+                                    "start 1", QStringLiteral("tile 1 at %1").arg(game.play.movingPosition().left)}));
+    heard.clear();
+    game.answerAll();
+    ASSERT_EQ(game.play.state(), GameState::Finish);
+    EXPECT_EQ(heard.back(), "state 3");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "stop 0"), 1);
+    heard.clear();
+    game.play.showScore();
+    game.play.showScore();
+    game.play.hideScore();
+    EXPECT_EQ(heard, (std::vector<QString>{QStringLiteral("score 1 %1").arg(game.play.score()),
+                                           QStringLiteral("score 0 %1").arg(game.play.score())}));
 }
 
 TEST(PlaySignals, SpeedIsAnnouncedOnlyWhenItChanges)
@@ -147,32 +214,4 @@ TEST(PlaySignals, SpeedIsAnnouncedOnlyWhenItChanges)
     game.play.setSpeed(0);
     game.play.tickTrack();
     EXPECT_EQ(game.play.movingPosition().left, start - 150);
-}
-
-TEST(PlayTimers, FollowThePlayAndStopWhenItHalts)
-{
-    FiveTileGame game;
-    PlayTimers timers(game.play);
-    EXPECT_EQ(timers.clock().interval(), 1000);
-    EXPECT_EQ(timers.clock().timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(timers.track().interval(), 50);
-    EXPECT_EQ(timers.feedback().interval(), 500);
-    const auto running = [&] {
-        return std::vector<bool>{timers.clock().isActive(), timers.track().isActive(), timers.feedback().isActive()};
-    };
-    EXPECT_EQ(running(), (std::vector<bool>{false, false, false}));
-
-    game.chooseAndStart();
-    EXPECT_EQ(running(), (std::vector<bool>{true, true, false}));
-    game.play.answer(1);
-    EXPECT_EQ(running(), (std::vector<bool>{true, true, true})) << "a wrong answer starts the pause";
-    game.play.endPause();
-    EXPECT_EQ(running(), (std::vector<bool>{true, true, false}));
-    game.answerAll();
-    EXPECT_EQ(running(), (std::vector<bool>{false, false, false})) << "a finished game";
-
-    game.chooseAndStart();
-    game.play.answer(1);
-    game.play.halt();
-    EXPECT_EQ(running(), (std::vector<bool>{false, false, false})) << "the program ends";
 }

@@ -39,8 +39,8 @@ TEST_P(BadFileStart, TheProgramShowsItsStartScreen)
     StartScreen *screen = app.startScreen().ifExists();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_TRUE(screen->Command1()->isVisible());
-    EXPECT_TRUE(screen->Command2()->isVisible());
+    EXPECT_TRUE(screen->verseGameHotspot()->isVisible());
+    EXPECT_TRUE(screen->nameGameHotspot()->isVisible());
     EXPECT_EQ(firstVerseDifference(quizGlobals().verseTable, expectedVerseTable(lines, VerseEntry{})), "");
     EXPECT_EQ(firstNameDifference(quizGlobals().nameTable, expectedNameTable(lines, QString())), "");
 

@@ -134,8 +134,7 @@ TEST_P(EditorWriteFailure, FilesStayAsTheyWereAndTheEditorKeepsWhatWasTyped)
     const QStringList entriesBefore =
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-    globals.editIndex = 2;
-    editor = new QuestionEditor(globals, &gameScreen);
+    editor = new QuestionEditor(globals, 2, &gameScreen);
     editor->showForm();
     const int bankRows = editor->bankModel()->rowCount();
     type(editor->Qa_con(), QStringLiteral("나는 포도나무요 너희는 가지라"));
@@ -144,10 +143,10 @@ TEST_P(EditorWriteFailure, FilesStayAsTheyWereAndTheEditorKeepsWhatWasTyped)
     type(editor->qa_jul(), QStringLiteral("5"));
     type(editor->Word(0), QStringLiteral("다윗"));
     type(editor->Word(11), QStringLiteral("엘리야"));
-    press(geo::kCommand3); // adds the verse to the bank list
+    press(geo::kAddButton); // adds the verse to the bank list
     {
         const std::unique_ptr<FileSizeLimit> limit = failure.whileSaving();
-        press(geo::kCommand2);
+        press(geo::kSaveButton);
     }
 
     for (const QString &name : kFiles)
@@ -167,7 +166,7 @@ TEST_P(EditorWriteFailure, FilesStayAsTheyWereAndTheEditorKeepsWhatWasTyped)
     EXPECT_EQ(editor->bankModel()->rowCount(), bankRows + 1);
 
     failure.putRight(folder);
-    press(geo::kCommand2);
+    press(geo::kSaveButton);
     EXPECT_TRUE(editorGone());
     EXPECT_EQ(globals.verseTable[2], (VerseEntry{"나는 포도나무요 너희는 가지라", "요한복음", "15", "5"}));
     EXPECT_TRUE(globals.nameTable[2].startsWith(QStringLiteral("다윗;")));

@@ -100,8 +100,7 @@ TEST_F(InstalledProgramFolder, TheFirstStartMakesTheUsersFolderWithTheSamplesAnd
     // The editor reads the bank there and writes all three files there.
     namespace geo = editorGeometry;
     QWidget gameScreen;
-    quizGlobals().editIndex = 1;
-    QPointer<QuestionEditor> editor = new QuestionEditor(quizGlobals(), &gameScreen);
+    QPointer<QuestionEditor> editor = new QuestionEditor(quizGlobals(), 1, &gameScreen);
     editor->showForm();
     EXPECT_EQ(editor->bankModel()->rowCount(), 1);
     type(editor->Qa_con(), QStringLiteral("나는 포도나무요 너희는 가지라"));
@@ -109,8 +108,8 @@ TEST_F(InstalledProgramFolder, TheFirstStartMakesTheUsersFolderWithTheSamplesAnd
     type(editor->qa_jang(), QStringLiteral("15"));
     type(editor->qa_jul(), QStringLiteral("5"));
     type(editor->Word(0), QStringLiteral("다윗"));
-    ASSERT_TRUE(clickWindowCentreOf(*editor, geo::kCommand3));
-    ASSERT_TRUE(clickWindowCentreOf(*editor, geo::kCommand2));
+    ASSERT_TRUE(clickWindowCentreOf(*editor, geo::kAddButton));
+    ASSERT_TRUE(clickWindowCentreOf(*editor, geo::kSaveButton));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull()) << "the save failed";
     const QByteArray verse = cp949(QStringLiteral("나는 포도나무요 너희는 가지라;요한복음;15;5;"));

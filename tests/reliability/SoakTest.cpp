@@ -1,8 +1,14 @@
+#include "DrivenSession.h"
 #include "TestFolder.h"
 #include "WindowClicks.h"
 #include "data/QuizGlobals.h"
 #include "editor/QuestionEditor.h"
+#include "game/BoardView.h"
 #include "game/GameScreen.h"
+#include "game/Hotspots.h"
+#include "game/ScorePanel.h"
+#include "game/SettingsStrip.h"
+#include "game/VersePanel.h"
 #include "geometry/EditorGeometry.h"
 #include "play/CueSink.h"
 #include "toolkit/ClickLabel.h"
@@ -92,11 +98,8 @@ class Soak : public ::testing::Test {
         QPixmapCache::setCacheLimit(0);
         fillQuestions(globals);
         for (GameMode mode : {GameMode::Verse, GameMode::Name}) {
-            auto screen = std::make_unique<GameScreen>(mode, globals, cues);
-            constexpr int kNever = 24 * 60 * 60 * 1000;
-            screen->Timer1()->setInterval(kNever);
-            screen->Timer2()->setInterval(kNever);
-            screen->Timer3()->setInterval(kNever);
+            sessions.push_back(std::make_unique<DrivenSession>(mode, globals, cues));
+            auto screen = std::make_unique<GameScreen>(*sessions.back(), ScreenRole::Operator);
             screen->play().setRandom(seededRandom(mode == GameMode::Verse ? 3 : 5));
             QObject::connect(screen.get(), &GameScreen::editorRequested, screen.get(),
                              [this, s = screen.get()](int index) { openEditor(*s, index); });
@@ -115,17 +118,16 @@ class Soak : public ::testing::Test {
 
     void openEditor(GameScreen &screen, int index)
     {
-        globals.editIndex = std::int16_t(index);
-        editor = new QuestionEditor(globals, &screen);
+        editor = new QuestionEditor(globals, index, &screen);
         editor->showForm();
     }
 
     // A right press on a question box opens the editor; 취소 closes it again.
     void openAndCloseEditor(GameScreen &screen, int box)
     {
-        click(screen, screen.GBox(box), Qt::RightButton);
+        click(screen, screen.hotspots().questionBox(box), Qt::RightButton);
         ASSERT_FALSE(editor.isNull());
-        ASSERT_TRUE(clickWindowCentreOf(*editor, editorGeometry::kCommand1));
+        ASSERT_TRUE(clickWindowCentreOf(*editor, editorGeometry::kCancelButton));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(editor.isNull());
         ++editorsOpened;
@@ -154,47 +156,47 @@ class Soak : public ::testing::Test {
     void playOneGame(GameScreen &screen, int game)
     {
         GamePlay &play = screen.play();
-        click(screen, screen.GBox(game % kQuestionCount));
+        click(screen, screen.hotspots().questionBox(game % kQuestionCount));
         if (game % 11 == 0)
-            click(screen, screen.Command4());
+            click(screen, screen.settings().shorter());
         if (game % 13 == 0)
-            click(screen, screen.Command3());
-        click(screen, screen.Command1());
+            click(screen, screen.settings().longer());
+        click(screen, screen.hotspots().start());
         ASSERT_EQ(play.state(), GameState::Ing);
         const bool runOut = game % 3 == 0;
         const qsizetype widgets = QApplication::allWidgets().size();
         for (int step = 0; play.state() == GameState::Ing; ++step) {
             ASSERT_LT(step, 100000) << "game " << game << " never ends";
-            screen.Timer2_Timer();
+            screen.play().tickTrack();
             ++ticks;
             if (runOut || step % 5 == 4) {
-                screen.Timer1_Timer();
+                screen.play().tickClock();
                 ++ticks;
             }
             if (runOut || play.state() != GameState::Ing)
                 continue;
-            if (play.feedback().running) {
-                screen.Timer3_Timer();
+            if (play.isRunning(PlayTimer::Pause)) {
+                screen.play().endPause();
                 ++ticks;
                 continue;
             }
             const int wrong = wrongTileFor(play);
             if (random() % 4 == 0 && wrong != GamePlay::kNoTile) {
-                click(screen, screen.R_Label(wrong));
+                click(screen, screen.board().caption(wrong));
                 ++wrongAnswers;
             } else {
-                click(screen, screen.R_Label(play.currentTile()));
+                click(screen, screen.board().caption(play.currentTile()));
             }
             ASSERT_EQ(QApplication::allWidgets().size(), widgets) << "a widget was made during game " << game;
         }
         ASSERT_EQ(play.state(), GameState::Finish);
-        click(screen, screen.Label7());
+        click(screen, screen.hotspots().score());
         EXPECT_TRUE(play.scorePanelShown());
-        click(screen, screen.Label());
+        click(screen, screen.scorePanel().caption());
         EXPECT_FALSE(play.scorePanelShown());
         if (screen.mode() == GameMode::Verse) {
-            click(screen, screen.Label4());
-            click(screen, screen.Label8());
+            click(screen, screen.hotspots().verse());
+            click(screen, screen.versePanel().cover());
         }
         ++played;
     }
@@ -202,6 +204,7 @@ class Soak : public ::testing::Test {
     TestFolder folder;
     QuizGlobals globals;
     SilentCues cues;
+    std::vector<std::unique_ptr<DrivenSession>> sessions;
     std::vector<std::unique_ptr<GameScreen>> screens;
     QPointer<QuestionEditor> editor;
     std::mt19937 random{2024};

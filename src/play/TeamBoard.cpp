@@ -1,11 +1,11 @@
-#include "game/TeamBoard.h"
+#include "play/TeamBoard.h"
 
 #include "play/GamePlay.h"
 
 TeamBoard::TeamBoard(GamePlay &play, QObject *parent) : QObject(parent), m_play(play)
 {
     connect(&m_play, &GamePlay::finished, this, &TeamBoard::credit);
-    connect(&m_play, &GamePlay::changed, this, &TeamBoard::followPlay);
+    connect(&m_play, &GamePlay::stateChanged, this, &TeamBoard::followPlay);
 }
 
 bool TeamBoard::betweenGames() const
@@ -73,9 +73,9 @@ void TeamBoard::credit(int score)
     emit changed();
 }
 
-void TeamBoard::followPlay()
+void TeamBoard::followPlay(GameState state)
 {
     // A game that starts closes the scoreboard: the room watches the board.
-    if (!betweenGames())
+    if (state == GameState::Ing)
         hideScoreboard();
 }

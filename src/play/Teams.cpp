@@ -1,4 +1,4 @@
-#include "game/Teams.h"
+#include "play/Teams.h"
 
 #include <algorithm>
 

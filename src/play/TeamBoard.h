@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/Teams.h"
+#include "play/GameState.h"
+#include "play/Teams.h"
 
 #include <QObject>
 
@@ -35,7 +36,7 @@ class TeamBoard : public QObject {
 
   private:
     void credit(int score);
-    void followPlay();
+    void followPlay(GameState state);
 
     GamePlay &m_play;
     Teams m_teams;

@@ -1,4 +1,4 @@
-#include "game/TileNumberEntry.h"
+#include "play/TileNumberEntry.h"
 
 namespace {
 constexpr int kMostDigits = 2;

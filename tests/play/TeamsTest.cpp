@@ -1,10 +1,10 @@
-#include "game/Teams.h"
+#include "play/Teams.h"
 #include "QtPrinting.h"
 #include "data/QuizGlobals.h"
-#include "game/TeamBoard.h"
 #include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
+#include "play/TeamBoard.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

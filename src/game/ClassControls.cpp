@@ -1,0 +1,117 @@
+#include "game/ClassControls.h"
+
+#include "assets/HandCursor.h"
+#include "game/AudienceLink.h"
+#include "game/ClassSwitch.h"
+#include "game/ScoreboardView.h"
+#include "game/ScreenStyle.h"
+#include "game/TeamSetupDialog.h"
+#include "geometry/ScreenGeometry.h"
+#include "play/TeamBoard.h"
+#include "services/GameFont.h"
+#include "toolkit/TwipsLayout.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+constexpr double kTeamTurnPoints = 30;
+} // namespace
+
+ClassControls::ClassControls(QWidget &window, QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry,
+                             TeamBoard &teams, AudienceLink *audience)
+    : QObject(&window), m_window(window), m_teams(teams), m_audience(audience)
+{
+    m_teamTurn = new QLabel(surface);
+    layout.place(m_teamTurn, geometry.teamTurn);
+    layout.setFont(m_teamTurn, gameFont::kGameFace, kTeamTurnPoints);
+    m_teamTurn->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    screenStyle::setTextColour(m_teamTurn, screenStyle::kPurple);
+    m_teamTurn->hide();
+
+    m_scoreboard = new ScoreboardView(surface);
+    layout.place(m_scoreboard, geometry.scoreboard);
+    m_scoreboard->setCursor(handCursor());
+    connect(m_scoreboard, &ClickLabel::clicked, &m_teams, &TeamBoard::hideScoreboard);
+    m_scoreboard->hide();
+
+    m_classSwitch = new ClassSwitch(surface);
+    layout.place(m_classSwitch, geometry.classSwitch);
+    m_classSwitch->setCursor(handCursor());
+    connect(m_classSwitch, &ClickLabel::clicked, this,
+            [this] { menu()->popup(m_classSwitch->mapToGlobal(QPoint(0, m_classSwitch->height()))); });
+
+    connect(&m_teams, &TeamBoard::changed, this, &ClassControls::showTeams);
+    showTeams();
+}
+
+void ClassControls::showTeams()
+{
+    const bool on = m_teams.on();
+    const Teams &teams = m_teams.teams();
+    if (on)
+        screenStyle::setTextIfChanged(m_teamTurn, QStringLiteral("%1 차례").arg(teams.name(teams.turn())));
+    m_teamTurn->setVisible(on);
+    if (m_teams.scoreboardShown())
+        m_scoreboard->setStandings(teams.ranking());
+    m_scoreboard->setVisible(m_teams.scoreboardShown());
+    m_scoreboard->raise();
+}
+
+QMenu *ClassControls::menu()
+{
+    auto *menu = new QMenu(&m_window);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool between = m_teams.betweenGames();
+    const bool on = m_teams.on();
+    menu->addAction(QStringLiteral("팀 나누기…"), this, &ClassControls::openTeamSetup)->setEnabled(between);
+    if (on) {
+        QMenu *turn = menu->addMenu(QStringLiteral("차례 정하기"));
+        turn->setEnabled(between);
+        const Teams &teams = m_teams.teams();
+        for (int i = 0; i < teams.count(); ++i) {
+            QAction *pick = turn->addAction(teams.name(i), &m_teams, [this, i] { m_teams.pickTeam(i); });
+            pick->setCheckable(true);
+            pick->setEnabled(between);
+            pick->setChecked(i == teams.turn());
+        }
+        menu->addAction(QStringLiteral("점수판 보기"), &m_teams, &TeamBoard::showScoreboard)->setEnabled(between);
+        menu->addAction(QStringLiteral("점수 지우기…"), this, &ClassControls::askClearTotals);
+        menu->addAction(QStringLiteral("팀 모드 끄기"), &m_teams, &TeamBoard::switchOff)->setEnabled(between);
+    }
+    menu->addSeparator();
+    if (m_audience && m_audience->audience())
+        menu->addAction(QStringLiteral("관객 화면 닫기"), m_audience, &AudienceLink::close);
+    else
+        menu->addAction(QStringLiteral("관객 화면 열기"), this, [this] { m_audience->open(); })
+            ->setEnabled(m_audience && m_audience->otherScreen());
+    return menu;
+}
+
+TeamSetupDialog *ClassControls::openTeamSetup()
+{
+    QStringList names;
+    if (m_teams.on())
+        for (int i = 0; i < m_teams.teams().count(); ++i)
+            names.append(m_teams.teams().name(i));
+    else
+        names = Teams::defaultNames(Teams::kFewest);
+    auto *dialog = new TeamSetupDialog(names, &m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { m_teams.setTeams(dialog->names()); });
+    dialog->open();
+    return dialog;
+}
+
+QMessageBox *ClassControls::askClearTotals()
+{
+    auto *box =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("점수 지우기"),
+                        QStringLiteral("모든 팀의 점수를 지울까요?"), QMessageBox::Yes | QMessageBox::No, &m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    connect(box, &QMessageBox::accepted, &m_teams, &TeamBoard::clearTotals);
+    box->open();
+    return box;
+}

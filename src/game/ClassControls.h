@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+class AudienceLink;
+class ClassSwitch;
+class QLabel;
+class QMenu;
+class QMessageBox;
+class QWidget;
+class ScoreboardView;
+class TeamBoard;
+class TeamSetupDialog;
+class TwipsLayout;
+struct ScreenGeometry;
+
+// A class playing together: the class switch opens a menu of teams, the scoreboard
+// and the audience window; the label says whose turn it is, and the scoreboard
+// shows the teams' totals over the board.
+class ClassControls : public QObject {
+    Q_OBJECT
+  public:
+    // `audience` is null on a screen that opens no audience window.
+    ClassControls(QWidget &window, QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry,
+                  TeamBoard &teams, AudienceLink *audience);
+
+    ClassSwitch *classSwitch() const { return m_classSwitch; }
+    QLabel *teamTurn() const { return m_teamTurn; }
+    ScoreboardView *scoreboard() const { return m_scoreboard; }
+
+    // The menu is new on every call.
+    QMenu *menu();
+    TeamSetupDialog *openTeamSetup();
+    // Clearing the totals asks first.
+    QMessageBox *askClearTotals();
+
+  private:
+    void showTeams();
+
+    QWidget &m_window;
+    TeamBoard &m_teams;
+    AudienceLink *m_audience;
+    ClassSwitch *m_classSwitch = nullptr;
+    QLabel *m_teamTurn = nullptr;
+    ScoreboardView *m_scoreboard = nullptr;
+};

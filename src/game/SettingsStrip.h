@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class GameSession;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TwipsLayout;
+struct ScreenGeometry;
+
+// The game's settings beside the board: the clock, ▲ and ▼ that lengthen and
+// shorten the game, and the speed list with its caption.
+class SettingsStrip : public QObject {
+    Q_OBJECT
+  public:
+    // Makes the clock and the speed caption: labels, which lie below every box,
+    // button and list made after them.
+    SettingsStrip(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry, GameSession &session,
+                  QObject *parent = nullptr);
+    // Makes ▲, ▼ and the speed list.
+    void addControls(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry);
+
+    QLabel *clock() const { return m_clock; }
+    QLabel *speedCaption() const { return m_speedCaption; }
+    QPushButton *longer() const { return m_longer; }
+    QPushButton *shorter() const { return m_shorter; }
+    QComboBox *speedList() const { return m_speedList; }
+
+    // A click anywhere but in the speed list takes the text cursor out of it.
+    void leaveSpeedList();
+
+  private:
+    bool speedListHasFocus() const;
+
+    GameSession &m_session;
+    QLabel *m_clock = nullptr;
+    QLabel *m_speedCaption = nullptr;
+    QPushButton *m_longer = nullptr;
+    QPushButton *m_shorter = nullptr;
+    QComboBox *m_speedList = nullptr;
+};
