@@ -30,12 +30,9 @@ TEST(ProgramFolder, PathsAreFormedWithOneSeparator)
     const QString root = QDir::rootPath();
     const QString folder = root + "opt/korvanel";
     const Case cases[] = {
-        {folder, "\\start.wav", folder + "/start.wav"},
-        {folder, "\\QST.KVD", folder + "/QST.KVD"},
-        {folder, "h2gtre.ttf", folder + "/h2gtre.ttf"},
-        {folder + "/", "Bible.KVD", folder + "/Bible.KVD"},
-        {root, "\\start.wav", root + "start.wav"},
-        {root, "h2gtre.ttf", root + "h2gtre.ttf"},
+        {folder, "\\start.wav", folder + "/start.wav"}, {folder, "\\QST.KVD", folder + "/QST.KVD"},
+        {folder, "h2gtre.ttf", folder + "/h2gtre.ttf"}, {folder + "/", "Bible.KVD", folder + "/Bible.KVD"},
+        {root, "\\start.wav", root + "start.wav"},      {root, "h2gtre.ttf", root + "h2gtre.ttf"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.folder + " + " + c.name).toStdString());
