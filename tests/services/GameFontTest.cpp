@@ -97,18 +97,19 @@ TEST(GameFont, AMissingFontFileStopsNothingAndAKoreanFaceStandsIn)
 {
     TestFolder folder;
     EXPECT_TRUE(gameFont::Load_Font().isEmpty());
+#ifdef Q_OS_WIN
+    // The game font an earlier test registered does not count.
+    if (QFontDatabase::families(QFontDatabase::Korean) == QStringList{gameFont::kRegisteredFamily} ||
+        QFontDatabase::families(QFontDatabase::Korean).isEmpty())
+        GTEST_SKIP() << "no Korean face is installed to stand in: Windows brings 굴림, Wine brings none";
+#endif
     const QString standIn = QFontInfo(QFont(gameFont::kGameFace)).family();
     EXPECT_NE(standIn, gameFont::kRegisteredFamily);
+    EXPECT_TRUE(QFontDatabase::writingSystems(standIn).contains(QFontDatabase::Korean)) << standIn.toStdString();
 
     folder.write("h2gtre.ttf", "not a font");
     EXPECT_TRUE(gameFont::Load_Font().isEmpty());
     EXPECT_EQ(QFontInfo(QFont(gameFont::kGameFace)).family(), standIn);
-
-#ifdef Q_OS_WIN
-    if (QFontDatabase::families(QFontDatabase::Korean).isEmpty())
-        GTEST_SKIP() << "no Korean face is installed to stand in: Windows brings 굴림, Wine brings none";
-#endif
-    EXPECT_TRUE(QFontDatabase::writingSystems(standIn).contains(QFontDatabase::Korean)) << standIn.toStdString();
 }
 
 TEST(GameFont, OnlyFontsAreRenamed)
