@@ -246,6 +246,9 @@ TEST_F(EditorClosingTest, ABankThatCannotBeWrittenKeepsTheEditorOpenOnceOnCancel
 
 TEST_F(EditorClosingTest, AReadOnlyFolderIsReportedAndChangesNothing)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a folder's permissions do not stop writing in it on Windows (its read-only flag is ignored)";
+#endif
     const QFile::Permissions readOnly =
         QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     const QFile::Permissions former = QFile::permissions(folder.path());

@@ -44,6 +44,20 @@ class CuePlayerTest : public ::testing::Test {
     RecordingOutput *recorder = nullptr;
     std::unique_ptr<CuePlayer> player;
 };
+
+// The name a cue's file is opened by when the folder holds it as `inFolder`.
+QString foundName(const QString &cue, const QString &inFolder)
+{
+#ifdef Q_OS_WIN
+    // The system itself finds the file whatever case the cue names it in.
+    Q_UNUSED(inFolder);
+    return cue.mid(1);
+#else
+    // The folder's listing gives the name the file has.
+    Q_UNUSED(cue);
+    return inFolder;
+#endif
+}
 } // namespace
 
 TEST_F(CuePlayerTest, CueFilesAreFoundWithoutRegardToCase)
@@ -64,8 +78,9 @@ TEST_F(CuePlayerTest, CueFilesAreFoundWithoutRegardToCase)
         folder.write(c.fileInFolder, cues::synthesize("applous.WAV"));
         events.clear();
         player->PlayCue(c.cue);
-        EXPECT_EQ(events, QStringList({"stop", QString("start ") + c.fileInFolder}));
-        EXPECT_EQ(player->lastStartedFile(), folder.file(c.fileInFolder));
+        const QString found = foundName(c.cue, c.fileInFolder);
+        EXPECT_EQ(events, QStringList({"stop", "start " + found}));
+        EXPECT_EQ(player->lastStartedFile(), folder.file(found));
     }
 }
 
@@ -113,7 +128,7 @@ TEST_F(CuePlayerTest, TheCuesPresentAreLoadedAhead)
     placeCue("start.wav");
     placeCue("APPLOUS.wav");
     player->preloadCues();
-    EXPECT_EQ(events, QStringList({"preload start.wav", "preload APPLOUS.wav"}));
+    EXPECT_EQ(events, QStringList({"preload start.wav", "preload " + foundName("\\applous.WAV", "APPLOUS.wav")}));
     EXPECT_EQ(CuePlayer::cueTexts().size(), 8);
     EXPECT_TRUE(CuePlayer::cueTexts().contains("\\applous.WAV"));
 }

@@ -3,6 +3,7 @@
 #include "services/FontFamilyName.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,13 +15,18 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The heavy Korean gothic the build ships as "h2gtre.ttf".
-const QString kShippedFont = QStringLiteral("/usr/share/fonts/truetype/nanum/NanumGothicExtraBold.ttf");
-
-QByteArray shippedFont()
+// The heavy Korean gothic the build lays out in the program folder as "h2gtre.ttf",
+// under the program's own family.
+QByteArray laidOutFont()
 {
-    QFile file(kShippedFont);
+    QFile file(QDir(QStringLiteral(KORVANEL_PROGRAM_DIR)).filePath("h2gtre.ttf"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same font under its publisher's family, as an operator might drop it in.
+QByteArray publishedFont()
+{
+    return renameFontFamily(laidOutFont(), "NanumGothic");
 }
 
 QFont fontFor(const QString &face, QFont::Weight weight)
@@ -47,12 +53,12 @@ int designedWeight(const QFont &font)
 
 TEST(GameFont, TheGameFaceNameBringsUpTheHeavyFaceOfTheFontFile)
 {
-    const QByteArray font = shippedFont();
-    ASSERT_FALSE(font.isEmpty()) << "install fonts-nanum-extra";
+    const QByteArray font = publishedFont();
+    ASSERT_FALSE(font.isEmpty()) << "build the program folder";
     // As the build lays it out (renamed already, registered from the file) and as
     // an operator might drop it in (renamed in memory).
-    const std::pair<const char *, QByteArray> files[] = {
-        {"renamed by the build", renameFontFamily(font, gameFont::kRegisteredFamily)}, {"as published", font}};
+    const std::pair<const char *, QByteArray> files[] = {{"laid out by the build", laidOutFont()},
+                                                         {"as published", font}};
     for (const auto &[what, file] : files) {
         SCOPED_TRACE(what);
         TestFolder folder;
@@ -61,26 +67,46 @@ TEST(GameFont, TheGameFaceNameBringsUpTheHeavyFaceOfTheFontFile)
         const QString family = gameFont::Load_Font();
         EXPECT_EQ(family, gameFont::kRegisteredFamily);
         EXPECT_EQ(QFontInfo(QFont(gameFont::kGameFace)).family(), family);
-        // NanumGothic is installed in lighter weights too: the face name must still
-        // bring up the file's extra-bold face, whatever weight a window asks for.
+        // The publisher's family may be installed in lighter weights too: the face
+        // name must still bring up the file's extra-bold face, whatever weight a
+        // window asks for.
         const int heavy = designedWeight(QRawFont(font, 24));
         for (QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
             const QFont face = fontFor(gameFont::kGameFace, weight);
             EXPECT_EQ(QFontInfo(face).family(), family) << weight;
             EXPECT_EQ(designedWeight(face), heavy) << weight;
         }
-        EXPECT_LT(designedWeight(fontFor("NanumGothic", QFont::Normal)), heavy) << "the lighter weights are installed";
         EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Korean));
-        EXPECT_EQ(QFontInfo(QFont(gameFont::kSystemFace)).family(), "LexiGulim") << "install fonts-lexi-gulim";
         // The file stays as it was.
         EXPECT_EQ(folder.read("h2gtre.ttf"), file);
     }
+}
+
+// Debian's Korean faces, which the Linux build relies on: the publisher's family in
+// lighter weights (which the game face must not bring up) and the Gulim-like face.
+TEST(GameFont, TheSystemsKoreanFacesStandBesideTheGameFace)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Debian's fonts-nanum and fonts-lexi-gulim are Linux's; 굴림 comes with Windows";
+#endif
+    TestFolder folder;
+    folder.write("h2gtre.ttf", publishedFont());
+    gameFont::Load_Font();
+    EXPECT_LT(designedWeight(fontFor("NanumGothic", QFont::Normal)), designedWeight(QRawFont(publishedFont(), 24)))
+        << "install fonts-nanum";
+    EXPECT_EQ(QFontInfo(QFont(gameFont::kSystemFace)).family(), "LexiGulim") << "install fonts-lexi-gulim";
 }
 
 TEST(GameFont, AMissingFontFileStopsNothingAndAKoreanFaceStandsIn)
 {
     TestFolder folder;
     EXPECT_TRUE(gameFont::Load_Font().isEmpty());
+#ifdef Q_OS_WIN
+    // The game font an earlier test registered does not count.
+    if (QFontDatabase::families(QFontDatabase::Korean) == QStringList{gameFont::kRegisteredFamily} ||
+        QFontDatabase::families(QFontDatabase::Korean).isEmpty())
+        GTEST_SKIP() << "no Korean face is installed to stand in: Windows brings 굴림, Wine brings none";
+#endif
     const QString standIn = QFontInfo(QFont(gameFont::kGameFace)).family();
     EXPECT_NE(standIn, gameFont::kRegisteredFamily);
     EXPECT_TRUE(QFontDatabase::writingSystems(standIn).contains(QFontDatabase::Korean)) << standIn.toStdString();
@@ -93,8 +119,8 @@ TEST(GameFont, AMissingFontFileStopsNothingAndAKoreanFaceStandsIn)
 TEST(GameFont, OnlyFontsAreRenamed)
 {
     EXPECT_TRUE(renameFontFamily("not a font", "X").isEmpty());
-    EXPECT_TRUE(renameFontFamily(shippedFont().left(40), "X").isEmpty());
-    const QByteArray renamed = renameFontFamily(shippedFont(), "Korvanel Test Face");
+    EXPECT_TRUE(renameFontFamily(laidOutFont().left(40), "X").isEmpty());
+    const QByteArray renamed = renameFontFamily(laidOutFont(), "Korvanel Test Face");
     ASSERT_FALSE(renamed.isEmpty());
     const QRawFont raw(renamed, 20);
     ASSERT_TRUE(raw.isValid());
@@ -104,7 +130,7 @@ TEST(GameFont, OnlyFontsAreRenamed)
 
 TEST(GameFont, RenamingInPlaceGivesTheSameFontAndLeavesARefusedOneAlone)
 {
-    const QByteArray font = shippedFont();
+    const QByteArray font = laidOutFont();
     QByteArray inPlace = font;
     ASSERT_TRUE(renameFontFamilyInPlace(inPlace, "Korvanel Test Face"));
     EXPECT_EQ(inPlace, renameFontFamily(font, "Korvanel Test Face"));

@@ -1,9 +1,24 @@
 #include "services/QuestionFolder.h"
+#include "TestFolder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+// On both platforms the rule's first case; on Windows the only one.
+TEST(QuestionFolder, AProgramFolderThatMayBeWrittenHoldsTheQuestionFiles)
+{
+    TestFolder folder;
+    EXPECT_EQ(QuestionFolder::path(), folder.path());
+    folder.write("qst.kvd", "questions");
+    EXPECT_TRUE(QFile::exists(QuestionFolder::file("\\QST.KVD")));
+}
 
 TEST(QuestionFolder, TheProgramFolderWhenItMayBeWrittenElseTheUsersDataFolder)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the XDG data folder is the Linux rule; on Windows the question files "
+                    "always live in the program folder";
+#endif
     struct Case {
         const char *what;
         QuestionFolder::Situation situation;
