@@ -1,0 +1,313 @@
+// The phone figures, each beside a floor taken in the same run:
+//   1 100 phones joined (budget 2 s; floor: 100 page loads from the same server)
+//   2 answer to board change, p99 (budget 30 ms and 2x the floor: the same answer
+//     by a click on the same board)
+//   3 CPU with 100 idle phones (budget 1 % of a core; floor: the server idle alone)
+//   4 memory per phone (budget 50 KB; floor: a bare accepted TCP connection)
+// The idle phones of 3 and 4 run in a child process (this program with --crowd),
+// so only the server's own CPU and memory are counted.
+//
+//   korvanel-bench-phones [--smoke]
+#include "PhoneCrowd.h"
+#include "data/QuizGlobals.h"
+#include "play/CueSink.h"
+#include "play/GamePlay.h"
+#include "play/ModeRules.h"
+#include "play/phone/GamePlayPhoneGame.h"
+#include "play/phone/PhoneRoom.h"
+#include "services/phone/PhoneLink.h"
+#include "services/phone/PhoneServer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kPhones = 100;
+
+class SilentCues : public CueSink {
+  public:
+    void playCue(Cue) override {}
+};
+
+// A board as large as the game's, fifty tiles with their captions, repainted whole
+// when an answer lands; a click answers the tile under the pointer.
+class BenchBoard : public QWidget {
+  public:
+    explicit BenchBoard(GamePlay &play) : m_play(play) { resize(1024, 768); }
+    QPoint centreOf(int tile) const { return rectOf(tile).center(); }
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0x20, 0x40, 0x70));
+        for (int i = 0; i < GamePlay::kTileSlots; ++i) {
+            painter.fillRect(rectOf(i), i < m_play.tileCount() && m_play.tileFound(i) ? Qt::yellow : Qt::white);
+            painter.drawText(rectOf(i), Qt::AlignCenter, m_play.caption(i));
+        }
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        for (int i = 0; i < m_play.tileCount(); ++i) {
+            if (rectOf(i).contains(event->position().toPoint()))
+                m_play.answer(i);
+        }
+    }
+
+  private:
+    QRect rectOf(int tile) const { return QRect(10 + (tile % 10) * 100, 10 + (tile / 10) * 140, 90, 120); }
+    GamePlay &m_play;
+};
+
+struct PhoneClass {
+    PhoneClass()
+        : play(modeRules(GameMode::Verse), globals, cues), game(play),
+          room(
+              game, [this] { return clock.elapsed(); }, [] { return 4242u; }),
+          link(server, room)
+    {
+        clock.start();
+        globals.verseTable[0] = {"가 나 다 라 마 바 사 아 자 차", "책", "1", "2"};
+        play.reset();
+        play.chooseQuestion(0);
+        PhoneServerLimits limits;
+        limits.connectionsPerAddress = limits.connectionsTotal; // every phone is on loopback here
+        limits.messagesPerSecond = 1000;
+        server.setLimits(limits);
+        server.start(QHostAddress::LocalHost, 0);
+    }
+    void newGame()
+    {
+        if (play.state() == GameState::Ing)
+            return;
+        play.reset();
+        play.chooseQuestion(0);
+        play.start();
+    }
+
+    QElapsedTimer clock;
+    QuizGlobals globals;
+    SilentCues cues;
+    GamePlay play;
+    GamePlayPhoneGame game;
+    PhoneRoom room;
+    PhoneServer server;
+    PhoneLink link;
+};
+
+bool runUntil(const std::function<bool()> &done, int guardMs = 30000)
+{
+    QElapsedTimer guard;
+    guard.start();
+    QTimer wake;
+    wake.start(20);
+    while (!done()) {
+        if (guard.elapsed() > guardMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3 +
+           usage.ru_stime.tv_usec / 1e3;
+}
+
+double heapBytes()
+{
+    return double(mallinfo2().uordblks);
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(std::min(values.size() - 1, std::size_t(p * double(values.size()))));
+}
+
+struct Figure {
+    const char *name;
+    double ours;
+    double floor;
+    const char *unit;
+    bool pass;
+    const char *budget;
+};
+
+void print(const Figure &f)
+{
+    std::printf("%-34s %10.2f %10.2f %-6s %-24s %s\n", f.name, f.ours, f.floor, f.unit, f.budget,
+                f.pass ? "PASS" : "MISS");
+}
+
+Figure joinFigure()
+{
+    PhoneClass c;
+    // Floor: as many page loads from the same server, one after another's start.
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::unique_ptr<QTcpSocket>> loads;
+    int loaded = 0;
+    const QByteArray request = "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(c.server.port()) + "\r\n\r\n";
+    for (int i = 0; i < kPhones; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        QTcpSocket *s = socket.get();
+        QObject::connect(s, &QTcpSocket::connected, s, [s, request] { s->write(request); });
+        QObject::connect(s, &QTcpSocket::disconnected, s, [&loaded] { ++loaded; });
+        s->connectToHost(QHostAddress::LocalHost, c.server.port());
+        loads.push_back(std::move(socket));
+    }
+    const bool floorDone = runUntil([&] { return loaded == kPhones; });
+    const double floor = double(timer.nsecsElapsed()) / 1e6;
+    loads.clear();
+
+    timer.restart();
+    PhoneCrowd crowd(c.server.port(), c.room.code(), kPhones);
+    const bool joined = runUntil([&] { return c.link.seatedCount() == kPhones; });
+    const double ours = double(timer.nsecsElapsed()) / 1e6;
+    return {"1 100 phones joined", ours, floor, "ms", floorDone && joined && ours <= 2000, "<= 2000 ms"};
+}
+
+Figure latencyFigure(int samples)
+{
+    PhoneClass c;
+    BenchBoard board(c.play);
+    board.show();
+    QElapsedTimer timer;
+    std::vector<double> times;
+    qint64 started = 0;
+    bool counting = false;
+    QObject::connect(&c.play, &GamePlay::tileAnswered, &board, [&] {
+        board.repaint();
+        if (counting)
+            times.push_back(double(timer.nsecsElapsed() - started) / 1e6);
+        counting = false;
+    });
+
+    // Floor: the same right answer by a click on the same board.
+    timer.start();
+    while (int(times.size()) < samples) {
+        c.newGame();
+        const QPoint at = board.centreOf(c.play.currentTile());
+        counting = true;
+        started = timer.nsecsElapsed();
+        QTest::mouseClick(&board, Qt::LeftButton, {}, at);
+    }
+    const double floor = percentile(times, 0.99);
+    times.clear();
+
+    PhoneCrowd crowd(c.server.port(), c.room.code(), 1);
+    runUntil([&] { return crowd.welcomed() == 1; });
+    QObject::connect(&crowd, &PhoneCrowd::roundHeard, &crowd, [&](int round) {
+        const QJsonObject answer{{"t", "answer"}, {"round", round}, {"tile", c.play.currentTile()}};
+        counting = true;
+        started = timer.nsecsElapsed();
+        crowd.phone(0).sendTextMessage(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+    });
+    QObject::connect(&c.play, &GamePlay::finished, &board,
+                     [&] { QTimer::singleShot(0, &board, [&] { c.newGame(); }); });
+    c.newGame();
+    const bool done = runUntil([&] { return int(times.size()) >= samples; });
+    const double ours = percentile(times, 0.99);
+    return {"2 answer to board change, p99", ours, floor, "ms", done && ours <= 30 && ours <= 2 * floor,
+            "<= 30 ms, <= 2x floor"};
+}
+
+// The server's own CPU and heap with 100 idle phones in a child process.
+std::pair<Figure, Figure> idleFigures(const QString &program, int seconds)
+{
+    PhoneClass c;
+    // Floor for memory: bare TCP connections accepted and held, from the same child.
+    QTcpServer bare;
+    bare.listen(QHostAddress::LocalHost, 0);
+    std::vector<QTcpSocket *> held;
+    QObject::connect(&bare, &QTcpServer::newConnection, &bare, [&] {
+        while (QTcpSocket *s = bare.nextPendingConnection())
+            held.push_back(s);
+    });
+    const double heapBare = heapBytes();
+    QProcess bareCrowd;
+    bareCrowd.start(program, {"--bare", QString::number(bare.serverPort()), QString::number(kPhones)});
+    runUntil([&] { return int(held.size()) == kPhones; });
+    const double barePerConnection = (heapBytes() - heapBare) / kPhones / 1024;
+    bareCrowd.kill();
+    bareCrowd.waitForFinished();
+
+    // Floor for CPU: the server listening with nobody there.
+    const auto cpuOver = [&](int ms) {
+        const double before = cpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        runUntil([&] { return wall.elapsed() >= ms; }, ms + 1000);
+        return (cpuMs() - before) / double(wall.elapsed()) * 100;
+    };
+    const double idleAlone = cpuOver(seconds * 1000);
+
+    const double heapBefore = heapBytes();
+    QProcess crowd;
+    crowd.start(program, {"--crowd", QString::number(c.server.port()), c.room.code(), QString::number(kPhones)});
+    const bool joined = runUntil([&] { return c.link.seatedCount() == kPhones; });
+    const double perPhone = (heapBytes() - heapBefore) / kPhones / 1024;
+    const double idlePhones = cpuOver(seconds * 1000);
+    crowd.kill();
+    crowd.waitForFinished();
+    return {Figure{"3 CPU with 100 idle phones", idlePhones, idleAlone, "%core", joined && idlePhones <= 1.0,
+                   "<= 1 % of a core"},
+            Figure{"4 memory per phone", perPhone, barePerConnection, "KB", joined && perPhone <= 50, "<= 50 KB"}};
+}
+
+int crowdMain(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.at(1) == QLatin1String("--bare")) {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < a.at(3).toInt(); ++i) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            sockets.back()->connectToHost(QHostAddress::LocalHost, quint16(a.at(2).toUInt()));
+        }
+        return app.exec();
+    }
+    PhoneCrowd crowd(quint16(a.at(2).toUInt()), a.at(3), a.at(4).toInt());
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 4 && (qstrcmp(argv[1], "--crowd") == 0 || qstrcmp(argv[1], "--bare") == 0))
+        return crowdMain(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+    std::printf("%-34s %10s %10s %-6s %-24s %s\n", "figure", "ours", "floor", "unit", "budget", "result");
+    std::vector<Figure> figures{joinFigure(), latencyFigure(smoke ? 30 : 300)};
+    const auto [cpu, memory] = idleFigures(app.applicationFilePath(), smoke ? 1 : 5);
+    figures.push_back(cpu);
+    figures.push_back(memory);
+    bool allPass = true;
+    for (const Figure &f : figures) {
+        print(f);
+        allPass = allPass && f.pass;
+    }
+    return smoke || allPass ? 0 : 1;
+}

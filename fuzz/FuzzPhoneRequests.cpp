@@ -1,0 +1,60 @@
+// What a phone sends the laptop: the request head, then WebSocket frames. Both
+// readers take any bytes without crashing, and what they accept keeps their
+// promises: a complete head fits the limit and has the request line's parts, and
+// a frame is no longer than the bytes, within the payload limits, valid UTF-8 when
+// it is text, and read the same from any longer input.
+#include "FuzzCheck.h"
+#include "services/phone/HttpRequestHead.h"
+#include "services/phone/Utf8Check.h"
+#include "services/phone/WebSocketFrame.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    const HttpRequestHead head = parseRequestHead(bytes);
+    if (head.status == HttpRequestHead::Status::Complete) {
+        FUZZ_CHECK(head.length <= kMaxRequestHead && head.length <= bytes.size());
+        FUZZ_CHECK(bytes.mid(head.length - 4, 4) == "\r\n\r\n");
+        FUZZ_CHECK(!head.method.isEmpty() && head.target.startsWith('/'));
+        FUZZ_CHECK(head.version == "HTTP/1.1" || head.version == "HTTP/1.0");
+        for (const auto &[name, value] : head.headers)
+            FUZZ_CHECK(name == name.toLower() && !value.contains('\r') && !value.contains('\n'));
+    }
+    if (head.status == HttpRequestHead::Status::Incomplete)
+        FUZZ_CHECK(bytes.size() < kMaxRequestHead && !bytes.contains("\r\n\r\n"));
+
+    // The frames, one after another, as a connection reads them.
+    qsizetype offset = 0;
+    while (offset < bytes.size()) {
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(offset);
+        const websocket::FrameRead read = websocket::readFrame(rest);
+        if (read.status != websocket::FrameRead::Status::Frame) {
+            if (read.status == websocket::FrameRead::Status::Error)
+                FUZZ_CHECK(read.closeCode == websocket::ProtocolError || read.closeCode == websocket::PolicyViolation);
+            break;
+        }
+        FUZZ_CHECK(read.length > 0 && read.length <= rest.size());
+        FUZZ_CHECK(read.payload.size() <= websocket::kMaxTextPayload);
+        if (read.opcode == websocket::Text)
+            FUZZ_CHECK(isValidUtf8(read.payload));
+        else
+            FUZZ_CHECK(read.payload.size() <= websocket::kMaxControlPayload);
+        // A whole frame needs no byte past its end, and a byte short is incomplete.
+        const websocket::FrameRead exact = websocket::readFrame(rest.first(read.length));
+        FUZZ_CHECK(exact.status == websocket::FrameRead::Status::Frame && exact.payload == read.payload);
+        FUZZ_CHECK(websocket::readFrame(rest.first(read.length - 1)).status ==
+                   websocket::FrameRead::Status::Incomplete);
+        offset += read.length;
+    }
+
+    // The UTF-8 check agrees with a round trip through Qt's decoder.
+    const QByteArray text = "a" + bytes;
+    FUZZ_CHECK(isValidUtf8(bytes) == (QString::fromUtf8(text).toUtf8() == text));
+    return 0;
+}

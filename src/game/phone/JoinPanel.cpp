@@ -1,0 +1,87 @@
+#include "game/phone/JoinPanel.h"
+
+#include "game/phone/QrPicture.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, int pointSize, bool bold, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    // Nicknames and team names come from players: never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0x16, 0x32, 0x4f));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+
+    m_qr = new QLabel(this);
+    m_qr->setAlignment(Qt::AlignCenter);
+    m_address = plainLabel({}, 26, true, this);
+    m_code = plainLabel({}, 22, true, this);
+    m_joined = plainLabel(tr("아직 참가한 휴대폰이 없습니다"), 14, false, this);
+    m_notice = plainLabel({}, 12, true, this);
+    m_notice->setStyleSheet(QStringLiteral("color: #f6c343"));
+    m_notice->hide();
+    auto *hints = plainLabel(
+        tr("휴대폰으로 QR 코드를 찍거나 주소를 입력하세요. 휴대폰은 이 노트북과 같은 Wi-Fi에 있어야 합니다.\n"
+           "Windows 방화벽 창이 뜨면 \"개인 네트워크\"에 체크하고 \"액세스 허용\"을 누르세요.\n"
+           "휴대폰에서 열리지 않으면: 손님용 Wi-Fi는 기기끼리 서로 막아 두는 경우가 많습니다. "
+           "노트북의 모바일 핫스폿을 켜고 휴대폰을 거기에 연결해 보세요."),
+        11, false, this);
+
+    auto *text = new QVBoxLayout;
+    text->addWidget(plainLabel(tr("휴대폰으로 참가하기"), 18, true, this));
+    text->addWidget(m_address);
+    text->addWidget(m_code);
+    text->addWidget(m_joined);
+    text->addStretch();
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_qr, 0, 0);
+    layout->addLayout(text, 0, 1);
+    layout->addWidget(m_notice, 1, 0, 1, 2);
+    layout->addWidget(hints, 2, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+}
+
+void JoinPanel::setAddress(const QString &address, const QString &code)
+{
+    m_address->setText(address);
+    m_code->setText(tr("참가 코드 %1").arg(code));
+    m_qrText = address + QStringLiteral("/?code=") + code;
+    m_qr->setPixmap(QPixmap::fromImage(qrPicture(m_qrText, 6)));
+}
+
+void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts)
+{
+    int total = 0;
+    for (int count : counts)
+        total += count;
+    QString text = tr("참가한 휴대폰 %1대").arg(total);
+    for (qsizetype team = 0; team < teams.size() && team < counts.size(); ++team)
+        text += QStringLiteral("\n%1: %2").arg(teams.at(team)).arg(counts.at(team));
+    m_joined->setText(text);
+}
+
+void JoinPanel::setNotice(const QString &notice)
+{
+    m_notice->setText(notice);
+    m_notice->setVisible(!notice.isEmpty());
+}

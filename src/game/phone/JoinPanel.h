@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+
+// What a class needs to join with their phones: the QR code, the address in large
+// text, the join code, how many have joined (by team), and what to do when phones
+// cannot reach the laptop. It shows only the values it is given.
+class JoinPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit JoinPanel(QWidget *parent = nullptr);
+
+    // "http://192.168.0.23:8765"; the QR code carries it with the code filled in.
+    void setAddress(const QString &address, const QString &code);
+    // Team names and how many phones joined each; no names for a class without teams.
+    void setJoined(const QStringList &teams, const QList<int> &counts);
+    // A notice from the server (another port, or none could open), shown above the hints.
+    void setNotice(const QString &notice);
+
+    QString qrText() const { return m_qrText; }
+    QLabel *addressLabel() const { return m_address; }
+    QLabel *codeLabel() const { return m_code; }
+    QLabel *joinedLabel() const { return m_joined; }
+    QLabel *qrLabel() const { return m_qr; }
+
+  private:
+    QLabel *m_qr;
+    QLabel *m_address;
+    QLabel *m_code;
+    QLabel *m_joined;
+    QLabel *m_notice;
+    QString m_qrText;
+};

@@ -1,0 +1,213 @@
+#include "play/phone/PhoneRoom.h"
+
+#include "play/phone/Nickname.h"
+#include "play/phone/PhoneGame.h"
+
+#include <algorithm>
+
+PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
+    : QObject(parent), m_game(game), m_now(std::move(now)), m_random(std::move(random))
+{
+    newCode();
+    connect(&game, &PhoneGame::movingTileLaunched, this, &PhoneRoom::openRound);
+    connect(&game, &PhoneGame::movingTileGone, this, &PhoneRoom::closeRound);
+    connect(&game, &PhoneGame::pauseStarted, this, &PhoneRoom::closeRound);
+    connect(&game, &PhoneGame::pauseEnded, this, [this] {
+        if (m_game.movingTile() != PhoneGame::kNoTile)
+            openRound();
+    });
+    connect(&game, &PhoneGame::started, this, &PhoneRoom::gameStarted);
+    connect(&game, &PhoneGame::finished, this, [this] {
+        closeRound();
+        emit gameFinished(standings());
+    });
+    connect(&game, &PhoneGame::turnChanged, this, &PhoneRoom::turnChanged);
+}
+
+void PhoneRoom::newCode()
+{
+    m_code = QStringLiteral("%1").arg(m_random() % 10000, 4, 10, QLatin1Char('0'));
+}
+
+void PhoneRoom::setMode(Mode mode)
+{
+    m_mode = mode;
+}
+
+void PhoneRoom::setTeams(const QStringList &names)
+{
+    m_teams = names;
+    emit playersChanged();
+}
+
+bool PhoneRoom::lockedOut(const QString &address)
+{
+    const auto it = m_attempts.find(address);
+    if (it == m_attempts.end() || it->lockedUntil == 0)
+        return false;
+    if (m_now() < it->lockedUntil)
+        return true;
+    m_attempts.erase(it); // the lock-out has run its time: a fresh count
+    return false;
+}
+
+void PhoneRoom::noteWrongCode(const QString &address)
+{
+    Attempts &attempts = m_attempts[address];
+    if (++attempts.wrong >= kWrongCodesBeforeLockOut)
+        attempts.lockedUntil = m_now() + kLockOutMs;
+}
+
+QByteArray PhoneRoom::newToken()
+{
+    QByteArray token;
+    do {
+        QByteArray bits;
+        for (int i = 0; i < 4; ++i) {
+            const quint32 word = m_random();
+            bits.append(reinterpret_cast<const char *>(&word), sizeof word);
+        }
+        token = bits.toHex();
+    } while (m_byToken.contains(token));
+    return token;
+}
+
+PhoneRoom::Join PhoneRoom::join(const QString &address, const QString &code, const QString &typedName, int team)
+{
+    if (lockedOut(address))
+        return {JoinOutcome::LockedOut, 0};
+    if (code != m_code) {
+        noteWrongCode(address);
+        return {lockedOut(address) ? JoinOutcome::LockedOut : JoinOutcome::WrongCode, 0};
+    }
+    m_attempts.remove(address);
+    const QString name = nickname::clean(typedName);
+    if (name.isEmpty())
+        return {JoinOutcome::NoName, 0};
+    if (m_teams.isEmpty())
+        team = -1;
+    else if (team < 0 || team >= m_teams.size())
+        return {JoinOutcome::NoSuchTeam, 0};
+
+    QStringList taken;
+    for (const PhonePlayer &p : m_players)
+        taken.append(p.nickname);
+    PhonePlayer player;
+    player.id = static_cast<int>(m_players.size());
+    player.nickname = nickname::unique(name, taken);
+    player.team = team;
+    player.token = newToken();
+    m_byToken.insert(player.token, player.id);
+    m_players.push_back(player);
+    emit playersChanged();
+    return {JoinOutcome::Joined, player.id};
+}
+
+PhoneRoom::Join PhoneRoom::rejoin(const QString &address, const QByteArray &token)
+{
+    if (lockedOut(address))
+        return {JoinOutcome::LockedOut, 0};
+    const auto it = m_byToken.constFind(token);
+    if (it == m_byToken.cend()) {
+        // A guessed token counts as a wrong code.
+        noteWrongCode(address);
+        return {lockedOut(address) ? JoinOutcome::LockedOut : JoinOutcome::UnknownToken, 0};
+    }
+    return {JoinOutcome::Rejoined, *it};
+}
+
+const PhonePlayer *PhoneRoom::player(int id) const
+{
+    if (id < 0 || id >= playerCount())
+        return nullptr;
+    return &m_players[static_cast<std::size_t>(id)];
+}
+
+QList<int> PhoneRoom::countsByTeam() const
+{
+    QList<int> counts(m_teams.size() + 1, 0);
+    for (const PhonePlayer &p : m_players)
+        ++counts[p.team < 0 ? m_teams.size() : p.team];
+    return counts;
+}
+
+QList<PlayerStanding> PhoneRoom::standings() const
+{
+    QList<PlayerStanding> lines;
+    for (const PhonePlayer &p : m_players)
+        lines.append({p.id, p.nickname, p.team, p.points});
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const PlayerStanding &a, const PlayerStanding &b) { return a.points > b.points; });
+    return lines;
+}
+
+void PhoneRoom::openRound()
+{
+    if (!m_game.running() || m_game.paused())
+        return;
+    ++m_round;
+    m_roundOpen = true;
+    m_roundTaken = false;
+    emit roundOpened(m_round, m_game.movingTile(), m_game.coveredTiles(), m_game.turnTeam());
+}
+
+void PhoneRoom::closeRound()
+{
+    if (!m_roundOpen)
+        return;
+    m_roundOpen = false;
+    emit roundClosed(m_round);
+}
+
+PhoneRoom::AnswerOutcome PhoneRoom::answer(int id, int round, int tile)
+{
+    if (id < 0 || id >= playerCount() || !m_roundOpen || round != m_round)
+        return AnswerOutcome::Stale;
+    PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
+    if (p.lastRound != round) {
+        p.lastRound = round;
+        p.triedThisRound.clear();
+    }
+    if (p.triedThisRound.contains(tile))
+        return AnswerOutcome::Repeated;
+
+    if (m_mode == Mode::TeamTurns) {
+        const int turn = m_game.turnTeam();
+        if (turn != PhoneGame::kNoTeam && p.team != turn)
+            return AnswerOutcome::NotYourTurn;
+        if (m_roundTaken)
+            return AnswerOutcome::Taken;
+        // Taken before the game hears it: a right answer opens the next round from
+        // inside the call, and that round must stay open.
+        m_roundTaken = true;
+        const PhoneGame::Outcome outcome = m_game.answer(tile);
+        if (outcome == PhoneGame::Outcome::Ignored) {
+            m_roundTaken = false;
+            return AnswerOutcome::NotCounted;
+        }
+        p.triedThisRound.insert(tile);
+        const bool right = outcome == PhoneGame::Outcome::Right;
+        p.points += right ? 1 : -1;
+        emit playerAnswered(p.id, tile, right, p.points);
+        return right ? AnswerOutcome::Right : AnswerOutcome::Wrong;
+    }
+
+    if (m_now() < p.shutOutUntil)
+        return AnswerOutcome::ShutOut;
+    if (!m_game.coveredTiles().contains(tile))
+        return AnswerOutcome::NotCounted;
+    p.triedThisRound.insert(tile);
+    if (m_game.wouldBeRight(tile)) {
+        // The board changes as for a click: the tile uncovers and the next sets off.
+        if (m_game.answer(tile) != PhoneGame::Outcome::Right)
+            return AnswerOutcome::NotCounted;
+        ++p.points;
+        emit playerAnswered(p.id, tile, true, p.points);
+        return AnswerOutcome::Right;
+    }
+    // A wrong answer stops only this phone; the board goes on.
+    --p.points;
+    p.shutOutUntil = m_now() + kShutOutMs;
+    emit playerAnswered(p.id, tile, false, p.points);
+    return AnswerOutcome::Wrong;
+}

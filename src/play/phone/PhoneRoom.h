@@ -1,0 +1,114 @@
+#pragma once
+
+#include "play/phone/PhonePlayer.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class PhoneGame;
+
+// The players of one phone session and how their answers play. Addresses are
+// opaque strings here: the rules know nothing of sockets.
+//
+// Answers name the round they were given for. A round opens when a moving tile sets
+// off and again when the pause after a wrong answer ends; it closes when the tile
+// goes or the pause starts. Order is arrival order: the first answer that counts
+// decides, and whatever comes for a closed round is ignored.
+class PhoneRoom : public QObject {
+    Q_OBJECT
+  public:
+    // Milliseconds on a steady clock, and random bits for codes and tokens.
+    using Clock = std::function<qint64()>;
+    using Random = std::function<quint32()>;
+
+    enum class Mode {
+        TeamTurns, // the phones of the team whose turn it is answer for it
+        Everyone,  // any phone may answer for itself
+    };
+
+    enum class JoinOutcome { Joined, Rejoined, WrongCode, UnknownToken, LockedOut, NoName, NoSuchTeam };
+    struct Join {
+        JoinOutcome outcome = JoinOutcome::WrongCode;
+        int player = 0;
+    };
+
+    enum class AnswerOutcome {
+        Right,
+        Wrong,
+        Stale,       // for a round that has closed (or never opened)
+        Taken,       // another answer already counted for this round
+        NotYourTurn, // another team's turn
+        ShutOut,     // within this phone's pause after its wrong answer
+        Repeated,    // this phone already tried this tile in this round
+        NotCounted,  // the game did not take it (a covered tile it refused)
+    };
+
+    static constexpr int kWrongCodesBeforeLockOut = 10;
+    static constexpr qint64 kLockOutMs = 60'000;
+    static constexpr qint64 kShutOutMs = 500;
+
+    PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent = nullptr);
+
+    // A fresh four-digit code; joined players keep their seats.
+    void newCode();
+    QString code() const { return m_code; }
+
+    void setMode(Mode mode);
+    Mode mode() const { return m_mode; }
+    // The teams' names while team mode is on, none otherwise.
+    void setTeams(const QStringList &names);
+    const QStringList &teams() const { return m_teams; }
+
+    Join join(const QString &address, const QString &code, const QString &typedName, int team);
+    Join rejoin(const QString &address, const QByteArray &token);
+    AnswerOutcome answer(int player, int round, int tile);
+
+    const PhonePlayer *player(int id) const;
+    int playerCount() const { return static_cast<int>(m_players.size()); }
+    // How many players are seated in each team (index by team), and without a team last.
+    QList<int> countsByTeam() const;
+    // Most points first; equal points keep the order of joining.
+    QList<PlayerStanding> standings() const;
+
+    int round() const { return m_round; }
+    bool roundOpen() const { return m_roundOpen; }
+
+  signals:
+    void roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam);
+    void roundClosed(int round);
+    void gameStarted();
+    void gameFinished(const QList<PlayerStanding> &standings);
+    // After every answer that counted: the player's points now.
+    void playerAnswered(int player, int tile, bool right, int points);
+    void playersChanged();
+    void turnChanged(int team);
+
+  private:
+    void openRound();
+    void closeRound();
+    bool lockedOut(const QString &address);
+    void noteWrongCode(const QString &address);
+    QByteArray newToken();
+
+    struct Attempts {
+        int wrong = 0;
+        qint64 lockedUntil = 0;
+    };
+
+    PhoneGame &m_game;
+    Clock m_now;
+    Random m_random;
+    Mode m_mode = Mode::Everyone;
+    QStringList m_teams;
+    QString m_code;
+    std::vector<PhonePlayer> m_players;
+    QHash<QByteArray, int> m_byToken;
+    QHash<QString, Attempts> m_attempts;
+    int m_round = 0;
+    bool m_roundOpen = false;
+    bool m_roundTaken = false;
+};

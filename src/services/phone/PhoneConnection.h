@@ -1,0 +1,64 @@
+#pragma once
+
+#include "services/phone/HttpRequestHead.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QTcpSocket;
+class PhoneServer;
+
+// One TCP connection to the phone server: first an HTTP request, answered with the
+// page or upgraded to a WebSocket, then frames. It holds its own buffer and times.
+class PhoneConnection : public QObject {
+    Q_OBJECT
+  public:
+    enum class Stage { Request, WebSocket, Closing };
+
+    PhoneConnection(int id, QTcpSocket *socket, PhoneServer &server);
+    ~PhoneConnection() override;
+
+    int id() const { return m_id; }
+    const QString &address() const { return m_address; }
+    Stage stage() const { return m_stage; }
+
+    void sendFrame(const QByteArray &frame);
+    // A close frame with this code, then the connection ends.
+    void closeWith(quint16 code);
+    // The server's clock has moved on: deadlines and pings.
+    void sweep(qint64 now);
+    // Ends the connection at once.
+    void abort();
+
+  signals:
+    void textReceived(int connection, const QString &text);
+    void webSocketOpened(int connection);
+    void ended(int connection);
+
+  private:
+    void readIncoming();
+    void readRequest();
+    void answerRequest(const HttpRequestHead &head);
+    void upgrade(const HttpRequestHead &head);
+    void readFrames();
+    bool allowMessage(qint64 now);
+    void respond(int status, const char *reason, const QByteArray &type = {}, const QByteArray &body = {});
+    void endAfterWriting();
+
+    int m_id;
+    QTcpSocket *m_socket;
+    PhoneServer &m_server;
+    QString m_address;
+    Stage m_stage = Stage::Request;
+    QByteArray m_buffer;
+    QByteArray m_host;
+    qint64 m_since;
+    qint64 m_lastHeard;
+    bool m_pinged = false;
+    qint64 m_closingSince = 0;
+    // The messages of the current second.
+    qint64 m_rateSecond = -1;
+    int m_rateCount = 0;
+    bool m_ended = false;
+};

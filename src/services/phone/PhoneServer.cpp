@@ -1,0 +1,183 @@
+#include "services/phone/PhoneServer.h"
+
+#include "services/phone/PhoneConnection.h"
+#include "services/phone/WebSocketFrame.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpSocket>
+
+namespace {
+
+QByteArray hostText(const QHostAddress &address, quint16 port)
+{
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(address.toString())
+                             : address.toString();
+    return QStringLiteral("%1:%2").arg(host).arg(port).toUtf8();
+}
+
+} // namespace
+
+PhoneServer::PhoneServer(QObject *parent) : QObject(parent)
+{
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    m_now = [elapsed] { return elapsed->elapsed(); };
+    QFile page(QStringLiteral(":/phone/index.html"));
+    if (page.open(QIODevice::ReadOnly))
+        m_page = page.readAll();
+    m_tcp.setMaxPendingConnections(64);
+    connect(&m_tcp, &QTcpServer::newConnection, this, &PhoneServer::acceptPending);
+    m_sweepTimer.setInterval(1000);
+    connect(&m_sweepTimer, &QTimer::timeout, this, &PhoneServer::sweep);
+}
+
+PhoneServer::~PhoneServer()
+{
+    stop();
+}
+
+void PhoneServer::setSweepTimerEnabled(bool enabled)
+{
+    m_sweepByTimer = enabled;
+    if (!enabled)
+        m_sweepTimer.stop();
+    else if (listening())
+        m_sweepTimer.start();
+}
+
+bool PhoneServer::start(const QHostAddress &address, quint16 port)
+{
+    stop();
+    m_notice.clear();
+    for (int i = 0; i < kPortsTried && port + i <= 0xFFFF; ++i) {
+        const quint16 candidate = quint16(port + i);
+        if (m_tcp.listen(address, candidate)) {
+            if (candidate != port) {
+                m_notice =
+                    tr("포트 %1번은 다른 프로그램이 쓰고 있어서 %2번 포트로 열었습니다.").arg(port).arg(candidate);
+            }
+            m_hosts = {hostText(address, m_tcp.serverPort())};
+            if (address.isLoopback())
+                m_hosts.insert(QStringLiteral("localhost:%1").arg(m_tcp.serverPort()).toUtf8());
+            if (m_sweepByTimer)
+                m_sweepTimer.start();
+            return true;
+        }
+        if (m_tcp.serverError() != QAbstractSocket::AddressInUseError)
+            break;
+    }
+    m_notice = tr("전화 연결을 열 수 없습니다 (%1). 다른 주소를 고르거나 프로그램을 다시 시작해 보세요.")
+                   .arg(m_tcp.errorString());
+    return false;
+}
+
+void PhoneServer::stop()
+{
+    m_sweepTimer.stop();
+    m_tcp.close();
+    const auto connections = m_connections;
+    for (PhoneConnection *connection : connections)
+        connection->abort();
+    m_connections.clear();
+    m_perAddress.clear();
+    m_hosts.clear();
+}
+
+QString PhoneServer::pageAddress() const
+{
+    if (!listening())
+        return {};
+    return QStringLiteral("http://") + QString::fromUtf8(hostText(address(), port()));
+}
+
+bool PhoneServer::hostAllowed(const QByteArray &host) const
+{
+    return m_hosts.contains(host.toLower());
+}
+
+bool PhoneServer::originAllowed(const QByteArray &origin) const
+{
+    return origin.startsWith("http://") && hostAllowed(origin.mid(7));
+}
+
+void PhoneServer::acceptPending()
+{
+    while (QTcpSocket *socket = m_tcp.nextPendingConnection()) {
+        const QString address = socket->peerAddress().toString();
+        const bool full = m_connections.size() >= m_limits.connectionsTotal ||
+                          m_perAddress.value(address) >= m_limits.connectionsPerAddress;
+        if (full) {
+            // One over the limit hears why, then goes.
+            socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n"
+                          "Retry-After: 5\r\n\r\n");
+            socket->disconnectFromHost();
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            continue;
+        }
+        const int id = m_nextId++;
+        auto *connection = new PhoneConnection(id, socket, *this);
+        m_connections.insert(id, connection);
+        ++m_perAddress[address];
+        connect(connection, &PhoneConnection::webSocketOpened, this,
+                [this, address](int connectionId) { emit webSocketOpened(connectionId, address); });
+        connect(connection, &PhoneConnection::textReceived, this, &PhoneServer::textReceived);
+        connect(connection, &PhoneConnection::ended, this, &PhoneServer::forget);
+    }
+}
+
+void PhoneServer::forget(int connection)
+{
+    PhoneConnection *ended = m_connections.take(connection);
+    if (!ended)
+        return;
+    const auto it = m_perAddress.find(ended->address());
+    if (it != m_perAddress.end() && --*it <= 0)
+        m_perAddress.erase(it);
+    ended->deleteLater();
+    emit connectionEnded(connection);
+}
+
+void PhoneServer::sendText(int connection, const QByteArray &utf8)
+{
+    if (PhoneConnection *c = m_connections.value(connection))
+        c->sendFrame(websocket::serverFrame(websocket::Text, utf8));
+}
+
+void PhoneServer::sendText(const QSet<int> &connections, const QByteArray &utf8)
+{
+    const QByteArray frame = websocket::serverFrame(websocket::Text, utf8);
+    for (int id : connections) {
+        if (PhoneConnection *c = m_connections.value(id))
+            c->sendFrame(frame);
+    }
+}
+
+void PhoneServer::closeConnection(int connection, quint16 code)
+{
+    if (PhoneConnection *c = m_connections.value(connection))
+        c->closeWith(code);
+}
+
+int PhoneServer::webSocketCount() const
+{
+    int count = 0;
+    for (const PhoneConnection *c : m_connections)
+        count += c->stage() == PhoneConnection::Stage::WebSocket ? 1 : 0;
+    return count;
+}
+
+QString PhoneServer::connectionAddress(int connection) const
+{
+    const PhoneConnection *c = m_connections.value(connection);
+    return c ? c->address() : QString();
+}
+
+void PhoneServer::sweep()
+{
+    const qint64 now = m_now();
+    const auto connections = m_connections;
+    for (PhoneConnection *connection : connections)
+        connection->sweep(now);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "services/phone/PhoneServerLimits.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTcpServer>
+#include <QTimer>
+#include <functional>
+
+class PhoneConnection;
+
+// The one port phones talk to: GET / gives the phone page, GET /ws opens a
+// WebSocket, anything else is refused. It listens only between start() and stop(),
+// and only on the address it was given.
+class PhoneServer : public QObject {
+    Q_OBJECT
+  public:
+    using Clock = std::function<qint64()>;
+
+    static constexpr quint16 kDefaultPort = 8765;
+    static constexpr int kPortsTried = 20;
+
+    explicit PhoneServer(QObject *parent = nullptr);
+    ~PhoneServer() override;
+
+    // Tests drive the clock and call sweep() themselves instead of the timer.
+    void setClock(Clock now) { m_now = std::move(now); }
+    void setSweepTimerEnabled(bool enabled);
+    void setLimits(const PhoneServerLimits &limits) { m_limits = limits; }
+    const PhoneServerLimits &limits() const { return m_limits; }
+
+    // Listens on `address`, on `port` or, when another program holds it, on the next
+    // free one; notice() then says so. False with notice() saying why when none opens.
+    bool start(const QHostAddress &address, quint16 port = kDefaultPort);
+    // Closes every connection and stops listening.
+    void stop();
+    bool listening() const { return m_tcp.isListening(); }
+    QHostAddress address() const { return m_tcp.serverAddress(); }
+    quint16 port() const { return m_tcp.serverPort(); }
+    // "http://192.168.0.23:8765"
+    QString pageAddress() const;
+    QString notice() const { return m_notice; }
+
+    void sendText(int connection, const QByteArray &utf8);
+    // One frame to every open WebSocket in `connections`.
+    void sendText(const QSet<int> &connections, const QByteArray &utf8);
+    void closeConnection(int connection, quint16 code);
+    int connectionCount() const { return static_cast<int>(m_connections.size()); }
+    int webSocketCount() const;
+    QString connectionAddress(int connection) const;
+
+    // Deadlines, pings to quiet phones, and dropping those that never answer.
+    void sweep();
+
+    // For the connections.
+    qint64 now() const { return m_now(); }
+    bool hostAllowed(const QByteArray &host) const;
+    bool originAllowed(const QByteArray &origin) const;
+    const QByteArray &page() const { return m_page; }
+
+  signals:
+    void webSocketOpened(int connection, const QString &address);
+    void textReceived(int connection, const QString &text);
+    void connectionEnded(int connection);
+
+  private:
+    void acceptPending();
+    void forget(int connection);
+
+    QTcpServer m_tcp;
+    QTimer m_sweepTimer;
+    bool m_sweepByTimer = true;
+    Clock m_now;
+    PhoneServerLimits m_limits;
+    QHash<int, PhoneConnection *> m_connections;
+    QHash<QString, int> m_perAddress;
+    int m_nextId = 1;
+    QByteArray m_page;
+    QString m_notice;
+    QSet<QByteArray> m_hosts;
+};

@@ -1,0 +1,254 @@
+#include "services/phone/PhoneServer.h"
+#include "RawPhone.h"
+#include "services/phone/HttpRequestHead.h"
+#include "services/phone/WebSocketFrame.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A server on loopback whose clock the test moves; sweeps happen when the test says.
+struct Loopback {
+    Loopback()
+    {
+        server.setClock([this] { return now; });
+        server.setSweepTimerEnabled(false);
+        EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
+    }
+    quint16 port() const { return server.port(); }
+    QByteArray host() const { return "127.0.0.1:" + QByteArray::number(port()); }
+    QByteArray get(const QByteArray &target, const QByteArray &headers)
+    {
+        RawPhone phone(port());
+        phone.send("GET " + target + " HTTP/1.1\r\n" + headers + "\r\n");
+        return phone.readUntilClosed();
+    }
+    // Sweeps until the server has dropped whatever connections have ended.
+    void settle(int connections)
+    {
+        QSignalSpy ended(&server, &PhoneServer::connectionEnded);
+        while (server.connectionCount() > connections && ended.wait(5000)) {
+        }
+    }
+
+    qint64 now = 0;
+    PhoneServer server;
+};
+
+quint16 closeCodeAtEnd(const QByteArray &bytes)
+{
+    const qsizetype at = bytes.lastIndexOf("\x88\x02");
+    if (at < 0 || at + 4 > bytes.size())
+        return 0;
+    return quint16((quint8(bytes[at + 2]) << 8) | quint8(bytes[at + 3]));
+}
+
+} // namespace
+
+TEST(PhoneServer, AnswersEachRequestWithThePageOrTheRightRefusal)
+{
+    Loopback l;
+    const QByteArray host = "Host: " + l.host() + "\r\n";
+    const QByteArray origin = "Origin: http://" + l.host() + "\r\n";
+    const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    struct Case {
+        const char *name;
+        QByteArray request;
+        int status;
+    };
+    const QList<Case> cases{
+        {"the page", "GET / HTTP/1.1\r\n" + host, 200},
+        {"the page with the code from the QR", "GET /?code=1234 HTTP/1.1\r\n" + host, 200},
+        {"the page from its own origin", "GET / HTTP/1.1\r\n" + host + origin, 200},
+        {"the page under localhost", "GET / HTTP/1.1\r\nHost: localhost:" + QByteArray::number(l.port()) + "\r\n", 200},
+        {"another path", "GET /favicon.ico HTTP/1.1\r\n" + host, 404},
+        {"a path outside", "GET /../etc/passwd HTTP/1.1\r\n" + host, 404},
+        {"another method", "POST / HTTP/1.1\r\n" + host, 405},
+        {"no host", "GET / HTTP/1.1\r\n", 421},
+        {"another host", "GET / HTTP/1.1\r\nHost: quiz.example:" + QByteArray::number(l.port()) + "\r\n", 421},
+        {"another port", "GET / HTTP/1.1\r\nHost: 127.0.0.1:1\r\n", 421},
+        {"another site's origin", "GET / HTTP/1.1\r\n" + host + "Origin: http://quiz.example\r\n", 403},
+        {"a WebSocket without origin", "GET /ws HTTP/1.1\r\n" + host + upgrade + "Sec-WebSocket-Version: 13\r\n", 403},
+        {"a WebSocket from another site",
+         "GET /ws HTTP/1.1\r\n" + host + "Origin: http://quiz.example\r\n" + upgrade + "Sec-WebSocket-Version: 13\r\n",
+         403},
+        {"a WebSocket of another version",
+         "GET /ws HTTP/1.1\r\n" + host + origin + upgrade + "Sec-WebSocket-Version: 8\r\n", 426},
+        {"a WebSocket without key",
+         "GET /ws HTTP/1.1\r\n" + host + origin +
+             "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+             "Sec-WebSocket-Version: 13\r\n",
+         400},
+        {"a WebSocket over HTTP/1.0",
+         "GET /ws HTTP/1.0\r\n" + host + origin + upgrade + "Sec-WebSocket-Version: 13\r\n", 400},
+        {"a head too large", "GET / HTTP/1.1\r\n" + host + "X: " + QByteArray(kMaxRequestHead, 'a') + "\r\n", 431},
+        {"not HTTP", "\x16\x03\x01\x02\x05\x01\x02\x01\xfc\x03\x03\r\n\r\n", 400},
+    };
+    for (const Case &c : cases) {
+        RawPhone phone(l.port());
+        phone.send(c.request + "\r\n");
+        const QByteArray response = phone.readUntilClosed();
+        EXPECT_EQ(statusOf(response), c.status) << c.name << "\n" << response.left(200).toStdString();
+        if (c.status == 200) {
+            EXPECT_TRUE(response.contains("Content-Type: text/html; charset=utf-8")) << c.name;
+            EXPECT_TRUE(response.contains("<!DOCTYPE html>")) << c.name;
+            EXPECT_TRUE(response.contains("Content-Security-Policy: default-src 'none'")) << c.name;
+        }
+    }
+    l.settle(0);
+    EXPECT_EQ(l.server.connectionCount(), 0);
+}
+
+TEST(PhoneServer, RefusesTheConnectionOverEachLimitWith503)
+{
+    struct Case {
+        const char *name;
+        int total;
+        int perAddress;
+    };
+    for (const Case &c : {Case{"per address", 100, 3}, Case{"in total", 3, 100}}) {
+        Loopback l;
+        PhoneServerLimits limits;
+        limits.connectionsTotal = c.total;
+        limits.connectionsPerAddress = c.perAddress;
+        l.server.setLimits(limits);
+        std::vector<std::unique_ptr<RawPhone>> held;
+        QSignalSpy ended(&l.server, &PhoneServer::connectionEnded);
+        for (int i = 0; i < 3; ++i) {
+            held.push_back(std::make_unique<RawPhone>(l.port()));
+            held.back()->send("GET / HT"); // each holds a half-sent request
+            ASSERT_TRUE(held.back()->connected()) << c.name;
+        }
+        RawPhone over(l.port());
+        EXPECT_EQ(statusOf(over.readUntilClosed()), 503) << c.name;
+        EXPECT_EQ(l.server.connectionCount(), 3) << c.name;
+
+        // One leaves: the next comes in.
+        held.pop_back();
+        ended.wait(5000);
+        EXPECT_EQ(statusOf(l.get("/", "Host: " + l.host() + "\r\n")), 200) << c.name;
+    }
+}
+
+TEST(PhoneServer, DropsSlowRequestsAndHalfOpenWebSocketsOnItsClock)
+{
+    Loopback l;
+    RawPhone slow(l.port());
+    slow.send("GET / HTTP/1.1\r\nHost: ");
+    RawPhone quiet(l.port());
+    ASSERT_TRUE(quiet.openWebSocket(l.port()));
+    RawPhone answering(l.port());
+    ASSERT_TRUE(answering.openWebSocket(l.port()));
+    ASSERT_EQ(l.server.connectionCount(), 3);
+    const PhoneServerLimits limits = l.server.limits();
+
+    l.now = limits.requestDeadlineMs;
+    l.server.sweep();
+    EXPECT_TRUE(slow.connected()) << "not before the deadline";
+    l.now = limits.requestDeadlineMs + 1;
+    l.server.sweep();
+    EXPECT_EQ(statusOf(slow.readUntilClosed()), 408);
+
+    // The quiet phones are pinged; the one that answers stays.
+    l.now = limits.quietPingMs + 1;
+    l.server.sweep();
+    ASSERT_TRUE(quiet.readAtLeast(2));
+    EXPECT_EQ(quiet.received(), QByteArray("\x89\x00", 2));
+    ASSERT_TRUE(answering.readAtLeast(2));
+    answering.send(RawPhone::frame(0x8A, {}));
+    l.settle(2);
+
+    // Waiting for the pong to arrive: a text from the same phone shows it has been read.
+    QSignalSpy texts(&l.server, &PhoneServer::textReceived);
+    answering.send(RawPhone::frame(0x81, "x"));
+    ASSERT_TRUE(texts.wait(5000));
+
+    l.now = 2 * limits.quietPingMs + 1;
+    l.server.sweep();
+    quiet.readUntilClosed();
+    EXPECT_FALSE(quiet.connected());
+    EXPECT_TRUE(answering.connected());
+    l.settle(1);
+    EXPECT_EQ(l.server.connectionCount(), 1);
+}
+
+TEST(PhoneServer, ClosesWebSocketsOnBadFramesWithTheirCode)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        quint16 code;
+    };
+    QByteArray unmasked("\x81\x01x", 3);
+    QByteArray flood;
+    for (int i = 0; i < 11; ++i)
+        flood += RawPhone::frame(0x81, "{}");
+    const QList<Case> cases{
+        {"unmasked", unmasked, websocket::ProtocolError},
+        {"reserved bit", RawPhone::frame(0xC1, "x"), websocket::ProtocolError},
+        {"binary", RawPhone::frame(0x82, "x"), websocket::PolicyViolation},
+        {"not UTF-8", RawPhone::frame(0x81, "\xFF"), websocket::PolicyViolation},
+        {"oversized, before its payload", QByteArray("\x81\xFE\x02\x01", 4), websocket::PolicyViolation},
+        {"more than ten messages in a second", flood, websocket::PolicyViolation},
+        {"the phone's own close", RawPhone::frame(0x88, QByteArray("\x0f\xa1", 2)), 4001},
+    };
+    for (const Case &c : cases) {
+        Loopback l;
+        RawPhone phone(l.port());
+        ASSERT_TRUE(phone.openWebSocket(l.port())) << c.name;
+        phone.send(c.bytes);
+        EXPECT_EQ(closeCodeAtEnd(phone.readUntilClosed()), c.code) << c.name;
+    }
+}
+
+TEST(PhoneServer, AnswersPingsAndPassesTextsOn)
+{
+    Loopback l;
+    QSignalSpy opened(&l.server, &PhoneServer::webSocketOpened);
+    QSignalSpy texts(&l.server, &PhoneServer::textReceived);
+    RawPhone phone(l.port());
+    ASSERT_TRUE(phone.openWebSocket(l.port()));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.at(0).at(1).toString(), u"127.0.0.1"_qs);
+    phone.send(RawPhone::frame(0x89, "hi") + RawPhone::frame(0x81, QString::fromUtf8("정답").toUtf8()));
+    ASSERT_TRUE(phone.readAtLeast(4));
+    EXPECT_EQ(phone.received(), QByteArray("\x8A\x02hi"));
+    if (texts.isEmpty()) {
+        ASSERT_TRUE(texts.wait(5000));
+    }
+    EXPECT_EQ(texts.at(0).at(1).toString(), u"정답"_qs);
+
+    l.server.sendText(opened.at(0).at(0).toInt(), "{}");
+    ASSERT_TRUE(phone.readAtLeast(8));
+    EXPECT_EQ(phone.received().mid(4), QByteArray("\x81\x02{}"));
+}
+
+TEST(PhoneServer, TakesTheNextPortWhenItsOwnIsInUseAndStopsListeningWhenStopped)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+    PhoneServer server;
+    ASSERT_TRUE(server.start(QHostAddress::LocalHost, other.serverPort()));
+    EXPECT_NE(server.port(), other.serverPort());
+    EXPECT_TRUE(server.notice().contains(QString::number(other.serverPort())));
+    EXPECT_TRUE(server.notice().contains(QString::number(server.port())));
+    EXPECT_EQ(server.pageAddress(), QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+
+    const quint16 port = server.port();
+    RawPhone phone(port);
+    ASSERT_TRUE(phone.openWebSocket(port));
+    server.stop();
+    EXPECT_FALSE(server.listening());
+    phone.readUntilClosed();
+    EXPECT_FALSE(phone.connected());
+    RawPhone late(port);
+    EXPECT_FALSE(late.connected());
+
+    // An address this computer does not have is refused with a message, not a crash.
+    PhoneServer elsewhere;
+    EXPECT_FALSE(elsewhere.start(QHostAddress(u"192.0.2.1"_qs), 8765));
+    EXPECT_FALSE(elsewhere.notice().isEmpty());
+}

@@ -1,0 +1,83 @@
+#include "RawPhone.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+constexpr int kGuardMs = 5000;
+}
+
+RawPhone::RawPhone(quint16 port)
+{
+    QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_received += m_socket.readAll(); });
+    // Connected or refused, whichever comes first.
+    QEventLoop loop;
+    QObject::connect(&m_socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+    QObject::connect(&m_socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kGuardMs, &loop, &QEventLoop::quit);
+    m_socket.connectToHost(QHostAddress::LocalHost, port);
+    if (m_socket.state() == QAbstractSocket::ConnectingState || m_socket.state() == QAbstractSocket::HostLookupState)
+        loop.exec();
+}
+
+void RawPhone::send(const QByteArray &bytes)
+{
+    m_socket.write(bytes);
+    m_socket.flush();
+}
+
+QByteArray RawPhone::readUntilClosed()
+{
+    QSignalSpy closed(&m_socket, &QTcpSocket::disconnected);
+    if (m_socket.state() == QAbstractSocket::ConnectedState)
+        closed.wait(kGuardMs);
+    m_received += m_socket.readAll();
+    return m_received;
+}
+
+bool RawPhone::readAtLeast(qsizetype size)
+{
+    QSignalSpy more(&m_socket, &QTcpSocket::readyRead);
+    while (m_received.size() < size) {
+        if (m_socket.state() != QAbstractSocket::ConnectedState || !more.wait(kGuardMs))
+            return m_received.size() >= size;
+    }
+    return true;
+}
+
+bool RawPhone::openWebSocket(quint16 port)
+{
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(port);
+    send("GET /ws HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
+         "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+         "Sec-WebSocket-Version: 13\r\n\r\n");
+    while (!m_received.contains("\r\n\r\n")) {
+        if (!readAtLeast(m_received.size() + 1))
+            return false;
+    }
+    const qsizetype end = m_received.indexOf("\r\n\r\n") + 4;
+    const bool switched = statusOf(m_received) == 101;
+    m_received.remove(0, end);
+    return switched;
+}
+
+QByteArray RawPhone::frame(quint8 first, const QByteArray &payload)
+{
+    QByteArray bytes;
+    bytes.append(char(first));
+    bytes.append(char(0x80 | payload.size())); // short payloads only
+    const char mask[4] = {0x0A, 0x0B, 0x0C, 0x0D};
+    bytes.append(mask, 4);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        bytes.append(char(payload[i] ^ mask[i % 4]));
+    return bytes;
+}
+
+int statusOf(const QByteArray &response)
+{
+    if (!response.startsWith("HTTP/1.1 "))
+        return 0;
+    return response.mid(9, 3).toInt();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTcpSocket>
+
+// A phone speaking bytes to the server, for requests and frames no real browser
+// would send. Waits run the event loop until the awaited signal, within a guard.
+class RawPhone {
+  public:
+    explicit RawPhone(quint16 port);
+
+    bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    void send(const QByteArray &bytes);
+    // Everything the server sent until it closed the connection.
+    QByteArray readUntilClosed();
+    // Waits until at least `size` bytes have come; false if the server closed first.
+    bool readAtLeast(qsizetype size);
+    QByteArray received() const { return m_received; }
+    // A WebSocket opened with a valid handshake; the 101 response is consumed.
+    bool openWebSocket(quint16 port);
+    // A whole masked frame as a phone sends it.
+    static QByteArray frame(quint8 first, const QByteArray &payload);
+
+  private:
+    QTcpSocket m_socket;
+    QByteArray m_received;
+};
+
+// The status code of an HTTP response, 0 when there is none.
+int statusOf(const QByteArray &response);
