@@ -1,6 +1,7 @@
 #include "game/AudienceLink.h"
 
 #include "game/GameScreen.h"
+#include "game/KeysToOperator.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -38,7 +39,7 @@ GameScreen *AudienceLink::open()
     auto *audience = new GameScreen(m_operator.play(), m_operator.teams(), m_operator.globals(), ScreenRole::Audience);
     audience->setAttribute(Qt::WA_DeleteOnClose);
     // The operator keeps the keyboard.
-    audience->setAttribute(Qt::WA_ShowWithoutActivating);
+    new KeysToOperator(*audience, m_operator);
     audience->winId(); // the native window, to be put on its screen
     audience->windowHandle()->setScreen(target);
     audience->move(target->geometry().topLeft());

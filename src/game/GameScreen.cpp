@@ -12,6 +12,7 @@
 #include "game/SpeedList.h"
 #include "game/TeamBoard.h"
 #include "game/TeamSetupDialog.h"
+#include "game/TurnCaption.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/ModeRules.h"
 #include "play/PlayTimers.h"
@@ -390,6 +391,7 @@ void GameScreen::createClassControls()
     layout().place(m_teamTurn, m_geometry.teamTurn);
     layout().setFont(m_teamTurn, gameFont::kGameFace, kTeamTurnPoints);
     m_teamTurn->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_teamTurn->setTextFormat(Qt::RichText);
     setTextColour(m_teamTurn, kPurple);
     m_teamTurn->hide();
 
@@ -441,7 +443,7 @@ void GameScreen::showTeams()
     const bool on = m_teams->on();
     const Teams &teams = m_teams->teams();
     if (on)
-        setTextIfChanged(m_teamTurn, QStringLiteral("%1 차례").arg(teams.name(teams.turn())));
+        setTextIfChanged(m_teamTurn, turnCaption(teams, m_teams->resultShown()));
     m_teamTurn->setVisible(on);
     if (m_teams->scoreboardShown())
         m_scoreboard->setStandings(teams.ranking());
@@ -480,7 +482,7 @@ QMenu *GameScreen::classMenu()
             pick->setChecked(i == teams.turn());
         }
         menu->addAction(QStringLiteral("점수판 보기"), m_teams, &TeamBoard::showScoreboard)->setEnabled(between);
-        menu->addAction(QStringLiteral("점수 지우기…"), this, &GameScreen::askClearTotals);
+        menu->addAction(QStringLiteral("점수 지우기…"), this, &GameScreen::askClearTotals)->setEnabled(between);
         menu->addAction(QStringLiteral("팀 모드 끄기"), m_teams, &TeamBoard::switchOff)->setEnabled(between);
     }
     menu->addSeparator();
@@ -502,6 +504,8 @@ TeamSetupDialog *GameScreen::openTeamSetup()
     }()
                                             : Teams::defaultNames(Teams::kFewest);
     auto *dialog = new TeamSetupDialog(names, this);
+    if (m_teams->on())
+        dialog->setTotals(m_teams->teams().totals());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { m_teams->setTeams(dialog->names()); });
     dialog->open();
@@ -515,6 +519,10 @@ QMessageBox *GameScreen::askClearTotals()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setDefaultButton(QMessageBox::No);
     connect(box, &QMessageBox::accepted, m_teams, &TeamBoard::clearTotals);
+    connect(m_play, &GamePlay::changed, box, [this, box] {
+        if (!m_teams->betweenGames())
+            box->reject();
+    });
     box->open();
     return box;
 }

@@ -13,6 +13,11 @@ bool TeamBoard::betweenGames() const
     return m_play.state() != GameState::Ing;
 }
 
+bool TeamBoard::resultShown() const
+{
+    return m_on && m_play.state() == GameState::Finish && m_teams.lastTeam() != Teams::kNone;
+}
+
 void TeamBoard::setTeams(const QStringList &names)
 {
     // Set up again while on, the teams keep their points; switched on, all start from 0.
@@ -59,10 +64,13 @@ void TeamBoard::hideScoreboard()
     emit changed();
 }
 
-void TeamBoard::clearTotals()
+bool TeamBoard::clearTotals()
 {
+    if (!betweenGames())
+        return false;
     m_teams.clearTotals();
     emit changed();
+    return true;
 }
 
 void TeamBoard::credit(int score)
@@ -78,4 +86,9 @@ void TeamBoard::followPlay()
     // A game that starts closes the scoreboard: the room watches the board.
     if (!betweenGames())
         hideScoreboard();
+    // The next question ends the last game's result.
+    if (m_resultShown != resultShown()) {
+        m_resultShown = resultShown();
+        emit changed();
+    }
 }

@@ -19,6 +19,8 @@ class TeamBoard : public QObject {
     bool scoreboardShown() const { return m_scoreboardShown; }
     // Whose turn it is, and the scoreboard, may change only while no game runs.
     bool betweenGames() const;
+    // A game has just ended and been credited: its result is shown until the next question.
+    bool resultShown() const;
 
     // Intents. Those returning bool say whether they were taken.
     // Team mode on with these teams (2 to 6), totals from 0; while on, new names
@@ -28,7 +30,8 @@ class TeamBoard : public QObject {
     bool pickTeam(int team);
     bool showScoreboard();
     void hideScoreboard();
-    void clearTotals();
+    // Only between games, like the other class settings.
+    bool clearTotals();
 
   signals:
     void changed();
@@ -41,4 +44,5 @@ class TeamBoard : public QObject {
     Teams m_teams;
     bool m_on = false;
     bool m_scoreboardShown = false;
+    bool m_resultShown = false;
 };

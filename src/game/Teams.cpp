@@ -54,7 +54,6 @@ void Teams::rename(const QStringList &names)
 void Teams::clearTotals()
 {
     std::fill(m_totals.begin(), m_totals.end(), 0);
-    m_turn = 0;
     m_lastTeam = kNone;
     m_lastPoints = 0;
 }

@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +40,14 @@ QAction *menuAction(GameScreen &screen, const QString &text)
         if (action->text() == text)
             return action;
     return nullptr;
+}
+
+// What a label shows, its rich text read as a viewer sees it.
+QString shownText(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().replace(QChar(0xa0), ' ');
 }
 
 class ClassPlay : public testing::TestWithParam<GameMode> {
@@ -101,16 +111,26 @@ TEST_P(ClassPlay, TeamsAreSetUpTakeTurnsAndAreCreditedOnTheScreen)
     EXPECT_EQ(screen().teamTurn()->text(), "사자 차례");
 
     playOneGame();
-    EXPECT_EQ(screen().teams().teams().total(0), driver.play().score());
-    EXPECT_EQ(screen().teamTurn()->text(), "2팀 차례");
+    const int score = driver.play().score();
+    EXPECT_EQ(screen().teams().teams().total(0), score);
+    // The score on the screen is the team's that played; the next team is named apart.
+    const QString result = QStringLiteral("사자 +%1").arg(score);
+    EXPECT_TRUE(shownText(screen().teamTurn()).startsWith(result)) << shownText(screen().teamTurn()).toStdString();
+    EXPECT_TRUE(shownText(screen().teamTurn()).endsWith("다음 차례: 2팀"))
+        << shownText(screen().teamTurn()).toStdString();
+    driver.press(Qt::Key_PageDown);
+    ASSERT_TRUE(driver.play().scorePanelShown());
+    EXPECT_TRUE(shownText(screen().teamTurn()).startsWith(result)) << "beside the score panel too";
 
     // The operator picks the team before the next game.
     QAction *third = menuAction(screen(), "3팀");
     ASSERT_NE(third, nullptr);
     EXPECT_TRUE(third->isEnabled());
     third->trigger();
-    EXPECT_EQ(screen().teamTurn()->text(), "3팀 차례");
+    EXPECT_TRUE(shownText(screen().teamTurn()).endsWith("다음 차례: 3팀"))
+        << shownText(screen().teamTurn()).toStdString();
     driver.chooseQuestion(0);
+    EXPECT_EQ(screen().teamTurn()->text(), "3팀 차례") << "the next question ends the last result";
     driver.start();
     EXPECT_FALSE(menuAction(screen(), "3팀")->isEnabled()) << "no change of turn during a game";
     EXPECT_FALSE(menuAction(screen(), "점수판 보기")->isEnabled());
@@ -155,7 +175,63 @@ TEST_P(ClassPlay, ClearingTheTotalsAsksFirst)
     ask = screen().askClearTotals();
     ask->button(QMessageBox::Yes)->click();
     EXPECT_EQ(screen().teams().teams().total(0), 0);
-    EXPECT_EQ(screen().teamTurn()->text(), "1팀 차례");
+    EXPECT_EQ(screen().teams().teams().turn(), 1) << "the totals go, the turn stays";
+}
+
+TEST_P(ClassPlay, ClearingTheTotalsWaitsWhileAGameRunsLikeTheOtherClassItems)
+{
+    screen().teams().setTeams(Teams::defaultNames(2));
+    playOneGame();
+    const int first = screen().teams().teams().total(0);
+    ASSERT_TRUE(menuAction(screen(), "점수 지우기…")->isEnabled());
+    // A question asked between games closes when a game starts behind it.
+    QPointer<QMessageBox> ask = screen().askClearTotals();
+    // (The question keeps the operator's window; the room's window can still start a game.)
+    driver.play().chooseQuestion(0);
+    driver.play().start();
+    ASSERT_EQ(driver.play().state(), GameState::Ing);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ask.isNull() || !ask->isVisible()) << "no question stays open while the clock runs";
+    EXPECT_FALSE(menuAction(screen(), "점수 지우기…")->isEnabled());
+    EXPECT_FALSE(screen().teams().clearTotals());
+    EXPECT_EQ(screen().teams().teams().total(0), first);
+}
+
+TEST_P(ClassPlay, FewerTeamsAskFirstNamingTheTeamsWhosePointsWouldGo)
+{
+    screen().teams().setTeams(Teams::defaultNames(4));
+    for (int game = 0; game < 3; ++game)
+        playOneGame();
+    const Teams &teams = screen().teams().teams();
+    ASSERT_NE(teams.total(1), 0);
+    ASSERT_NE(teams.total(2), 0);
+    ASSERT_EQ(teams.total(3), 0);
+
+    // Down to three: the fourth team has no points, nothing is asked.
+    TeamSetupDialog *dialog = screen().openTeamSetup();
+    dialog->countBox()->setValue(3);
+    dialog->accept();
+    EXPECT_EQ(dialog->dropQuestion(), nullptr);
+    ASSERT_EQ(teams.count(), 3);
+
+    // Down to one fewer again: 2팀 keeps its points, 3팀 would lose them.
+    dialog = screen().openTeamSetup();
+    dialog->countBox()->setValue(2);
+    dialog->accept();
+    QMessageBox *ask = dialog->dropQuestion();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(ask->text().contains(QStringLiteral("3팀 (%1점)").arg(teams.total(2)))) << ask->text().toStdString();
+    EXPECT_FALSE(ask->text().contains("2팀")) << ask->text().toStdString();
+    EXPECT_EQ(teams.count(), 3) << "nothing changes before the answer";
+    ask->button(QMessageBox::No)->click();
+    EXPECT_EQ(teams.count(), 3);
+    EXPECT_TRUE(dialog->isVisible()) << "the operator can still change the count";
+
+    const int second = teams.total(1);
+    dialog->accept();
+    dialog->dropQuestion()->button(QMessageBox::Yes)->click();
+    ASSERT_EQ(teams.count(), 2);
+    EXPECT_EQ(teams.total(1), second);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, ClassPlay, testing::Values(GameMode::Verse, GameMode::Name),

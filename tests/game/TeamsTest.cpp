@@ -2,6 +2,7 @@
 #include "QtPrinting.h"
 #include "data/QuizGlobals.h"
 #include "game/TeamBoard.h"
+#include "game/TurnCaption.h"
 #include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
@@ -60,11 +61,12 @@ TEST(Teams, EachFinishedGameGoesToTheTeamWhoseTurnItIsAndTheTurnPasses)
     EXPECT_EQ(teams.total(2), 35);
     EXPECT_EQ(teams.turn(), 0);
 
+    teams.pick(1);
     teams.clearTotals();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(teams.total(i), 0);
     EXPECT_EQ(teams.lastTeam(), Teams::kNone);
-    EXPECT_EQ(teams.turn(), 0);
+    EXPECT_EQ(teams.turn(), 1) << "clearing the totals leaves the turn where it is";
     EXPECT_EQ(teams.name(2), "3팀") << "names stay";
 }
 
@@ -228,4 +230,27 @@ TEST_F(TeamPlay, TheScoreboardAndTheTurnWaitWhileAGameRuns)
     EXPECT_EQ(board.teams().lastTeam(), 1);
     EXPECT_TRUE(board.showScoreboard());
     EXPECT_TRUE(board.pickTeam(1));
+}
+
+TEST(Teams, TheTeamLineShowsTheResultAsTheScoringTeamsAndTheNextTeamApart)
+{
+    Teams teams({"사랑팀", "믿음<팀>"});
+    struct Case {
+        const char *what;
+        int credit; // none when 0
+        bool afterGame;
+        QString expected;
+    };
+    const QString gap = QStringLiteral("&nbsp;&nbsp;&nbsp;");
+    const Case cases[] = {
+        {"before any game", 0, true, "사랑팀 차례"},
+        {"a gain", 97, true, "사랑팀 +97" + gap + "<small>다음 차례: 믿음&lt;팀&gt;</small>"},
+        {"a loss", -15, true, "믿음&lt;팀&gt; -15" + gap + "<small>다음 차례: 사랑팀</small>"},
+        {"the next question", 0, false, "사랑팀 차례"},
+    };
+    for (const Case &c : cases) {
+        if (c.credit != 0)
+            teams.credit(c.credit);
+        EXPECT_EQ(turnCaption(teams, c.afterGame), c.expected) << c.what;
+    }
 }
