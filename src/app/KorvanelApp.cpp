@@ -4,7 +4,9 @@
 #include "data/QuizGlobals.h"
 #include "editor/QuestionEditor.h"
 #include "game/GameScreen.h"
+#include "game/TeamsKeeper.h"
 #include "services/PlatformCueOutput.h"
+#include "services/QuestionFolder.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +43,8 @@ GameScreen *KorvanelApp::makeScreen(bool verse)
     // screen is up, and early enough for the first cue of a game.
     m_cues.bringUp();
     auto *screen = new GameScreen(verse ? GameMode::Verse : GameMode::Name, quizGlobals(), m_cues);
+    // A class's teams and totals carry over from the last run.
+    new TeamsKeeper(screen->teams(), QuestionFolder::file(QString::fromLatin1(kTeamsFileName)), screen);
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
     connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });
     return screen;

@@ -12,6 +12,7 @@
 #include "game/SpeedList.h"
 #include "game/TeamBoard.h"
 #include "game/TeamSetupDialog.h"
+#include "game/TeamTotalsDialog.h"
 #include "game/TurnCaption.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/ModeRules.h"
@@ -482,6 +483,13 @@ QMenu *GameScreen::classMenu()
             pick->setChecked(i == teams.turn());
         }
         menu->addAction(QStringLiteral("점수판 보기"), m_teams, &TeamBoard::showScoreboard)->setEnabled(between);
+        menu->addAction(QStringLiteral("팀 점수 고치기…"), this,
+                        [this] {
+                            auto *dialog = new TeamTotalsDialog(*m_teams, this);
+                            dialog->setAttribute(Qt::WA_DeleteOnClose);
+                            dialog->open();
+                        })
+            ->setEnabled(between);
         menu->addAction(QStringLiteral("점수 지우기…"), this, &GameScreen::askClearTotals)->setEnabled(between);
         menu->addAction(QStringLiteral("팀 모드 끄기"), m_teams, &TeamBoard::switchOff)->setEnabled(between);
     }

@@ -29,6 +29,24 @@ void TeamBoard::setTeams(const QStringList &names)
     emit changed();
 }
 
+void TeamBoard::restore(const QStringList &names, const std::vector<int> &totals)
+{
+    m_teams = Teams(names);
+    for (int i = 0; i < m_teams.count() && i < static_cast<int>(totals.size()); ++i)
+        m_teams.setTotal(i, totals[static_cast<std::size_t>(i)]);
+    m_on = true;
+    emit changed();
+}
+
+bool TeamBoard::setTotal(int team, int total)
+{
+    if (!m_on || !betweenGames() || team < 0 || team >= m_teams.count())
+        return false;
+    m_teams.setTotal(team, total);
+    emit changed();
+    return true;
+}
+
 void TeamBoard::switchOff()
 {
     if (!m_on)

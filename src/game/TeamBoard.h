@@ -26,7 +26,11 @@ class TeamBoard : public QObject {
     // Team mode on with these teams (2 to 6), totals from 0; while on, new names
     // or more or fewer teams, the teams kept keeping their totals.
     void setTeams(const QStringList &names);
+    // Team mode on with teams kept from an earlier run, their totals as they were.
+    void restore(const QStringList &names, const std::vector<int> &totals);
     void switchOff();
+    // Between games only.
+    bool setTotal(int team, int total);
     bool pickTeam(int team);
     bool showScoreboard();
     void hideScoreboard();

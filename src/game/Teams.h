@@ -46,6 +46,8 @@ class Teams {
     // New names, or more or fewer teams: the teams kept keep their totals and the
     // turn, so setting the teams up again never loses points.
     void rename(const QStringList &names);
+    // The operator sets a team's total by hand (to undo a mistaken credit, say).
+    void setTotal(int team, int total);
     // Every total back to 0 and no last game; the turn stays where it is.
     void clearTotals();
 

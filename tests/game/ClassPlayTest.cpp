@@ -5,6 +5,7 @@
 #include "game/ScoreboardView.h"
 #include "game/TeamBoard.h"
 #include "game/TeamSetupDialog.h"
+#include "game/TeamTotalsDialog.h"
 #include "geometry/ScreenGeometry.h"
 #include "toolkit/PictureBox.h"
 
@@ -232,6 +233,34 @@ TEST_P(ClassPlay, FewerTeamsAskFirstNamingTheTeamsWhosePointsWouldGo)
     dialog->dropQuestion()->button(QMessageBox::Yes)->click();
     ASSERT_EQ(teams.count(), 2);
     EXPECT_EQ(teams.total(1), second);
+}
+
+TEST_P(ClassPlay, TeamTotalsAreAdjustedByHandBetweenGamesAndAMistakenCreditIsUndone)
+{
+    screen().teams().setTeams({"사랑팀", "믿음팀"});
+    playOneGame(); // 사랑팀's game, but it was 믿음팀 that played
+    const int points = screen().teams().teams().total(0);
+    ASSERT_NE(points, 0);
+    QAction *adjust = menuAction(screen(), "팀 점수 고치기…");
+    ASSERT_NE(adjust, nullptr);
+    ASSERT_TRUE(adjust->isEnabled());
+    adjust->trigger();
+    auto *dialog = screen().findChild<TeamTotalsDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->totalBox(0)->value(), points);
+    ASSERT_NE(dialog->undoLastButton(), nullptr);
+    dialog->undoLastButton()->click();
+    EXPECT_EQ(dialog->totalBox(0)->value(), 0);
+    dialog->totalBox(1)->setValue(points);
+    EXPECT_EQ(screen().teams().teams().total(0), points) << "nothing changes before OK";
+    dialog->accept();
+    EXPECT_EQ(screen().teams().teams().total(0), 0);
+    EXPECT_EQ(screen().teams().teams().total(1), points);
+
+    driver.chooseQuestion(0);
+    driver.start();
+    EXPECT_FALSE(menuAction(screen(), "팀 점수 고치기…")->isEnabled()) << "not while a game runs";
+    EXPECT_FALSE(screen().teams().setTotal(0, 50));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, ClassPlay, testing::Values(GameMode::Verse, GameMode::Name),

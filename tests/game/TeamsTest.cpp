@@ -2,12 +2,14 @@
 #include "QtPrinting.h"
 #include "data/QuizGlobals.h"
 #include "game/TeamBoard.h"
+#include "game/TeamsKeeper.h"
 #include "game/TurnCaption.h"
 #include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Teams, NamesAreTwoToSixWithDefaultsForBlanks)
@@ -253,4 +255,35 @@ TEST(Teams, TheTeamLineShowsTheResultAsTheScoringTeamsAndTheNextTeamApart)
             teams.credit(c.credit);
         EXPECT_EQ(turnCaption(teams, c.afterGame), c.expected) << c.what;
     }
+}
+
+TEST_F(TeamPlay, TeamsAndTotalsLastBetweenRunsInAFileBesideTheQuestionFiles)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(kTeamsFileName));
+    {
+        TeamsKeeper keeper(board, path);
+        EXPECT_FALSE(board.on()) << "no file, no teams";
+        board.setTeams({"사랑팀", "믿음팀", "소망팀"});
+        startGame();
+        completeGame();
+        ASSERT_EQ(loadTeams(path), (TeamRecords{{"사랑팀", play.score()}, {"믿음팀", 0}, {"소망팀", 0}}));
+    }
+    // The next run: the same teams and totals, team mode on.
+    GamePlay nextPlay{modeRules(GameMode::Verse), globals, cues};
+    TeamBoard nextBoard{nextPlay};
+    TeamsKeeper nextKeeper(nextBoard, path);
+    ASSERT_TRUE(nextBoard.on());
+    EXPECT_EQ(nextBoard.teams().name(2), "소망팀");
+    EXPECT_EQ(nextBoard.teams().total(0), play.score());
+
+    // An adjusted total is kept; team mode off keeps no teams.
+    ASSERT_TRUE(nextBoard.setTotal(0, 5));
+    EXPECT_EQ(loadTeams(path).at(0).total, 5);
+    nextBoard.switchOff();
+    EXPECT_TRUE(loadTeams(path).isEmpty());
+    GamePlay thirdPlay{modeRules(GameMode::Verse), globals, cues};
+    TeamBoard thirdBoard{thirdPlay};
+    TeamsKeeper thirdKeeper(thirdBoard, path);
+    EXPECT_FALSE(thirdBoard.on());
 }
