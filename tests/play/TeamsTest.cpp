@@ -60,11 +60,12 @@ TEST(Teams, EachFinishedGameGoesToTheTeamWhoseTurnItIsAndTheTurnPasses)
     EXPECT_EQ(teams.total(2), 35);
     EXPECT_EQ(teams.turn(), 0);
 
+    teams.pick(1);
     teams.clearTotals();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(teams.total(i), 0);
     EXPECT_EQ(teams.lastTeam(), Teams::kNone);
-    EXPECT_EQ(teams.turn(), 0);
+    EXPECT_EQ(teams.turn(), 1) << "clearing the totals leaves the turn where it is";
     EXPECT_EQ(teams.name(2), "3팀") << "names stay";
 }
 
