@@ -230,3 +230,22 @@ TEST_F(TeamPlay, TheScoreboardAndTheTurnWaitWhileAGameRuns)
     EXPECT_TRUE(board.showScoreboard());
     EXPECT_TRUE(board.pickTeam(1));
 }
+
+TEST_F(TeamPlay, AGamesResultShowsUntilTheNextQuestionAndTheBoardSaysWhenGamesStartAndEnd)
+{
+    board.setTeams(Teams::defaultNames(2));
+    QSignalSpy between(&board, &TeamBoard::betweenGamesChanged);
+    startGame();
+    EXPECT_FALSE(board.resultShown());
+    completeGame();
+    EXPECT_TRUE(board.resultShown()) << "credited: the result is the scoring team's";
+    ASSERT_EQ(between.count(), 2);
+    EXPECT_FALSE(between.at(0).at(0).toBool()) << "the game started";
+    EXPECT_TRUE(between.at(1).at(0).toBool()) << "the game ended";
+
+    QSignalSpy changed(&board, &TeamBoard::changed);
+    ASSERT_TRUE(play.chooseQuestion(0));
+    EXPECT_FALSE(board.resultShown());
+    EXPECT_GE(changed.count(), 1) << "the screens hear that the result is gone";
+    EXPECT_EQ(between.count(), 2) << "choosing a question starts no game";
+}
