@@ -4,8 +4,10 @@
 #include "data/QuizGlobals.h"
 #include "editor/QuestionEditor.h"
 #include "game/GameScreen.h"
+#include "game/TeamsKeeper.h"
 #include "play/GameSession.h"
 #include "services/PlatformCueOutput.h"
+#include "services/QuestionFolder.h"
 
 #include <QCoreApplication>
 
@@ -43,6 +45,8 @@ GameScreen *KorvanelApp::makeScreen(bool verse)
     m_cues.bringUp();
     // One game per screen: the session lives as long as the screen that shows it.
     auto *session = new GameSession(verse ? GameMode::Verse : GameMode::Name, quizGlobals(), m_cues);
+    // A class's teams and totals carry over from the last run.
+    new TeamsKeeper(session->teams(), QuestionFolder::file(QString::fromLatin1(kTeamsFileName)), session);
     auto *screen = new GameScreen(*session, ScreenRole::Operator);
     connect(screen, &QObject::destroyed, session, &QObject::deleteLater);
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });

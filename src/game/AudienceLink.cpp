@@ -1,5 +1,6 @@
 #include "game/AudienceLink.h"
 
+#include "game/KeysToOperator.h"
 #include "toolkit/FormWindow.h"
 
 #include <QEvent>
@@ -39,7 +40,7 @@ FormWindow *AudienceLink::open()
     FormWindow *audience = m_makeWindow();
     audience->setAttribute(Qt::WA_DeleteOnClose);
     // The operator keeps the keyboard.
-    audience->setAttribute(Qt::WA_ShowWithoutActivating);
+    new KeysToOperator(*audience, m_operator);
     audience->winId(); // the native window, to be put on its screen
     audience->windowHandle()->setScreen(target);
     audience->move(target->geometry().topLeft());

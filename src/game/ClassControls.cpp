@@ -6,6 +6,8 @@
 #include "game/ScoreboardView.h"
 #include "game/ScreenStyle.h"
 #include "game/TeamSetupDialog.h"
+#include "game/TeamTotalsDialog.h"
+#include "game/TurnCaption.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/TeamBoard.h"
 #include "services/GameFont.h"
@@ -27,6 +29,7 @@ ClassControls::ClassControls(QWidget &window, QWidget *surface, TwipsLayout &lay
     layout.place(m_teamTurn, geometry.teamTurn);
     layout.setFont(m_teamTurn, gameFont::kGameFace, kTeamTurnPoints);
     m_teamTurn->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_teamTurn->setTextFormat(Qt::RichText);
     screenStyle::setTextColour(m_teamTurn, screenStyle::kPurple);
     m_teamTurn->hide();
 
@@ -51,7 +54,7 @@ void ClassControls::showTeams()
     const bool on = m_teams.on();
     const Teams &teams = m_teams.teams();
     if (on)
-        screenStyle::setTextIfChanged(m_teamTurn, QStringLiteral("%1 차례").arg(teams.name(teams.turn())));
+        screenStyle::setTextIfChanged(m_teamTurn, turnCaption(teams, m_teams.resultShown()));
     m_teamTurn->setVisible(on);
     if (m_teams.scoreboardShown())
         m_scoreboard->setStandings(teams.ranking());
@@ -77,7 +80,14 @@ QMenu *ClassControls::menu()
             pick->setChecked(i == teams.turn());
         }
         menu->addAction(QStringLiteral("점수판 보기"), &m_teams, &TeamBoard::showScoreboard)->setEnabled(between);
-        menu->addAction(QStringLiteral("점수 지우기…"), this, &ClassControls::askClearTotals);
+        menu->addAction(QStringLiteral("팀 점수 고치기…"), this,
+                        [this] {
+                            auto *dialog = new TeamTotalsDialog(m_teams, &m_window);
+                            dialog->setAttribute(Qt::WA_DeleteOnClose);
+                            dialog->open();
+                        })
+            ->setEnabled(between);
+        menu->addAction(QStringLiteral("점수 지우기…"), this, &ClassControls::askClearTotals)->setEnabled(between);
         menu->addAction(QStringLiteral("팀 모드 끄기"), &m_teams, &TeamBoard::switchOff)->setEnabled(between);
     }
     menu->addSeparator();
@@ -98,6 +108,8 @@ TeamSetupDialog *ClassControls::openTeamSetup()
     else
         names = Teams::defaultNames(Teams::kFewest);
     auto *dialog = new TeamSetupDialog(names, &m_window);
+    if (m_teams.on())
+        dialog->setTotals(m_teams.teams().totals());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { m_teams.setTeams(dialog->names()); });
     dialog->open();
@@ -112,6 +124,11 @@ QMessageBox *ClassControls::askClearTotals()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setDefaultButton(QMessageBox::No);
     connect(box, &QMessageBox::accepted, &m_teams, &TeamBoard::clearTotals);
+    // A game that starts meanwhile takes the question away, as it does the menu's items.
+    connect(&m_teams, &TeamBoard::betweenGamesChanged, box, [box](bool between) {
+        if (!between)
+            box->reject();
+    });
     box->open();
     return box;
 }

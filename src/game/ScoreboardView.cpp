@@ -42,6 +42,39 @@ QString ScoreboardView::lastGameMark(const TeamStanding &standing)
                                    : QStringLiteral("(+%1)").arg(standing.lastPoints);
 }
 
+ScoreboardView::MarkColumn ScoreboardView::markColumn(double bodyWidth, double unit, double barHeight) const
+{
+    // The widest total with its tag sets the column: it takes room from the bars
+    // up to a limit, and past that the figures get smaller, so that a three-digit
+    // total with a three-digit tag stays inside the frame.
+    const double least = bodyWidth * 0.26;
+    const double most = bodyWidth * 0.4;
+    double totalHeight = std::min(barHeight * 0.8, unit * 8);
+    double tagHeight = std::min(barHeight * 0.6, unit * 6);
+    const auto widest = [&](const QFont &total, const QFont &tag) {
+        double width = 0;
+        for (const TeamStanding &s : m_standings) {
+            const QString figure = QString::number(s.total);
+            double row = QFontMetricsF(total).horizontalAdvance(figure);
+            if (s.playedLast)
+                row = QFontMetricsF(total).horizontalAdvance(figure + QStringLiteral(" ")) +
+                      QFontMetricsF(tag).horizontalAdvance(lastGameMark(s)) + unit * 2;
+            width = std::max(width, row);
+        }
+        // The gap before the figures, and a margin before the frame.
+        return width + unit * 3;
+    };
+    double needed = widest(gameFontOfHeight(totalHeight), gameFontOfHeight(tagHeight));
+    // Whole pixel sizes round, so it may take a second step.
+    for (int step = 0; step < 4 && needed > most; ++step) {
+        const double shrink = most / needed * 0.97;
+        totalHeight *= shrink;
+        tagHeight *= shrink;
+        needed = widest(gameFontOfHeight(totalHeight), gameFontOfHeight(tagHeight));
+    }
+    return {std::clamp(needed, least, most), gameFontOfHeight(totalHeight), gameFontOfHeight(tagHeight)};
+}
+
 void ScoreboardView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -65,7 +98,9 @@ void ScoreboardView::paintEvent(QPaintEvent *)
     const QRectF body = outer.adjusted(unit * 4, titleBox.height() + unit * 4, -unit * 4, -unit * 4);
     const double rowHeight = body.height() / rows;
     const double nameWidth = body.width() * 0.22;
-    const double markWidth = body.width() * 0.26;
+    const double barHeight = rowHeight * 0.62;
+    const MarkColumn marks = markColumn(body.width(), unit, barHeight);
+    const double markWidth = marks.width;
     const QRectF bars(body.left() + nameWidth, body.top(), body.width() - nameWidth - markWidth, body.height());
 
     // Bars start from zero; a negative total reaches to the left of it.
@@ -81,11 +116,10 @@ void ScoreboardView::paintEvent(QPaintEvent *)
     for (int row = 0; row < static_cast<int>(m_standings.size()); ++row) {
         const TeamStanding &s = m_standings[static_cast<std::size_t>(row)];
         const double top = body.top() + row * rowHeight;
-        const double barHeight = rowHeight * 0.62;
         const double barTop = top + (rowHeight - barHeight) / 2;
-        const QFont text = gameFontOfHeight(std::min(barHeight * 0.8, unit * 8));
+        const QFont name = gameFontOfHeight(std::min(barHeight * 0.8, unit * 8));
 
-        painter.setFont(text);
+        painter.setFont(name);
         painter.setPen(kEdgeColour);
         painter.drawText(QRectF(body.left(), top, nameWidth - unit * 2, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          s.name);
@@ -98,20 +132,20 @@ void ScoreboardView::paintEvent(QPaintEvent *)
 
         const QRectF markBox(bars.right() + unit * 2, top, markWidth - unit * 2, rowHeight);
         const QString total = QString::number(s.total);
+        painter.setFont(marks.total);
         painter.setPen(kEdgeColour);
         painter.drawText(markBox, Qt::AlignLeft | Qt::AlignVCenter, total);
         if (s.playedLast) {
             // The last game's points, on a yellow tag like the moving tile's track.
-            const double totalWidth = QFontMetricsF(text).horizontalAdvance(total + QStringLiteral(" "));
+            const double totalWidth = QFontMetricsF(marks.total).horizontalAdvance(total + QStringLiteral(" "));
             const QString mark = lastGameMark(s);
-            const QFont small = gameFontOfHeight(std::min(barHeight * 0.6, unit * 6));
-            const double markW = QFontMetricsF(small).horizontalAdvance(mark) + unit * 2;
+            const double markW = QFontMetricsF(marks.tag).horizontalAdvance(mark) + unit * 2;
             const QRectF tag(markBox.left() + totalWidth, top + (rowHeight - barHeight * 0.8) / 2, markW,
                              barHeight * 0.8);
             painter.setPen(QPen(kPurple, unit * 0.4));
             painter.setBrush(kTrackColour);
             painter.drawRoundedRect(tag, unit, unit);
-            painter.setFont(small);
+            painter.setFont(marks.tag);
             painter.setPen(kPurple);
             painter.drawText(tag, Qt::AlignCenter, mark);
         }

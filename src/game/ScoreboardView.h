@@ -3,6 +3,7 @@
 #include "play/Teams.h"
 #include "toolkit/ClickLabel.h"
 
+#include <QFont>
 #include <vector>
 
 // The scoreboard as the room sees it: the teams' totals as bars, highest first,
@@ -24,5 +25,13 @@ class ScoreboardView : public ClickLabel {
     void paintEvent(QPaintEvent *event) override;
 
   private:
+    // The column of totals and tags beside the bars, and the fonts that fit it.
+    struct MarkColumn {
+        double width;
+        QFont total;
+        QFont tag;
+    };
+    MarkColumn markColumn(double bodyWidth, double unit, double barHeight) const;
+
     std::vector<TeamStanding> m_standings;
 };

@@ -23,6 +23,12 @@ void SpeedList::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
+void SpeedList::hidePopup()
+{
+    QComboBox::hidePopup();
+    clearFocus();
+}
+
 void SpeedList::followTypedText(const QString &text)
 {
     const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);

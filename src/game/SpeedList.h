@@ -12,6 +12,10 @@ class SpeedList : public QComboBox {
   public:
     explicit SpeedList(QWidget *parent = nullptr);
 
+    // A choice from the drop-down list hands the keys back to the game (the
+    // clicker's → and typed tile numbers); a click into the text keeps them for typing.
+    void hidePopup() override;
+
   protected:
     void keyPressEvent(QKeyEvent *event) override;
 

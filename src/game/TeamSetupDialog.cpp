@@ -5,9 +5,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSpinBox>
 
-TeamSetupDialog::TeamSetupDialog(const QStringList &names, QWidget *parent) : QDialog(parent)
+TeamSetupDialog::TeamSetupDialog(const QStringList &names, QWidget *parent) : QDialog(parent), m_currentNames(names)
 {
     setWindowTitle(QStringLiteral("팀 나누기"));
     auto *form = new QFormLayout(this);
@@ -45,4 +46,40 @@ QStringList TeamSetupDialog::names() const
     for (int i = 0; i < m_count->value(); ++i)
         names.append(m_names[static_cast<std::size_t>(i)]->text());
     return names;
+}
+
+void TeamSetupDialog::setTotals(std::vector<int> totals)
+{
+    m_totals = std::move(totals);
+}
+
+QStringList TeamSetupDialog::teamsLosingPoints() const
+{
+    QStringList losing;
+    for (int i = m_count->value(); i < static_cast<int>(m_totals.size()) && i < m_currentNames.size(); ++i)
+        if (const int total = m_totals[static_cast<std::size_t>(i)]; total != 0)
+            losing.append(QStringLiteral("%1 (%2점)").arg(m_currentNames.at(i)).arg(total));
+    return losing;
+}
+
+void TeamSetupDialog::accept()
+{
+    const QStringList losing = teamsLosingPoints();
+    if (losing.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    m_dropQuestion =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("팀 수 줄이기"),
+                        QStringLiteral("%1의 점수가 없어집니다.\n팀 수를 줄일까요?").arg(losing.join(", ")),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    m_dropQuestion->setAttribute(Qt::WA_DeleteOnClose);
+    m_dropQuestion->setDefaultButton(QMessageBox::No);
+    QMessageBox *question = m_dropQuestion;
+    connect(question, &QMessageBox::finished, this, [this, question] {
+        m_dropQuestion = nullptr;
+        if (question->standardButton(question->clickedButton()) == QMessageBox::Yes)
+            QDialog::accept();
+    });
+    m_dropQuestion->open();
 }

@@ -20,19 +20,28 @@ class TeamBoard : public QObject {
     bool scoreboardShown() const { return m_scoreboardShown; }
     // Whose turn it is, and the scoreboard, may change only while no game runs.
     bool betweenGames() const;
+    // A game has just ended and been credited: its result is shown until the next question.
+    bool resultShown() const;
 
     // Intents. Those returning bool say whether they were taken.
     // Team mode on with these teams (2 to 6), totals from 0; while on, new names
     // or more or fewer teams, the teams kept keeping their totals.
     void setTeams(const QStringList &names);
+    // Team mode on with teams kept from an earlier run, their totals as they were.
+    void restore(const QStringList &names, const std::vector<int> &totals);
     void switchOff();
+    // Between games only.
+    bool setTotal(int team, int total);
     bool pickTeam(int team);
     bool showScoreboard();
     void hideScoreboard();
-    void clearTotals();
+    // Only between games, like the other class settings.
+    bool clearTotals();
 
   signals:
     void changed();
+    // A game started (false) or ended (true); dialogs of the class settings follow it.
+    void betweenGamesChanged(bool between);
 
   private:
     void credit(int score);
@@ -42,4 +51,6 @@ class TeamBoard : public QObject {
     Teams m_teams;
     bool m_on = false;
     bool m_scoreboardShown = false;
+    bool m_resultShown = false;
+    bool m_between = true;
 };

@@ -51,10 +51,15 @@ void Teams::rename(const QStringList &names)
     *this = std::move(renamed);
 }
 
+void Teams::setTotal(int team, int total)
+{
+    if (team >= 0 && team < count())
+        m_totals[static_cast<std::size_t>(team)] = total;
+}
+
 void Teams::clearTotals()
 {
     std::fill(m_totals.begin(), m_totals.end(), 0);
-    m_turn = 0;
     m_lastTeam = kNone;
     m_lastPoints = 0;
 }

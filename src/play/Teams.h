@@ -33,6 +33,7 @@ class Teams {
     int count() const { return static_cast<int>(m_names.size()); }
     const QString &name(int team) const { return m_names.at(static_cast<std::size_t>(team)); }
     int total(int team) const { return m_totals.at(static_cast<std::size_t>(team)); }
+    const std::vector<int> &totals() const { return m_totals; }
     int turn() const { return m_turn; }
     int lastTeam() const { return m_lastTeam; }
     int lastPoints() const { return m_lastPoints; }
@@ -45,7 +46,9 @@ class Teams {
     // New names, or more or fewer teams: the teams kept keep their totals and the
     // turn, so setting the teams up again never loses points.
     void rename(const QStringList &names);
-    // Every total back to 0, no last game, the first team's turn.
+    // The operator sets a team's total by hand (to undo a mistaken credit, say).
+    void setTotal(int team, int total);
+    // Every total back to 0 and no last game; the turn stays where it is.
     void clearTotals();
 
     // Highest total first; equal totals keep the teams' order.

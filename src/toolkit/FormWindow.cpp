@@ -1,5 +1,7 @@
 #include "toolkit/FormWindow.h"
 
+#include "toolkit/WindowPlacement.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -50,21 +52,65 @@ void FormWindow::showForm()
 {
     if (!m_centred) {
         m_centred = true;
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            shrinkToFit(area);
-            // Centred, and with its frame inside the free area where it only just fits.
-            const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-            const QSize outer = size().grownBy(frame);
-            const int x = area.x() + (area.width() - width()) / 2;
-            const int y = area.y() + (area.height() - height()) / 2;
-            move(std::clamp(x, area.x(), std::max(area.x(), area.x() + area.width() - outer.width())),
-                 std::clamp(y, area.y(), std::max(area.y(), area.y() + area.height() - outer.height())));
-        }
+        // The title bar and the border the system draws round the window take room
+        // too; they are known once the window exists, or once the window manager
+        // has framed it (then it is placed again).
+        create();
+        placeInFreeArea();
     }
     show();
     raise();
     activateWindow();
+}
+
+QMargins FormWindow::windowFrame() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void FormWindow::placeInFreeArea()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = windowFrame();
+    const double border = m_frame == Frame::Borderless ? 2 * kThinBorderTwips : 0;
+    const QSizeF design((m_clientWidth + border) / twips::kPerPixel, (m_clientHeight + border) / twips::kPerPixel);
+    m_layout.setScale(windowPlacement::fittingScale(area, frame, design, m_layout.scale()));
+    m_placedFrame = frame;
+    setGeometry(QRect(windowPlacement::clientTopLeft(area, frame, size()), size()));
+}
+
+void FormWindow::followWindowFrame()
+{
+    // A window manager frames the window only once it is shown: the first frame
+    // it reports places the window again, title bar inside the free area. Later
+    // the window stays where the operator puts it.
+    if (!m_centred || m_frameFollowed || m_fillScreen || !isVisible())
+        return;
+    const QMargins frame = windowFrame();
+    if (frame.isNull() || frame == m_placedFrame) {
+        m_frameFollowed = !frame.isNull();
+        return;
+    }
+    m_frameFollowed = true;
+    placeInFreeArea();
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+        followWindowFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void FormWindow::setFillScreen(bool on)
@@ -97,21 +143,6 @@ double FormWindow::fittingScale(QSize area, double clientWidthTwips, double clie
     const double sx = area.width() / (clientWidthTwips / twips::kPerPixel);
     const double sy = area.height() / (clientHeightTwips / twips::kPerPixel);
     return std::max(0.1, std::min(sx, sy));
-}
-
-void FormWindow::shrinkToFit(const QRect &area)
-{
-    // The title bar and the border the system draws round the window take room
-    // too; they are known once the window exists.
-    create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
-    const double border = m_frame == Frame::Borderless ? 2 * kThinBorderTwips : 0;
-    if (room.width() < width() || room.height() < height()) {
-        // A pixel to spare keeps rounding from pushing the window one pixel over.
-        const double fitting = fittingScale(room - QSize(1, 1), m_clientWidth + border, m_clientHeight + border);
-        m_layout.setScale(std::min(m_layout.scale(), fitting));
-    }
 }
 
 int FormWindow::borderPixels() const

@@ -3,6 +3,7 @@
 #include "geometry/Twips.h"
 #include "toolkit/TwipsLayout.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ class FormWindow : public QWidget {
   protected:
     // Runs whenever the client area gets its size, the first show included.
     virtual void formResize() {}
+    // The frame the window system draws round the window (title bar, borders), as far as known.
+    virtual QMargins windowFrame() const;
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -60,7 +64,10 @@ class FormWindow : public QWidget {
     void fitStage();
     void placeStage();
     void followScale();
-    void shrinkToFit(const QRect &area);
+    // The first place: centred in the screen's free area, frame and all, scaled
+    // down when it does not fit there.
+    void placeInFreeArea();
+    void followWindowFrame();
     int borderPixels() const;
     // The window at the layout's scale: the client area and its border.
     QSize designSize() const;
@@ -73,5 +80,7 @@ class FormWindow : public QWidget {
     bool m_centred = false;
     bool m_fillScreen = false;
     QRect m_normalGeometry;
+    QMargins m_placedFrame;
+    bool m_frameFollowed = false;
     double m_windowScale = 1.0;
 };

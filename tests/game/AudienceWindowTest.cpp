@@ -123,15 +123,12 @@ TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
     EXPECT_NE(audience->board().frame(1)->borderColour(), audience->board().frame(2)->borderColour());
     driver->play().endPause();
 
-    // Keys typed at the audience window do nothing; at the operator's they answer.
+    // Keys that reach the audience window all the same are the operator's.
     QTest::keyClick(audience->windowHandle(), Qt::Key_1);
-    QTest::keyClick(audience->windowHandle(), Qt::Key_Return);
-    EXPECT_FALSE(driver->play().tileFound(0));
-    EXPECT_FALSE(audience->typedNumber()->isVisible());
-    driver->type("1");
+    EXPECT_EQ(operatorScreen().typedNumber()->text(), "1");
     EXPECT_TRUE(audience->typedNumber()->isVisible()) << "the number typed shows to the room";
     EXPECT_EQ(audience->typedNumber()->text(), "1");
-    driver->press(Qt::Key_Return);
+    QTest::keyClick(audience->windowHandle(), Qt::Key_Return);
     EXPECT_TRUE(driver->play().tileFound(0));
     EXPECT_FALSE(audience->typedNumber()->isVisible());
     for (int tile = 1; tile < 6; ++tile) {
@@ -142,7 +139,8 @@ TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
     ASSERT_EQ(driver->play().state(), GameState::Finish);
     EXPECT_EQ(operatorScreen().session().teams().teams().total(0), driver->play().score())
         << "credited once, not per window";
-    EXPECT_EQ(audience->classControls().teamTurn()->text(), "독수리 차례");
+    EXPECT_TRUE(audience->classControls().teamTurn()->text().endsWith("다음 차례: 독수리</small>"))
+        << audience->classControls().teamTurn()->text().toStdString();
 
     ASSERT_TRUE(operatorScreen().session().teams().showScoreboard());
     EXPECT_TRUE(audience->classControls().scoreboard()->isVisible());
@@ -151,6 +149,36 @@ TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
     clickIn(*audience, audience->classControls().scoreboard());
     EXPECT_FALSE(operatorScreen().classControls().scoreboard()->isVisible());
     EXPECT_FALSE(audience->classControls().scoreboard()->isVisible());
+}
+
+TEST_P(AudienceWindow, NeverTakesTheKeyboardFromTheOperator)
+{
+    operatorScreen().activateWindow();
+    QCoreApplication::processEvents();
+    GameScreen *audience = operatorScreen().openAudience();
+    ASSERT_NE(audience, nullptr);
+    EXPECT_TRUE(audience->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) << "the window system is told";
+    EXPECT_EQ(QGuiApplication::focusWindow(), operatorScreen().windowHandle());
+
+    // A click on the projector's picture, then digits: they answer as ever.
+    driver->chooseQuestion(0);
+    driver->drawTiles({0, 1, 2, 3, 4, 5});
+    driver->start();
+    clickIn(*audience, audience->board().panel());
+    audience->activateWindow(); // what a window manager may do on a click
+    QCoreApplication::processEvents();
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    EXPECT_EQ(QGuiApplication::focusWindow(), operatorScreen().windowHandle());
+    for (int tile = 0; tile < 6; ++tile) {
+        QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(Qt::Key_1 + tile));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    }
+    ASSERT_EQ(driver->play().state(), GameState::Finish);
+
+    // Page Down after the game shows its score, whichever window the key reached.
+    QTest::keyClick(audience->windowHandle(), Qt::Key_PageDown);
+    EXPECT_TRUE(driver->play().scorePanelShown());
+    EXPECT_TRUE(audience->scorePanel().panel()->isVisible());
 }
 
 TEST_P(AudienceWindow, TheOperatorsMarkOfTheMatchingTileNeverReachesTheRoom)

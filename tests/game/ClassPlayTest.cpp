@@ -4,6 +4,7 @@
 #include "game/FillScreenToggle.h"
 #include "game/ScoreboardView.h"
 #include "game/TeamSetupDialog.h"
+#include "game/TeamTotalsDialog.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/TeamBoard.h"
 #include "toolkit/PictureBox.h"
@@ -12,9 +13,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +41,14 @@ QAction *menuAction(GameScreen &screen, const QString &text)
         if (action->text() == text)
             return action;
     return nullptr;
+}
+
+// What a label shows, its rich text read as a viewer sees it.
+QString shownText(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().replace(QChar(0xa0), ' ');
 }
 
 class ClassPlay : public testing::TestWithParam<GameMode> {
@@ -102,16 +113,27 @@ TEST_P(ClassPlay, TeamsAreSetUpTakeTurnsAndAreCreditedOnTheScreen)
     EXPECT_EQ(screen().classControls().teamTurn()->text(), "사자 차례");
 
     playOneGame();
-    EXPECT_EQ(screen().session().teams().teams().total(0), driver.play().score());
-    EXPECT_EQ(screen().classControls().teamTurn()->text(), "2팀 차례");
+    const int score = driver.play().score();
+    EXPECT_EQ(screen().session().teams().teams().total(0), score);
+    // The score on the screen is the team's that played; the next team is named apart.
+    const QString result = QStringLiteral("사자 +%1").arg(score);
+    EXPECT_TRUE(shownText(screen().classControls().teamTurn()).startsWith(result))
+        << shownText(screen().classControls().teamTurn()).toStdString();
+    EXPECT_TRUE(shownText(screen().classControls().teamTurn()).endsWith("다음 차례: 2팀"))
+        << shownText(screen().classControls().teamTurn()).toStdString();
+    driver.press(Qt::Key_PageDown);
+    ASSERT_TRUE(driver.play().scorePanelShown());
+    EXPECT_TRUE(shownText(screen().classControls().teamTurn()).startsWith(result)) << "beside the score panel too";
 
     // The operator picks the team before the next game.
     QAction *third = menuAction(screen(), "3팀");
     ASSERT_NE(third, nullptr);
     EXPECT_TRUE(third->isEnabled());
     third->trigger();
-    EXPECT_EQ(screen().classControls().teamTurn()->text(), "3팀 차례");
+    EXPECT_TRUE(shownText(screen().classControls().teamTurn()).endsWith("다음 차례: 3팀"))
+        << shownText(screen().classControls().teamTurn()).toStdString();
     driver.chooseQuestion(0);
+    EXPECT_EQ(screen().classControls().teamTurn()->text(), "3팀 차례") << "the next question ends the last result";
     driver.start();
     EXPECT_FALSE(menuAction(screen(), "3팀")->isEnabled()) << "no change of turn during a game";
     EXPECT_FALSE(menuAction(screen(), "점수판 보기")->isEnabled());
@@ -156,7 +178,91 @@ TEST_P(ClassPlay, ClearingTheTotalsAsksFirst)
     ask = screen().classControls().askClearTotals();
     ask->button(QMessageBox::Yes)->click();
     EXPECT_EQ(screen().session().teams().teams().total(0), 0);
-    EXPECT_EQ(screen().classControls().teamTurn()->text(), "1팀 차례");
+    EXPECT_EQ(screen().session().teams().teams().turn(), 1) << "the totals go, the turn stays";
+}
+
+TEST_P(ClassPlay, ClearingTheTotalsWaitsWhileAGameRunsLikeTheOtherClassItems)
+{
+    screen().session().teams().setTeams(Teams::defaultNames(2));
+    playOneGame();
+    const int first = screen().session().teams().teams().total(0);
+    ASSERT_TRUE(menuAction(screen(), "점수 지우기…")->isEnabled());
+    // A question asked between games closes when a game starts behind it.
+    QPointer<QMessageBox> ask = screen().classControls().askClearTotals();
+    // (The question keeps the operator's window; the room's window can still start a game.)
+    driver.play().chooseQuestion(0);
+    driver.play().start();
+    ASSERT_EQ(driver.play().state(), GameState::Ing);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ask.isNull() || !ask->isVisible()) << "no question stays open while the clock runs";
+    EXPECT_FALSE(menuAction(screen(), "점수 지우기…")->isEnabled());
+    EXPECT_FALSE(screen().session().teams().clearTotals());
+    EXPECT_EQ(screen().session().teams().teams().total(0), first);
+}
+
+TEST_P(ClassPlay, FewerTeamsAskFirstNamingTheTeamsWhosePointsWouldGo)
+{
+    screen().session().teams().setTeams(Teams::defaultNames(4));
+    for (int game = 0; game < 3; ++game)
+        playOneGame();
+    const Teams &teams = screen().session().teams().teams();
+    ASSERT_NE(teams.total(1), 0);
+    ASSERT_NE(teams.total(2), 0);
+    ASSERT_EQ(teams.total(3), 0);
+
+    // Down to three: the fourth team has no points, nothing is asked.
+    TeamSetupDialog *dialog = screen().classControls().openTeamSetup();
+    dialog->countBox()->setValue(3);
+    dialog->accept();
+    EXPECT_EQ(dialog->dropQuestion(), nullptr);
+    ASSERT_EQ(teams.count(), 3);
+
+    // Down to one fewer again: 2팀 keeps its points, 3팀 would lose them.
+    dialog = screen().classControls().openTeamSetup();
+    dialog->countBox()->setValue(2);
+    dialog->accept();
+    QMessageBox *ask = dialog->dropQuestion();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(ask->text().contains(QStringLiteral("3팀 (%1점)").arg(teams.total(2)))) << ask->text().toStdString();
+    EXPECT_FALSE(ask->text().contains("2팀")) << ask->text().toStdString();
+    EXPECT_EQ(teams.count(), 3) << "nothing changes before the answer";
+    ask->button(QMessageBox::No)->click();
+    EXPECT_EQ(teams.count(), 3);
+    EXPECT_TRUE(dialog->isVisible()) << "the operator can still change the count";
+
+    const int second = teams.total(1);
+    dialog->accept();
+    dialog->dropQuestion()->button(QMessageBox::Yes)->click();
+    ASSERT_EQ(teams.count(), 2);
+    EXPECT_EQ(teams.total(1), second);
+}
+
+TEST_P(ClassPlay, TeamTotalsAreAdjustedByHandBetweenGamesAndAMistakenCreditIsUndone)
+{
+    screen().session().teams().setTeams({"사랑팀", "믿음팀"});
+    playOneGame(); // 사랑팀's game, but it was 믿음팀 that played
+    const int points = screen().session().teams().teams().total(0);
+    ASSERT_NE(points, 0);
+    QAction *adjust = menuAction(screen(), "팀 점수 고치기…");
+    ASSERT_NE(adjust, nullptr);
+    ASSERT_TRUE(adjust->isEnabled());
+    adjust->trigger();
+    auto *dialog = screen().findChild<TeamTotalsDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->totalBox(0)->value(), points);
+    ASSERT_NE(dialog->undoLastButton(), nullptr);
+    dialog->undoLastButton()->click();
+    EXPECT_EQ(dialog->totalBox(0)->value(), 0);
+    dialog->totalBox(1)->setValue(points);
+    EXPECT_EQ(screen().session().teams().teams().total(0), points) << "nothing changes before OK";
+    dialog->accept();
+    EXPECT_EQ(screen().session().teams().teams().total(0), 0);
+    EXPECT_EQ(screen().session().teams().teams().total(1), points);
+
+    driver.chooseQuestion(0);
+    driver.start();
+    EXPECT_FALSE(menuAction(screen(), "팀 점수 고치기…")->isEnabled()) << "not while a game runs";
+    EXPECT_FALSE(screen().session().teams().setTotal(0, 50));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, ClassPlay, testing::Values(GameMode::Verse, GameMode::Name),

@@ -3,6 +3,7 @@
 #include "play/TileNumberEntry.h"
 #include "toolkit/PictureBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -218,4 +219,26 @@ TEST_F(KeyboardGame, TheSpeedListKeepsItsTypingAndLosesTheFocusToAnyClick)
     driver.press(Qt::Key_PageDown);
     EXPECT_TRUE(screen().scorePanel().panel()->isVisible()) << "the clicker works while the list has the focus";
     EXPECT_EQ(speed->currentIndex(), 1);
+}
+
+TEST_F(KeyboardGame, AChoiceFromTheSpeedDropDownHandsTheKeysBackToTheGame)
+{
+    QComboBox *speed = screen().settings().speedList();
+    driver.chooseQuestion(0);
+    ASSERT_EQ(play().state(), GameState::Ready);
+    // The list takes the focus, its drop-down opens and a click on 30Km chooses it.
+    driver.click(speed->lineEdit());
+    ASSERT_TRUE(speed->hasFocus());
+    speed->showPopup();
+    QAbstractItemView *list = speed->view();
+    ASSERT_TRUE(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    ASSERT_EQ(speed->currentText(), "30Km");
+    EXPECT_FALSE(speed->hasFocus());
+
+    driver.press(Qt::Key_Right);
+    EXPECT_EQ(play().state(), GameState::Ing) << "the clicker's → starts the game";
+    driver.type("1");
+    EXPECT_EQ(speed->currentText(), "30Km") << "digits stay out of the list";
+    EXPECT_TRUE(numberShown());
 }

@@ -60,11 +60,12 @@ TEST(Teams, EachFinishedGameGoesToTheTeamWhoseTurnItIsAndTheTurnPasses)
     EXPECT_EQ(teams.total(2), 35);
     EXPECT_EQ(teams.turn(), 0);
 
+    teams.pick(1);
     teams.clearTotals();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(teams.total(i), 0);
     EXPECT_EQ(teams.lastTeam(), Teams::kNone);
-    EXPECT_EQ(teams.turn(), 0);
+    EXPECT_EQ(teams.turn(), 1) << "clearing the totals leaves the turn where it is";
     EXPECT_EQ(teams.name(2), "3팀") << "names stay";
 }
 
@@ -228,4 +229,23 @@ TEST_F(TeamPlay, TheScoreboardAndTheTurnWaitWhileAGameRuns)
     EXPECT_EQ(board.teams().lastTeam(), 1);
     EXPECT_TRUE(board.showScoreboard());
     EXPECT_TRUE(board.pickTeam(1));
+}
+
+TEST_F(TeamPlay, AGamesResultShowsUntilTheNextQuestionAndTheBoardSaysWhenGamesStartAndEnd)
+{
+    board.setTeams(Teams::defaultNames(2));
+    QSignalSpy between(&board, &TeamBoard::betweenGamesChanged);
+    startGame();
+    EXPECT_FALSE(board.resultShown());
+    completeGame();
+    EXPECT_TRUE(board.resultShown()) << "credited: the result is the scoring team's";
+    ASSERT_EQ(between.count(), 2);
+    EXPECT_FALSE(between.at(0).at(0).toBool()) << "the game started";
+    EXPECT_TRUE(between.at(1).at(0).toBool()) << "the game ended";
+
+    QSignalSpy changed(&board, &TeamBoard::changed);
+    ASSERT_TRUE(play.chooseQuestion(0));
+    EXPECT_FALSE(board.resultShown());
+    EXPECT_GE(changed.count(), 1) << "the screens hear that the result is gone";
+    EXPECT_EQ(between.count(), 2) << "choosing a question starts no game";
 }

@@ -1,6 +1,7 @@
 #include "toolkit/FormWindow.h"
 #include "OffscreenScreens.h"
 #include "toolkit/ClickLabel.h"
+#include "toolkit/WindowPlacement.h"
 #include "toolkit/WindowSlot.h"
 
 #include <QGuiApplication>
@@ -54,7 +55,9 @@ TEST(FormWindow, TheFirstShowCentresLaterShowsKeepThePlace)
     window.showForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window.pos(), area.topLeft() + QPoint((area.width() - 400) / 2, (area.height() - 300) / 2));
+    // The whole window, frame and all, is centred.
+    const QPoint off = window.frameGeometry().center() - area.center();
+    EXPECT_LE(off.manhattanLength(), 2) << off.x() << ", " << off.y();
     EXPECT_GE(window.resizes, 1) << "the resize handler runs on the first show";
 
     window.move(area.topLeft() + QPoint(20, 30));
@@ -171,4 +174,78 @@ TEST(WindowSlot, AWindowIsCreatedOnFirstUseAndAnewOnlyAfterItIsGone)
     EXPECT_TRUE(slot.exists());
     delete &second;
     EXPECT_FALSE(slot.exists());
+}
+
+TEST(WindowPlacement, TheWholeFrameFitsTheFreeAreaTitleBarFirst)
+{
+    // A window manager's frame (openbox: 20 px of title bar, 1 px borders) on church laptops.
+    const QMargins frame(1, 20, 1, 1);
+    const QSizeF design(1024, 768);
+    struct Case {
+        const char *what;
+        QRect area;
+        QMargins frame;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"1366 x 768 less a 30 px panel", {0, 0, 1366, 738}, frame, true},
+        {"1280 x 720 less a 30 px panel", {0, 0, 1280, 690}, frame, true},
+        {"a panel at the top", {0, 40, 1366, 728}, frame, true},
+        {"no window manager", {0, 0, 1280, 720}, {}, true},
+        {"a desktop", {0, 0, 1920, 1040}, frame, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const double scale = windowPlacement::fittingScale(c.area, c.frame, design, 1.0);
+        EXPECT_EQ(scale < 1.0, c.shrinks);
+        const QSize client(twips::toPixels(15360, scale), twips::toPixels(11520, scale));
+        const QPoint topLeft = windowPlacement::clientTopLeft(c.area, c.frame, client);
+        const QRect outer = QRect(topLeft, client).marginsAdded(c.frame);
+        EXPECT_TRUE(c.area.contains(outer)) << outer.top() << " .. " << outer.bottom();
+        if (c.shrinks)
+            EXPECT_LE(std::min(c.area.width() - outer.width(), c.area.height() - outer.height()), 2)
+                << "as large as fits";
+        else
+            EXPECT_LE(std::abs((outer.center() - c.area.center()).manhattanLength()), 2) << "centred";
+    }
+    // Too large even for the smallest scale: the title bar stays on the screen.
+    const QPoint cramped = windowPlacement::clientTopLeft({0, 30, 300, 200}, frame, {1024, 768});
+    EXPECT_EQ(cramped, QPoint(1, 50));
+}
+
+namespace {
+// A window whose frame the window manager reports only after it is shown, as on X11.
+class LateFramedWindow : public FormWindow {
+  public:
+    LateFramedWindow() : FormWindow(Frame::FixedWithClose, 15360, 11520) {}
+    QMargins frame;
+
+  protected:
+    QMargins windowFrame() const override { return frame; }
+};
+} // namespace
+
+TEST(FormWindow, AFrameReportedAfterTheFirstShowPlacesTheWindowAgainInsideTheFreeArea)
+{
+    ASSERT_TRUE(setOffscreenScreens({{"laptop", QRect(0, 0, 1366, 738)}}));
+    {
+        LateFramedWindow window;
+        window.showForm();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+        window.frame = QMargins(1, 20, 1, 1);
+        QEvent activated(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activated);
+        EXPECT_TRUE(area.contains(window.geometry().marginsAdded(window.frame)))
+            << "title bar at " << window.geometry().top() - 20 << ", bottom at " << window.geometry().bottom() + 1;
+        EXPECT_EQ(window.stage()->size(), window.size());
+
+        // Moved by the operator afterwards, it stays where it is put.
+        const QPoint placed = window.pos();
+        window.move(placed + QPoint(-30, 0));
+        QCoreApplication::sendEvent(&window, &activated);
+        EXPECT_EQ(window.pos(), placed + QPoint(-30, 0));
+    }
+    setOffscreenScreens({desktopScreen()});
 }

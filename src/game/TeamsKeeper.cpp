@@ -1,0 +1,40 @@
+#include "game/TeamsKeeper.h"
+
+#include "play/TeamBoard.h"
+
+TeamsKeeper::TeamsKeeper(TeamBoard &board, QString path, QObject *parent)
+    : QObject(parent), m_board(board), m_path(std::move(path))
+{
+    m_saved = loadTeams(m_path);
+    if (m_saved.size() >= Teams::kFewest && m_saved.size() <= Teams::kMost) {
+        QStringList names;
+        std::vector<int> totals;
+        for (const TeamRecord &team : m_saved) {
+            names.append(team.name);
+            totals.push_back(team.total);
+        }
+        m_board.restore(names, totals);
+    }
+    connect(&m_board, &TeamBoard::changed, this, &TeamsKeeper::save);
+}
+
+TeamRecords TeamsKeeper::records() const
+{
+    TeamRecords records;
+    if (!m_board.on())
+        return records;
+    const Teams &teams = m_board.teams();
+    for (int i = 0; i < teams.count(); ++i)
+        records.append({teams.name(i), teams.total(i)});
+    return records;
+}
+
+void TeamsKeeper::save()
+{
+    // The board also changes for the scoreboard and the turn; only teams and totals are kept.
+    const TeamRecords now = records();
+    if (now == m_saved)
+        return;
+    if (saveTeams(m_path, now).ok)
+        m_saved = now;
+}

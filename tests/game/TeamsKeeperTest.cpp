@@ -1,0 +1,102 @@
+#include "game/TeamsKeeper.h"
+#include "QtPrinting.h"
+#include "data/QuizGlobals.h"
+#include "data/TeamsFile.h"
+#include "game/TurnCaption.h"
+#include "play/CueSink.h"
+#include "play/GamePlay.h"
+#include "play/ModeRules.h"
+#include "play/RandomSource.h"
+#include "play/TeamBoard.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SilentCues : public CueSink {
+  public:
+    void playCue(Cue) override {}
+};
+
+// A verse play of six tiles, with a team board following it.
+struct KeptTeams : testing::Test {
+    KeptTeams()
+    {
+        globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+        play.setRandom(seededRandom(7));
+        play.reset();
+    }
+    void startGame()
+    {
+        ASSERT_TRUE(play.chooseQuestion(0));
+        ASSERT_TRUE(play.start());
+    }
+    void completeGame()
+    {
+        for (int i = 0; i < 6 && play.state() == GameState::Ing; ++i)
+            play.answer(play.currentTile());
+        ASSERT_EQ(play.state(), GameState::Finish);
+    }
+
+    QuizGlobals globals;
+    SilentCues cues;
+    GamePlay play{modeRules(GameMode::Verse), globals, cues};
+    TeamBoard board{play};
+};
+
+} // namespace
+
+TEST(TurnCaption, TheTeamLineShowsTheResultAsTheScoringTeamsAndTheNextTeamApart)
+{
+    Teams teams({"사랑팀", "믿음<팀>"});
+    struct Case {
+        const char *what;
+        int credit; // none when 0
+        bool afterGame;
+        QString expected;
+    };
+    const QString gap = QStringLiteral("&nbsp;&nbsp;&nbsp;");
+    const Case cases[] = {
+        {"before any game", 0, true, "사랑팀 차례"},
+        {"a gain", 97, true, "사랑팀 +97" + gap + "<small>다음 차례: 믿음&lt;팀&gt;</small>"},
+        {"a loss", -15, true, "믿음&lt;팀&gt; -15" + gap + "<small>다음 차례: 사랑팀</small>"},
+        {"the next question", 0, false, "사랑팀 차례"},
+    };
+    for (const Case &c : cases) {
+        if (c.credit != 0)
+            teams.credit(c.credit);
+        EXPECT_EQ(turnCaption(teams, c.afterGame), c.expected) << c.what;
+    }
+}
+
+TEST_F(KeptTeams, TeamsAndTotalsLastBetweenRunsInAFileBesideTheQuestionFiles)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(kTeamsFileName));
+    {
+        TeamsKeeper keeper(board, path);
+        EXPECT_FALSE(board.on()) << "no file, no teams";
+        board.setTeams({"사랑팀", "믿음팀", "소망팀"});
+        startGame();
+        completeGame();
+        ASSERT_EQ(loadTeams(path), (TeamRecords{{"사랑팀", play.score()}, {"믿음팀", 0}, {"소망팀", 0}}));
+    }
+    // The next run: the same teams and totals, team mode on.
+    GamePlay nextPlay{modeRules(GameMode::Verse), globals, cues};
+    TeamBoard nextBoard{nextPlay};
+    TeamsKeeper nextKeeper(nextBoard, path);
+    ASSERT_TRUE(nextBoard.on());
+    EXPECT_EQ(nextBoard.teams().name(2), "소망팀");
+    EXPECT_EQ(nextBoard.teams().total(0), play.score());
+
+    // An adjusted total is kept; team mode off keeps no teams.
+    ASSERT_TRUE(nextBoard.setTotal(0, 5));
+    EXPECT_EQ(loadTeams(path).at(0).total, 5);
+    nextBoard.switchOff();
+    EXPECT_TRUE(loadTeams(path).isEmpty());
+    GamePlay thirdPlay{modeRules(GameMode::Verse), globals, cues};
+    TeamBoard thirdBoard{thirdPlay};
+    TeamsKeeper thirdKeeper(thirdBoard, path);
+    EXPECT_FALSE(thirdBoard.on());
+}
