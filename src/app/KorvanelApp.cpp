@@ -2,12 +2,15 @@
 
 #include "app/StartScreen.h"
 #include "data/QuizGlobals.h"
+#include "data/SettingsFile.h"
 #include "editor/QuestionEditor.h"
+#include "game/ClassControls.h"
 #include "game/GameScreen.h"
 #include "game/TeamsKeeper.h"
 #include "play/GameSession.h"
 #include "services/PlatformCueOutput.h"
 #include "services/QuestionFolder.h"
+#include "services/SoundKeeper.h"
 
 #include <QCoreApplication>
 
@@ -45,13 +48,42 @@ GameScreen *KorvanelApp::makeScreen(bool verse)
     m_cues.bringUp();
     // One game per screen: the session lives as long as the screen that shows it.
     auto *session = new GameSession(verse ? GameMode::Verse : GameMode::Name, quizGlobals(), m_cues);
-    // A class's teams and totals carry over from the last run.
+    // Whether the cues sound carries over from the last run.
+    if (!m_soundKept) {
+        new SoundKeeper(m_cues, QuestionFolder::file(QString::fromLatin1(kSettingsFileName)), this);
+        m_soundKept = true;
+    }
+    // A class's teams and totals carry over from the last run, and from the other
+    // game of this run with the turn as it was.
     new TeamsKeeper(session->teams(), QuestionFolder::file(QString::fromLatin1(kTeamsFileName)), session);
+    if (m_carriedTeams) {
+        QStringList names;
+        for (int i = 0; i < m_carriedTeams->count(); ++i)
+            names.append(m_carriedTeams->name(i));
+        session->teams().restore(names, m_carriedTeams->totals());
+        session->teams().pickTeam(m_carriedTeams->turn());
+        m_carriedTeams.reset();
+    }
     auto *screen = new GameScreen(*session, ScreenRole::Operator);
+    screen->classControls().setCues(&m_cues);
     connect(screen, &QObject::destroyed, session, &QObject::deleteLater);
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
     connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });
+    connect(screen, &GameScreen::startScreenRequested, this, [this, screen] { backToStart(screen); });
     return screen;
+}
+
+void KorvanelApp::backToStart(GameScreen *screen)
+{
+    const TeamBoard &teams = screen->session().teams();
+    if (teams.on())
+        m_carriedTeams = teams.teams();
+    // The start screen shows before the game screen goes, so the program is never
+    // without a window.
+    start();
+    screen->session().end();
+    screen->close();
+    screen->deleteLater();
 }
 
 void KorvanelApp::openEditor(GameScreen *from, int index)

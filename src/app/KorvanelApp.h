@@ -1,9 +1,11 @@
 #pragma once
 
+#include "play/Teams.h"
 #include "services/CuePlayer.h"
 #include "toolkit/WindowSlot.h"
 
 #include <QObject>
+#include <optional>
 
 class GameScreen;
 class QuestionEditor;
@@ -29,6 +31,9 @@ class KorvanelApp : public QObject {
   private:
     void chooseGame(WindowSlot<GameScreen> &screen);
     void openEditor(GameScreen *from, int index);
+    // 처음 화면으로: the game screen goes (the audience window with it) and the start
+    // screen comes back, so the other game can be chosen without a restart.
+    void backToStart(GameScreen *screen);
     GameScreen *makeScreen(bool verse);
 
     CuePlayer m_cues;
@@ -38,4 +43,7 @@ class KorvanelApp : public QObject {
     WindowSlot<QuestionEditor> m_editor;
     GameScreen *m_editorOwner = nullptr;
     int m_editIndex = 0;
+    bool m_soundKept = false;
+    // The class's teams as the last game screen left them, for the next one.
+    std::optional<Teams> m_carriedTeams;
 };

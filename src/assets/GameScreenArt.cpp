@@ -88,7 +88,8 @@ double captionSize(const QRectF &button)
 
 namespace pictureArt {
 
-void drawGameScreen(QPainter &painter, const ScreenGeometry &geometry, const QString &viewCaption)
+void drawGameScreen(QPainter &painter, const ScreenGeometry &geometry, const QString &viewCaption,
+                    bool operatorControls)
 {
     const QRectF whole(0, 0, geometry.clientWidth / twips::kPerPixel, geometry.clientHeight / twips::kPerPixel);
     fillSky(painter, whole, QColor(140, 200, 250), QColor(232, 246, 255));
@@ -106,8 +107,10 @@ void drawGameScreen(QPainter &painter, const ScreenGeometry &geometry, const QSt
 
     const QRectF clock = unite(pixels(geometry.clock), unite(pixels(geometry.lengthUp), pixels(geometry.lengthDown)));
     drawFramedBox(painter, clock.adjusted(-6, -5, 5, 5), 6, colours::frame, Qt::white);
-    const QRectF speed = unite(pixels(geometry.speedCaption), pixels(geometry.speedList));
-    drawFramedBox(painter, speed.adjusted(-5, -4, 4, 4), 5, colours::frame, colours::cream);
+    if (operatorControls) {
+        const QRectF speed = unite(pixels(geometry.speedCaption), pixels(geometry.speedList));
+        drawFramedBox(painter, speed.adjusted(-5, -4, 4, 4), 5, colours::frame, colours::cream);
+    }
 
     const QRectF start = pixels(geometry.start);
     const QRectF view = pixels(geometry.showVerse);
@@ -118,7 +121,8 @@ void drawGameScreen(QPainter &painter, const ScreenGeometry &geometry, const QSt
     drawButton(painter, start, colours::start, QStringLiteral("START"), captionSize(start));
     drawButton(painter, view, colours::view, viewCaption, korean);
     drawButton(painter, score, colours::score, QStringLiteral("점수보기"), korean);
-    drawButton(painter, end, colours::end, QStringLiteral("END"), captionSize(end));
+    if (operatorControls)
+        drawButton(painter, end, colours::end, QStringLiteral("END"), captionSize(end));
 
     drawQuestionBoxes(painter, geometry);
 }

@@ -10,8 +10,11 @@ struct ScreenGeometry;
 // painter carries the scale. ScreenPictures caches what these draw.
 namespace pictureArt {
 void drawTitle(QPainter &painter);
-// `viewCaption` is the caption of the button under the verse panel's hotspot.
-void drawGameScreen(QPainter &painter, const ScreenGeometry &geometry, const QString &viewCaption);
+// `viewCaption` is the caption of the button under the verse panel's hotspot. The
+// room's copy of the screen leaves out the speed box and END, which only the
+// operator uses.
+void drawGameScreen(QPainter &painter, const ScreenGeometry &geometry, const QString &viewCaption,
+                    bool operatorControls = true);
 void drawScore(QPainter &painter);
 void drawPanel(QPainter &painter);
 

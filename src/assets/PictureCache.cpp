@@ -36,7 +36,10 @@ QHash<Key, QImage> &images()
 // The picture drawn at the build, or a null image when there is none of that size.
 QImage readPictureFile(Kind kind, QSize size)
 {
-    const QImage image = pictureFile::map(ProgramFolder::file(fileName(kind)));
+    const QString name = fileName(kind);
+    if (name.isEmpty())
+        return {};
+    const QImage image = pictureFile::map(ProgramFolder::file(name));
     return image.size() == size ? image : QImage();
 }
 
@@ -68,6 +71,9 @@ QString fileName(Kind kind)
         return QStringLiteral("score.bmp");
     case Kind::Panel:
         return QStringLiteral("panel.bmp");
+    case Kind::VerseAudienceScreen:
+    case Kind::NameAudienceScreen:
+        return {};
     }
     return {};
 }

@@ -12,7 +12,8 @@ class QPainter;
 // small areas twenty times a second, so drawing the artwork each time would not do.
 namespace pictureCache {
 
-enum class Kind { Title, VerseScreen, NameScreen, Score, Panel };
+// The room's screens (the audience window) are always drawn: they have no file.
+enum class Kind { Title, VerseScreen, NameScreen, Score, Panel, VerseAudienceScreen, NameAudienceScreen };
 
 // Draws the picture of `kind` (natural size `size`, drawn by `art` in natural
 // pixels) at `scale` from the painter's origin. At its natural size the picture is
@@ -22,7 +23,8 @@ void paint(QPainter &painter, Kind kind, QSize size, double scale, const std::fu
 // What `art` draws at `size` times `pixelScale`, on a transparent image.
 QImage render(QSize size, double pixelScale, const std::function<void(QPainter &)> &art);
 
-// The name of the picture's file in the program folder ("title.bmp", ...).
+// The name of the picture's file in the program folder ("title.bmp", ...); empty
+// for a picture that has none.
 QString fileName(Kind kind);
 
 // Forgets every drawn image (after the game face has changed, for example).

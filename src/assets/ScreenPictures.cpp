@@ -31,6 +31,17 @@ void drawNameScreen(QPainter &p)
     pictureArt::drawGameScreen(p, nameScreenGeometry(), QStringLiteral("보기"));
 }
 
+void drawVerseAudienceScreen(QPainter &p)
+{
+    pictureArt::drawGameScreen(p, verseScreenGeometry(), QStringLiteral("성경보기"), false);
+}
+
+void drawNameAudienceScreen(QPainter &p)
+{
+    pictureArt::drawGameScreen(p, nameScreenGeometry(), QStringLiteral("보기"), false);
+}
+
+// The pictures the build writes into files.
 constexpr Picture kPictures[] = {
     {Kind::Title, {640, 480}, pictureArt::drawTitle}, {Kind::VerseScreen, {1024, 768}, drawVerseScreen},
     {Kind::NameScreen, {1024, 768}, drawNameScreen},  {Kind::Score, {550, 500}, pictureArt::drawScore},
@@ -56,6 +67,16 @@ void paintVerseScreenPicture(QPainter &painter, double scale)
 void paintNameScreenPicture(QPainter &painter, double scale)
 {
     paintPicture(kPictures[2], painter, scale);
+}
+
+void paintVerseAudiencePicture(QPainter &painter, double scale)
+{
+    paintPicture({Kind::VerseAudienceScreen, {1024, 768}, drawVerseAudienceScreen}, painter, scale);
+}
+
+void paintNameAudiencePicture(QPainter &painter, double scale)
+{
+    paintPicture({Kind::NameAudienceScreen, {1024, 768}, drawNameAudienceScreen}, painter, scale);
 }
 
 void paintScorePicture(QPainter &painter, double scale)

@@ -11,8 +11,11 @@ namespace pictures {
 void paintTitlePicture(QPainter &painter, double scale);       // 640 × 480
 void paintVerseScreenPicture(QPainter &painter, double scale); // 1024 × 768
 void paintNameScreenPicture(QPainter &painter, double scale);  // 1024 × 768
-void paintScorePicture(QPainter &painter, double scale);       // 550 × 500
-void paintPanelPicture(QPainter &painter, double scale);       // 640 × 480
+// The same screens as the room sees them: without the speed box and END.
+void paintVerseAudiencePicture(QPainter &painter, double scale); // 1024 × 768
+void paintNameAudiencePicture(QPainter &painter, double scale);  // 1024 × 768
+void paintScorePicture(QPainter &painter, double scale);         // 550 × 500
+void paintPanelPicture(QPainter &painter, double scale);         // 640 × 480
 
 // Draws every picture at its natural size into a file in `folder` (see
 // PictureFile), which the program then reads instead of drawing (the build does

@@ -10,6 +10,7 @@
 #include "game/TurnCaption.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/TeamBoard.h"
+#include "services/CuePlayer.h"
 #include "services/GameFont.h"
 #include "toolkit/TwipsLayout.h"
 
@@ -96,6 +97,13 @@ QMenu *ClassControls::menu()
     else
         menu->addAction(QStringLiteral("관객 화면 열기"), this, [this] { m_audience->open(); })
             ->setEnabled(m_audience && m_audience->otherScreen());
+    if (m_cues) {
+        const bool soundOn = m_cues->soundOn();
+        menu->addAction(soundOn ? QStringLiteral("소리 끄기") : QStringLiteral("소리 켜기"), m_cues,
+                        [this, soundOn] { m_cues->setSoundOn(!soundOn); });
+    }
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("처음 화면으로"), this, &ClassControls::startScreenRequested)->setEnabled(between);
     return menu;
 }
 

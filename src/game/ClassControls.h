@@ -4,6 +4,7 @@
 
 class AudienceLink;
 class ClassSwitch;
+class CuePlayer;
 class QLabel;
 class QMenu;
 class QMessageBox;
@@ -28,11 +29,18 @@ class ClassControls : public QObject {
     QLabel *teamTurn() const { return m_teamTurn; }
     ScoreboardView *scoreboard() const { return m_scoreboard; }
 
+    // The cues the menu switches on and off (no sound item without them).
+    void setCues(CuePlayer *cues) { m_cues = cues; }
+
     // The menu is new on every call.
     QMenu *menu();
     TeamSetupDialog *openTeamSetup();
     // Clearing the totals asks first.
     QMessageBox *askClearTotals();
+
+  signals:
+    // 처음 화면으로: back to the start screen, to play the other game (between games only).
+    void startScreenRequested();
 
   private:
     void showTeams();
@@ -40,6 +48,7 @@ class ClassControls : public QObject {
     QWidget &m_window;
     TeamBoard &m_teams;
     AudienceLink *m_audience;
+    CuePlayer *m_cues = nullptr;
     ClassSwitch *m_classSwitch = nullptr;
     QLabel *m_teamTurn = nullptr;
     ScoreboardView *m_scoreboard = nullptr;

@@ -38,6 +38,7 @@ GameScreen::GameScreen(GameSession &session, ScreenRole role, QWidget *parent)
     if (m_role == ScreenRole::Operator)
         linkAudience();
     m_class = new ClassControls(*this, m_surface, layout(), m_geometry, m_session.teams(), m_audienceLink);
+    connect(m_class, &ClassControls::startScreenRequested, this, &GameScreen::startScreenRequested);
     // Whatever is clicked on the screen, the text cursor leaves the speed list.
     for (ClickLabel *label : findChildren<ClickLabel *>())
         connect(label, &ClickLabel::mousePressed, m_settings, &SettingsStrip::leaveSpeedList);
@@ -70,8 +71,11 @@ void GameScreen::buildParts()
 {
     m_surface = new PictureBox(stage());
     layout().place(m_surface, {0, 0, m_geometry.clientWidth, m_geometry.clientHeight});
-    m_surface->setPicture(mode() == GameMode::Verse ? pictures::paintVerseScreenPicture
-                                                    : pictures::paintNameScreenPicture);
+    const bool room = m_role == ScreenRole::Audience;
+    if (mode() == GameMode::Verse)
+        m_surface->setPicture(room ? pictures::paintVerseAudiencePicture : pictures::paintVerseScreenPicture);
+    else
+        m_surface->setPicture(room ? pictures::paintNameAudiencePicture : pictures::paintNameScreenPicture);
     // Labels lie on their container's surface, below every box, button and list:
     // they are made first.
     m_hotspots = new Hotspots(m_surface, layout(), m_geometry, m_session, m_role == ScreenRole::Operator, this);
@@ -123,9 +127,9 @@ QWidget *GameScreen::stacked(StackedControl control) const
 void GameScreen::leaveOutOperatorControls()
 {
     // The room sees the play, not the operator's switches and settings.
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{m_settings->longer(), m_settings->shorter(), m_settings->speedList(),
-                                          m_projector->toggle(), m_class->classSwitch(), m_hotspots->end()})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_settings->longer(), m_settings->shorter(), m_settings->speedList(), m_settings->speedCaption(),
+             m_projector->toggle(), m_class->classSwitch(), m_hotspots->end()})
         control->hide();
 }
 

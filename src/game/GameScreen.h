@@ -59,8 +59,10 @@ class GameScreen : public FormWindow {
   signals:
     // A right-button press on question box `index` (operator's screen only).
     void editorRequested(int index);
-    // END: the program ends at once.
+    // END: the program ends (after asking, when teams have points).
     void endRequested();
+    // 처음 화면으로 from the class menu (operator's screen only).
+    void startScreenRequested();
 
   protected:
     void formResize() override;

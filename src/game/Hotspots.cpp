@@ -1,6 +1,7 @@
 #include "game/Hotspots.h"
 
 #include "assets/HandCursor.h"
+#include "game/EndQuestion.h"
 #include "game/ScreenStyle.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/GameSession.h"
@@ -71,6 +72,19 @@ void Hotspots::requestEditor(int index, Qt::MouseButton button)
 }
 
 void Hotspots::endProgram()
+{
+    // The teams' points are kept either way, but the class may want to see them first.
+    if (!EndQuestion::needed(m_session.teams())) {
+        endNow();
+        return;
+    }
+    auto *question = new EndQuestion(m_session.teams(), m_end->window());
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &EndQuestion::endChosen, this, &Hotspots::endNow);
+    question->open();
+}
+
+void Hotspots::endNow()
 {
     m_session.end();
     emit endRequested();

@@ -42,12 +42,13 @@ class Hotspots : public QObject {
   signals:
     // A right-button press on question box `index`.
     void editorRequested(int index);
-    // END: the program ends at once.
+    // END: the program ends (after asking, when teams have points).
     void endRequested();
 
   private:
     void requestEditor(int index, Qt::MouseButton button);
     void endProgram();
+    void endNow();
     void openMakerSite();
 
     GameSession &m_session;

@@ -94,6 +94,10 @@ void GameSession::forward()
         m_play.start();
     else if (m_play.state() == GameState::Finish && !m_play.scorePanelShown())
         m_play.showScore();
+    else if (m_play.state() == GameState::Finish)
+        // A lesson runs through the boxes in order. After the last box it stops
+        // there rather than start over: a stray press never replays box 1.
+        m_play.chooseQuestion(m_play.question() + 1);
 }
 
 void GameSession::back()

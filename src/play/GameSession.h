@@ -60,9 +60,10 @@ class GameSession : public QObject {
     // Whether there was a number to drop.
     bool dropTypedNumber();
 
-    // A presenter clicker's two buttons: forward starts a ready game or shows a
-    // finished game's score, back closes a panel. Neither chooses, ends or leaves a
-    // game, so a stray press loses nothing.
+    // A presenter clicker's two buttons: forward starts a ready game, shows a
+    // finished game's score, and once the score is shown lays out the next box's
+    // question (none after the last box); back closes a panel. Neither ends or
+    // leaves a running game, so a stray press loses nothing.
     void forward();
     void back();
 

@@ -65,8 +65,20 @@ QString CuePlayer::cueText(Cue cue)
     return cueTexts().at(static_cast<int>(cue));
 }
 
+void CuePlayer::setSoundOn(bool on)
+{
+    if (on == m_soundOn)
+        return;
+    m_soundOn = on;
+    if (!on && m_output)
+        m_output->stop();
+    emit soundOnChanged(on);
+}
+
 void CuePlayer::PlayCue(const QString &cue)
 {
+    if (!m_soundOn)
+        return;
     CueOutput *sound = output();
     // Any cue, even one that only brings the alert sound, cuts the older one short.
     if (sound)

@@ -39,10 +39,18 @@ class CuePlayer : public QObject, public CueSink {
     // Loads every cue file present into the output that is up.
     void preloadCues();
 
+    // Sound off: the cue sounding stops, and no cue (nor the alert sound) plays
+    // until it is on again. On at the start.
+    bool soundOn() const { return m_soundOn; }
+    void setSoundOn(bool on);
+
     // Seam for tests: what plays the alert sound.
     void setAlertForTesting(std::function<void()> alert) { m_alert = std::move(alert); }
     // The file of the cue started last (empty after an alert).
     QString lastStartedFile() const { return m_lastFile; }
+
+  signals:
+    void soundOnChanged(bool on);
 
   private:
     CueOutput *output();
@@ -53,4 +61,5 @@ class CuePlayer : public QObject, public CueSink {
     std::unique_ptr<CueOutput> m_output;
     std::function<void()> m_alert;
     QString m_lastFile;
+    bool m_soundOn = true;
 };

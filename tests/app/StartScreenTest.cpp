@@ -1,18 +1,25 @@
 #include "app/StartScreen.h"
+#include "OffscreenScreens.h"
 #include "TestFolder.h"
 #include "app/KorvanelApp.h"
 #include "assets/CueSynth.h"
 #include "data/QuizGlobals.h"
+#include "data/SettingsFile.h"
+#include "game/ClassControls.h"
 #include "game/GameScreen.h"
 #include "game/Hotspots.h"
 #include "geometry/StartGeometry.h"
+#include "play/GameSession.h"
 #include "services/CueOutput.h"
 #include "toolkit/ClickLabel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -47,6 +54,18 @@ void clickAt(QWidget &window, QPoint point)
 {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
 }
+
+// The action of a freshly built class menu, by its text.
+QAction *menuAction(GameScreen &screen, const QString &text)
+{
+    for (QAction *action : screen.classControls().menu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+const QPoint kVerseButton(150, 372);
+const QPoint kNameButton(454, 372);
 
 class StartScreenTest : public ::testing::Test {
   protected:
@@ -258,4 +277,96 @@ TEST_F(StartScreenTest, TheSoundBackendComesUpWithTheGameScreenNotBefore)
     EXPECT_EQ(events, QStringList({"made, game screen shown: 0", "preload box.wav"}));
     QTest::mouseClick(korvanel->verseScreen().get().hotspots().questionBox(2), Qt::LeftButton);
     EXPECT_EQ(events.last(), "start box.wav");
+}
+
+// 처음 화면으로 in the class menu: the game screen and its audience window go, the
+// start screen comes back and the other game opens, the class's teams as they were.
+TEST_F(StartScreenTest, BackToTheStartScreenSwitchesGamesWithoutARestartAndKeepsTheTeams)
+{
+    ASSERT_TRUE(setOffscreenScreens({{"laptop", QRect(0, 0, 1366, 768)}, {"projector", QRect(1366, 0, 1920, 1080)}}));
+    StartScreen &first = start();
+    clickAt(first, inWindow(first, kVerseButton));
+    finishClosing();
+    QPointer<GameScreen> verse = &korvanel->verseScreen().get();
+    TeamBoard &teams = verse->session().teams();
+    teams.setTeams({"사랑팀", "믿음팀", "소망팀"});
+    teams.setTotal(0, 97);
+    teams.setTotal(2, -15);
+    teams.pickTeam(2);
+    QPointer<GameScreen> audience = verse->openAudience();
+    ASSERT_FALSE(audience.isNull());
+
+    // Within the program's own loop, so that a moment without any window would end it.
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, verse, [verse] {
+        menuAction(*verse, "처음 화면으로")->trigger();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(5); });
+    });
+    EXPECT_EQ(QApplication::exec(), 5) << "the program ended";
+    EXPECT_EQ(lastClosed.count(), 0);
+    finishClosing();
+    EXPECT_TRUE(verse.isNull());
+    EXPECT_TRUE(audience.isNull()) << "the audience window goes with its game";
+    EXPECT_FALSE(korvanel->verseScreen().exists());
+    ASSERT_TRUE(korvanel->startScreen().exists());
+    StartScreen &again = korvanel->startScreen().get();
+    EXPECT_TRUE(again.isVisible());
+
+    clickAt(again, inWindow(again, kNameButton));
+    finishClosing();
+    ASSERT_TRUE(korvanel->nameScreen().exists());
+    GameScreen &name = korvanel->nameScreen().get();
+    EXPECT_TRUE(name.isVisible());
+    const TeamBoard &kept = name.session().teams();
+    ASSERT_TRUE(kept.on());
+    ASSERT_EQ(kept.teams().count(), 3);
+    EXPECT_EQ(kept.teams().name(1), "믿음팀");
+    EXPECT_EQ(kept.teams().totals(), (std::vector<int>{97, 0, -15}));
+    EXPECT_EQ(kept.teams().turn(), 2) << "the turn is kept too";
+    EXPECT_TRUE(name.canOpenAudience());
+    EXPECT_NE(name.openAudience(), nullptr);
+
+    // And back to the verse game, on a screen made anew.
+    menuAction(name, "처음 화면으로")->trigger();
+    finishClosing();
+    StartScreen &third = korvanel->startScreen().get();
+    clickAt(third, inWindow(third, kVerseButton));
+    finishClosing();
+    ASSERT_TRUE(korvanel->verseScreen().exists());
+    EXPECT_EQ(korvanel->verseScreen().get().session().teams().teams().totals(), (std::vector<int>{97, 0, -15}));
+    deleteAllWindows();
+    setOffscreenScreens({desktopScreen()});
+}
+
+TEST_F(StartScreenTest, SoundSwitchedOffInTheClassMenuStaysOffInTheNextRun)
+{
+    folder.write("box.wav", cues::synthesize("box.wav"));
+    QStringList events;
+    const auto run = [&] {
+        korvanel = std::make_unique<KorvanelApp>([&] { return std::make_unique<BackendWatch>(events); });
+        StartScreen &screen = start();
+        clickAt(screen, inWindow(screen, kVerseButton));
+        finishClosing();
+        return &korvanel->verseScreen().get();
+    };
+    const auto boxSounds = [&](GameScreen *game) {
+        events.clear();
+        QTest::mouseClick(game->hotspots().questionBox(2), Qt::LeftButton);
+        return events.contains("start box.wav");
+    };
+
+    GameScreen *game = run();
+    EXPECT_EQ(menuAction(*game, "소리 켜기"), nullptr);
+    ASSERT_TRUE(boxSounds(game));
+    menuAction(*game, "소리 끄기")->trigger();
+    EXPECT_FALSE(boxSounds(game));
+    EXPECT_EQ(folder.read(kSettingsFileName), cp949("Sound;Off;\r\n"));
+    deleteAllWindows();
+
+    game = run();
+    EXPECT_EQ(menuAction(*game, "소리 끄기"), nullptr);
+    EXPECT_FALSE(boxSounds(game)) << "off from the start of the next run";
+    menuAction(*game, "소리 켜기")->trigger();
+    EXPECT_TRUE(boxSounds(game));
+    EXPECT_EQ(folder.read(kSettingsFileName), cp949("Sound;On;\r\n"));
 }

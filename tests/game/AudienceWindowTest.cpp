@@ -34,6 +34,26 @@ int pixelsOf(const QImage &image, const QColor &colour, QRect area = {})
     return count;
 }
 
+// Where `controls` lie in their window, together.
+QRect areaOf(const QWidget &window, std::initializer_list<const QWidget *> controls)
+{
+    QRect area;
+    for (const QWidget *control : controls)
+        area |= QRect(control->mapTo(&window, QPoint()), control->size());
+    return area;
+}
+
+// Whether each row of `area` is one colour: the sky (a top-to-bottom gradient)
+// shows there and nothing is drawn over it.
+bool onlySky(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != image.pixelColor(area.left(), y))
+                return false;
+    return true;
+}
+
 void clickIn(GameScreen &window, const QWidget *control)
 {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, control->rect().center()));
@@ -97,6 +117,29 @@ TEST_P(AudienceWindow, OpensFullScreenOnTheOtherScreenWithoutOperatorControls)
     for (QAction *action : menu->actions())
         texts.append(action->text());
     EXPECT_TRUE(texts.contains("관객 화면 닫기"));
+}
+
+TEST_P(AudienceWindow, TheRoomSeesNeitherEndNorTheSpeedBox)
+{
+    GameScreen *audience = operatorScreen().openAudience();
+    ASSERT_NE(audience, nullptr);
+    const auto areas = [](GameScreen &window) {
+        return std::pair{areaOf(window, {window.hotspots().end()}),
+                         areaOf(window, {window.settings().speedCaption(), window.settings().speedList()})};
+    };
+    const QImage room = audience->grab().toImage();
+    const auto [roomEnd, roomSpeed] = areas(*audience);
+    EXPECT_TRUE(onlySky(room, roomEnd)) << "END is drawn for the room";
+    EXPECT_TRUE(onlySky(room, roomSpeed)) << "the speed box is drawn for the room";
+    EXPECT_FALSE(onlySky(room, areaOf(*audience, {audience->hotspots().start()}))) << "START is the room's too";
+    EXPECT_FALSE(audience->settings().speedCaption()->isVisible());
+
+    // The operator's window is as ever.
+    const QImage own = operatorScreen().grab().toImage();
+    const auto [ownEnd, ownSpeed] = areas(operatorScreen());
+    EXPECT_FALSE(onlySky(own, ownEnd));
+    EXPECT_FALSE(onlySky(own, ownSpeed));
+    EXPECT_TRUE(operatorScreen().settings().speedCaption()->isVisible());
 }
 
 TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)

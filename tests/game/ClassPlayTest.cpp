@@ -1,6 +1,7 @@
 #include "QtPrinting.h"
 #include "ScreenDriver.h"
 #include "game/ClassSwitch.h"
+#include "game/EndQuestion.h"
 #include "game/FillScreenToggle.h"
 #include "game/ScoreboardView.h"
 #include "game/TeamSetupDialog.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
@@ -263,6 +265,84 @@ TEST_P(ClassPlay, TeamTotalsAreAdjustedByHandBetweenGamesAndAMistakenCreditIsUnd
     driver.start();
     EXPECT_FALSE(menuAction(screen(), "팀 점수 고치기…")->isEnabled()) << "not while a game runs";
     EXPECT_FALSE(screen().session().teams().setTotal(0, 50));
+}
+
+TEST_P(ClassPlay, EndAsksFirstWhenTeamsHavePointsSoTheClassCanSeeTheScoreboard)
+{
+    QSignalSpy ended(&screen(), &GameScreen::endRequested);
+    TeamBoard &teams = screen().session().teams();
+    const auto pressEnd = [&] {
+        driver.click(screen().hotspots().end());
+        return screen().findChild<EndQuestion *>();
+    };
+    // Without teams, and with teams that have no points yet, END ends at once.
+    EXPECT_EQ(pressEnd(), nullptr);
+    EXPECT_EQ(ended.count(), 1);
+    teams.setTeams(Teams::defaultNames(2));
+    EXPECT_EQ(pressEnd(), nullptr);
+    EXPECT_EQ(ended.count(), 2);
+
+    playOneGame();
+    ASSERT_NE(teams.teams().total(0), 0);
+    struct Case {
+        const char *what;
+        QPushButton *(EndQuestion::*button)() const;
+        bool ends;
+        bool scoreboard;
+    };
+    const Case cases[] = {
+        {"취소", &EndQuestion::cancelButton, false, false},
+        {"점수판 보기", &EndQuestion::scoreboardButton, false, true},
+        {"끝내기", &EndQuestion::endButton, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        teams.hideScoreboard();
+        ended.clear();
+        QPointer<EndQuestion> question = pressEnd();
+        ASSERT_FALSE(question.isNull());
+        EXPECT_TRUE(question->isVisible());
+        EXPECT_EQ(question->defaultButton(), question->scoreboardButton());
+        EXPECT_EQ(ended.count(), 0) << "nothing ends before the answer";
+        (question->*c.button)()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(question.isNull());
+        EXPECT_EQ(ended.count(), c.ends ? 1 : 0);
+        EXPECT_EQ(screen().classControls().scoreboard()->isVisible(), c.scoreboard);
+    }
+
+    // Asked during a game, the scoreboard waits for the game's end.
+    teams.hideScoreboard();
+    driver.chooseQuestion(0);
+    driver.start();
+    QPointer<EndQuestion> question = pressEnd();
+    ASSERT_FALSE(question.isNull());
+    EXPECT_FALSE(question->scoreboardButton()->isEnabled());
+    for (int i = 0; i < 6 && driver.play().state() == GameState::Ing; ++i) {
+        driver.tickTrack();
+        driver.play().answer(driver.play().currentTile()); // the question keeps the window's clicks
+    }
+    EXPECT_TRUE(question->scoreboardButton()->isEnabled());
+    question->scoreboardButton()->click();
+    EXPECT_TRUE(screen().classControls().scoreboard()->isVisible());
+}
+
+TEST_P(ClassPlay, BackToTheStartScreenIsOfferedBetweenGamesOnly)
+{
+    QSignalSpy asked(&screen(), &GameScreen::startScreenRequested);
+    ASSERT_NE(menuAction(screen(), "처음 화면으로"), nullptr);
+    EXPECT_TRUE(menuAction(screen(), "처음 화면으로")->isEnabled());
+    driver.chooseQuestion(0);
+    driver.start();
+    EXPECT_FALSE(menuAction(screen(), "처음 화면으로")->isEnabled()) << "a running game is never left";
+    for (int i = 0; i < 6 && driver.play().state() == GameState::Ing; ++i) {
+        driver.tickTrack();
+        driver.answerMovingTile();
+    }
+    QAction *back = menuAction(screen(), "처음 화면으로");
+    ASSERT_TRUE(back->isEnabled());
+    back->trigger();
+    EXPECT_EQ(asked.count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, ClassPlay, testing::Values(GameMode::Verse, GameMode::Name),

@@ -137,7 +137,7 @@ TEST_F(KeyboardGame, ANumberIsTypedOnlyDuringAGameAndEscOrAPauseDropsIt)
     EXPECT_EQ(play().score(), 0);
 }
 
-TEST(Clicker, StartsAReadyGameAndShowsAFinishedScoreOnly)
+TEST(Clicker, StartsAReadyGameAndShowsAFinishedScore)
 {
     for (const auto &[forward, back] : {std::pair{Qt::Key_PageDown, Qt::Key_PageUp}, {Qt::Key_Right, Qt::Key_Left}}) {
         ScreenDriver driver(GameMode::Verse);
@@ -167,8 +167,6 @@ TEST(Clicker, StartsAReadyGameAndShowsAFinishedScoreOnly)
             driver.tickClock();
         driver.press(forward);
         EXPECT_TRUE(driver.screen().scorePanel().panel()->isVisible());
-        driver.press(forward);
-        EXPECT_TRUE(driver.screen().scorePanel().panel()->isVisible());
         driver.press(back);
         EXPECT_FALSE(driver.screen().scorePanel().panel()->isVisible());
         EXPECT_EQ(play.state(), GameState::Finish) << "back never leaves the game";
@@ -179,6 +177,41 @@ TEST(Clicker, StartsAReadyGameAndShowsAFinishedScoreOnly)
         driver.press(back);
         EXPECT_FALSE(driver.screen().versePanel().panel()->isVisible());
     }
+}
+
+TEST(Clicker, RunsALessonThroughTheBoxesInOrderAndStopsAfterTheLast)
+{
+    ScreenDriver driver(GameMode::Verse);
+    for (int box = 0; box < 10; ++box)
+        driver.globals.verseTable[box] = {"가 나", "책", QString::number(box + 1), "1"};
+    const GamePlay &play = driver.play();
+    const auto showsChapter = [&](int chapter) {
+        for (int tile = 0; tile < play.tileCount(); ++tile)
+            if (driver.screen().board().caption(tile)->text() == QString("%1장").arg(chapter))
+                return true;
+        return false;
+    };
+    driver.chooseQuestion(0);
+    for (int box = 0; box < 10; ++box) {
+        SCOPED_TRACE(box + 1);
+        ASSERT_EQ(play.state(), GameState::Ready);
+        ASSERT_EQ(play.question(), box);
+        EXPECT_TRUE(showsChapter(box + 1)) << "the box's own question is laid out face up";
+        driver.press(Qt::Key_PageDown);
+        ASSERT_EQ(play.state(), GameState::Ing);
+        for (int tile = 0; tile < play.tileCount() && play.state() == GameState::Ing; ++tile)
+            driver.answerMovingTile();
+        ASSERT_EQ(play.state(), GameState::Finish);
+        // The score first, never skipped, then the next box.
+        driver.press(box % 2 ? Qt::Key_Right : Qt::Key_PageDown);
+        ASSERT_TRUE(driver.screen().scorePanel().panel()->isVisible());
+        EXPECT_EQ(play.question(), box);
+        driver.press(box % 2 ? Qt::Key_PageDown : Qt::Key_Right);
+    }
+    // After the tenth box's score the lesson is over: nothing starts over at box 1.
+    EXPECT_EQ(play.state(), GameState::Finish);
+    EXPECT_EQ(play.question(), 9);
+    EXPECT_TRUE(driver.screen().scorePanel().panel()->isVisible());
 }
 
 TEST_F(KeyboardGame, TheSpeedListKeepsItsTypingAndLosesTheFocusToAnyClick)

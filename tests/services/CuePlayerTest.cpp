@@ -123,6 +123,24 @@ TEST_F(CuePlayerTest, ANewerCueStopsTheOlderOne)
                                    "stop", "alert"}));
 }
 
+TEST_F(CuePlayerTest, SoundOffStopsTheCueSoundingAndPlaysNoneUntilOnAgain)
+{
+    placeCue("right.wav");
+    QStringList switched;
+    QObject::connect(player.get(), &CuePlayer::soundOnChanged, [&](bool on) { switched.append(on ? "on" : "off"); });
+    EXPECT_TRUE(player->soundOn());
+    player->PlayCue("\\right.wav");
+    player->setSoundOn(false);
+    player->setSoundOn(false);
+    player->PlayCue("\\right.wav");
+    player->PlayCue("\\box.wav"); // missing: not even the alert sound
+    EXPECT_FALSE(player->soundOn());
+    player->setSoundOn(true);
+    player->PlayCue("\\right.wav");
+    EXPECT_EQ(events, QStringList({"stop", "start right.wav", "stop", "stop", "start right.wav"}));
+    EXPECT_EQ(switched, QStringList({"off", "on"}));
+}
+
 TEST_F(CuePlayerTest, TheCuesPresentAreLoadedAhead)
 {
     placeCue("start.wav");
