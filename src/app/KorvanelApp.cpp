@@ -8,6 +8,12 @@
 #include "play/GameSession.h"
 #include "services/PlatformCueOutput.h"
 #include "services/QuestionFolder.h"
+#ifdef KORVANEL_PHONE
+#include "data/PhoneAddressFile.h"
+#include "game/phone/PhoneScreens.h"
+#include "services/phone/NetworkAddresses.h"
+#include "services/phone/PhoneMode.h"
+#endif
 
 #include <QCoreApplication>
 
@@ -48,6 +54,12 @@ GameScreen *KorvanelApp::makeScreen(bool verse)
     // A class's teams and totals carry over from the last run.
     new TeamsKeeper(session->teams(), QuestionFolder::file(QString::fromLatin1(kTeamsFileName)), session);
     auto *screen = new GameScreen(*session, ScreenRole::Operator);
+#ifdef KORVANEL_PHONE
+    // Players' phones, off until the operator turns them on from the class menu.
+    auto *phones = new PhoneMode(*session, QuestionFolder::file(QString::fromLatin1(kPhoneAddressFileName)),
+                                 phoneNetworkAddresses, session);
+    attachPhones(*screen, *phones);
+#endif
     connect(screen, &QObject::destroyed, session, &QObject::deleteLater);
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
     connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });
