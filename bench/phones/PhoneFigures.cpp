@@ -8,13 +8,14 @@
 // so only the server's own CPU and memory are counted.
 //
 //   korvanel-bench-phones [--smoke]
+#include "DrivenSession.h"
 #include "PhoneCrowd.h"
 #include "data/QuizGlobals.h"
 #include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
-#include "play/phone/GamePlayPhoneGame.h"
 #include "play/phone/PhoneRoom.h"
+#include "play/phone/SessionPhoneGame.h"
 #include "services/phone/PhoneLink.h"
 #include "services/phone/PhoneServer.h"
 
@@ -76,7 +77,7 @@ class BenchBoard : public QWidget {
 
 struct PhoneClass {
     PhoneClass()
-        : play(modeRules(GameMode::Verse), globals, cues), game(play),
+        : session(GameMode::Verse, globals, cues), play(session.play()), game(session),
           room(
               game, [this] { return clock.elapsed(); }, [] { return 4242u; }),
           link(server, room)
@@ -103,8 +104,9 @@ struct PhoneClass {
     QElapsedTimer clock;
     QuizGlobals globals;
     SilentCues cues;
-    GamePlay play;
-    GamePlayPhoneGame game;
+    DrivenSession session;
+    GamePlay &play;
+    SessionPhoneGame game;
     PhoneRoom room;
     PhoneServer server;
     PhoneLink link;

@@ -11,6 +11,12 @@
 #include "services/PlatformCueOutput.h"
 #include "services/QuestionFolder.h"
 #include "services/SoundKeeper.h"
+#ifdef KORVANEL_PHONE
+#include "data/PhoneAddressFile.h"
+#include "game/phone/PhoneScreens.h"
+#include "services/phone/NetworkAddresses.h"
+#include "services/phone/PhoneMode.h"
+#endif
 
 #include <QCoreApplication>
 
@@ -66,6 +72,12 @@ GameScreen *KorvanelApp::makeScreen(bool verse)
     }
     auto *screen = new GameScreen(*session, ScreenRole::Operator);
     screen->classControls().setCues(&m_cues);
+#ifdef KORVANEL_PHONE
+    // Players' phones, off until the operator turns them on from the class menu.
+    auto *phones = new PhoneMode(*session, QuestionFolder::file(QString::fromLatin1(kPhoneAddressFileName)),
+                                 phoneNetworkAddresses, session);
+    attachPhones(*screen, *phones);
+#endif
     connect(screen, &QObject::destroyed, session, &QObject::deleteLater);
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
     connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });

@@ -91,6 +91,10 @@ QMenu *ClassControls::menu()
         menu->addAction(QStringLiteral("점수 지우기…"), this, &ClassControls::askClearTotals)->setEnabled(between);
         menu->addAction(QStringLiteral("팀 모드 끄기"), &m_teams, &TeamBoard::switchOff)->setEnabled(between);
     }
+    for (const auto &add : m_moreItems) {
+        menu->addSeparator();
+        add(*menu);
+    }
     menu->addSeparator();
     if (m_audience && m_audience->audience())
         menu->addAction(QStringLiteral("관객 화면 닫기"), m_audience, &AudienceLink::close);

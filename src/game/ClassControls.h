@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
+#include <vector>
 
 class AudienceLink;
 class ClassSwitch;
@@ -34,6 +36,8 @@ class ClassControls : public QObject {
 
     // The menu is new on every call.
     QMenu *menu();
+    // Items of a feature built apart, added after the teams' items on every call.
+    void addMenuItems(std::function<void(QMenu &)> add) { m_moreItems.push_back(std::move(add)); }
     TeamSetupDialog *openTeamSetup();
     // Clearing the totals asks first.
     QMessageBox *askClearTotals();
@@ -52,4 +56,5 @@ class ClassControls : public QObject {
     ClassSwitch *m_classSwitch = nullptr;
     QLabel *m_teamTurn = nullptr;
     ScoreboardView *m_scoreboard = nullptr;
+    std::vector<std::function<void(QMenu &)>> m_moreItems;
 };

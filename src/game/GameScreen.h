@@ -45,6 +45,9 @@ class GameScreen : public FormWindow {
     ProjectorSwitch &projector() { return *m_projector; }
     ClassControls &classControls() { return *m_class; }
     TypedNumberView *typedNumber() const { return m_typedNumber; }
+    // What the screen's parts lie on.
+    PictureBox *surface() const { return m_surface; }
+    const ScreenGeometry &screenGeometry() const { return m_geometry; }
     // On the operator's screen only (null on the audience's).
     OperatorMark *operatorMark() const { return m_operatorMark; }
     AudienceLink *audienceLink() const { return m_audienceLink; }

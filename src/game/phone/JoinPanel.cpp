@@ -40,24 +40,30 @@ JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
     m_notice = plainLabel({}, 12, true, this);
     m_notice->setStyleSheet(QStringLiteral("color: #f6c343"));
     m_notice->hide();
-    auto *hints = plainLabel(
+    m_standings = plainLabel({}, 12, false, this);
+    m_standings->hide();
+    auto *firewall = plainLabel(
         tr("휴대폰으로 QR 코드를 찍거나 주소를 입력하세요. 휴대폰은 이 노트북과 같은 Wi-Fi에 있어야 합니다.\n"
-           "Windows 방화벽 창이 뜨면 \"개인 네트워크\"에 체크하고 \"액세스 허용\"을 누르세요.\n"
-           "휴대폰에서 열리지 않으면: 손님용 Wi-Fi는 기기끼리 서로 막아 두는 경우가 많습니다. "
-           "노트북의 모바일 핫스폿을 켜고 휴대폰을 거기에 연결해 보세요."),
-        11, false, this);
+           "Windows 방화벽 창이 뜨면 \"개인 네트워크\"에 체크하고 \"액세스 허용\"을 누르세요."),
+        10, false, this);
+    m_hotspot = plainLabel(tr("휴대폰에서 열리지 않으면: 손님용 Wi-Fi는 기기끼리 서로 막아 두는 경우가 많습니다. "
+                              "노트북의 모바일 핫스폿을 켜고 휴대폰을 거기에 연결해 보세요."),
+                           10, false, this);
+    m_hotspot->setStyleSheet(QStringLiteral("color: #f6c343"));
 
     auto *text = new QVBoxLayout;
     text->addWidget(plainLabel(tr("휴대폰으로 참가하기"), 18, true, this));
     text->addWidget(m_address);
     text->addWidget(m_code);
     text->addWidget(m_joined);
+    text->addWidget(m_standings);
     text->addStretch();
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_qr, 0, 0);
     layout->addLayout(text, 0, 1);
     layout->addWidget(m_notice, 1, 0, 1, 2);
-    layout->addWidget(hints, 2, 0, 1, 2);
+    layout->addWidget(firewall, 2, 0, 1, 2);
+    layout->addWidget(m_hotspot, 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 }
 
@@ -66,7 +72,7 @@ void JoinPanel::setAddress(const QString &address, const QString &code)
     m_address->setText(address);
     m_code->setText(tr("참가 코드 %1").arg(code));
     m_qrText = address + QStringLiteral("/?code=") + code;
-    m_qr->setPixmap(QPixmap::fromImage(qrPicture(m_qrText, 6)));
+    m_qr->setPixmap(QPixmap::fromImage(qrPicture(m_qrText, 5)));
 }
 
 void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts)
@@ -78,6 +84,17 @@ void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts)
     for (qsizetype team = 0; team < teams.size() && team < counts.size(); ++team)
         text += QStringLiteral("\n%1: %2").arg(teams.at(team)).arg(counts.at(team));
     m_joined->setText(text);
+    m_hotspot->setVisible(total == 0);
+}
+
+void JoinPanel::setStandings(const QList<PlayerStanding> &standings)
+{
+    constexpr qsizetype kShown = 5;
+    QStringList lines;
+    for (qsizetype i = 0; i < standings.size() && i < kShown; ++i)
+        lines.append(tr("%1위 %2  %3점").arg(i + 1).arg(standings.at(i).nickname).arg(standings.at(i).points));
+    m_standings->setText(lines.join(u'\n'));
+    m_standings->setVisible(!lines.isEmpty());
 }
 
 void JoinPanel::setNotice(const QString &notice)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/phone/PhonePlayer.h"
+
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +19,11 @@ class JoinPanel : public QWidget {
     // "http://192.168.0.23:8765"; the QR code carries it with the code filled in.
     void setAddress(const QString &address, const QString &code);
     // Team names and how many phones joined each; no names for a class without teams.
+    // While none has joined, the panel suggests the laptop's hotspot: phones that
+    // cannot reach the laptop look just like a class that has not joined yet.
     void setJoined(const QStringList &teams, const QList<int> &counts);
+    // The players' points in order, best first (the first few fit).
+    void setStandings(const QList<PlayerStanding> &standings);
     // A notice from the server (another port, or none could open), shown above the hints.
     void setNotice(const QString &notice);
 
@@ -26,6 +32,8 @@ class JoinPanel : public QWidget {
     QLabel *codeLabel() const { return m_code; }
     QLabel *joinedLabel() const { return m_joined; }
     QLabel *qrLabel() const { return m_qr; }
+    QLabel *standingsLabel() const { return m_standings; }
+    QLabel *hotspotHint() const { return m_hotspot; }
 
   private:
     QLabel *m_qr;
@@ -33,5 +41,7 @@ class JoinPanel : public QWidget {
     QLabel *m_code;
     QLabel *m_joined;
     QLabel *m_notice;
+    QLabel *m_standings;
+    QLabel *m_hotspot;
     QString m_qrText;
 };

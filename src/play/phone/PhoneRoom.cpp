@@ -126,8 +126,9 @@ const PhonePlayer *PhoneRoom::player(int id) const
 QList<int> PhoneRoom::countsByTeam() const
 {
     QList<int> counts(m_teams.size() + 1, 0);
+    // A player of a team since taken away (fewer teams, or none) has no team now.
     for (const PhonePlayer &p : m_players)
-        ++counts[p.team < 0 ? m_teams.size() : p.team];
+        ++counts[p.team < 0 || p.team >= m_teams.size() ? m_teams.size() : p.team];
     return counts;
 }
 

@@ -216,11 +216,16 @@ void PhoneLink::roundOpened(int round, int movingTile, const QList<int> &covered
     QJsonArray tiles;
     for (int tile : covered)
         tiles.append(tile);
+    // When every phone answers for itself, no team's turn holds any phone back.
+    const bool everyone = m_room.mode() == PhoneRoom::Mode::Everyone;
+    if (everyone)
+        turnTeam = -1;
     m_roundMessage = compact(
         {{"t", "round"},
          {"round", round},
          {"covered", tiles},
          {"turn", turnTeam},
+         {"mode", everyone ? "everyone" : "team"},
          {"turnName", turnTeam >= 0 && turnTeam < m_room.teams().size() ? m_room.teams().at(turnTeam) : QString()}});
     sendToSeated(m_roundMessage);
 }
@@ -249,6 +254,8 @@ void PhoneLink::playerAnswered(int player, int tile, bool right, int points)
 
 void PhoneLink::turnChanged(int team)
 {
+    if (m_room.mode() == PhoneRoom::Mode::Everyone)
+        team = -1;
     sendToSeated(
         compact({{"t", "turn"},
                  {"turn", team},

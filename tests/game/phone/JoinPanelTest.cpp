@@ -51,3 +51,32 @@ TEST(JoinPanel, CountsPhonesByTeamAndShowsNamesAsPlainText)
     panel.setJoined({}, {5});
     EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 5대"_qs);
 }
+
+TEST(JoinPanel, SuggestsTheHotspotOnlyWhileNoPhoneHasJoined)
+{
+    JoinPanel panel;
+    panel.show();
+    panel.setJoined({u"1팀"_qs, u"2팀"_qs}, {0, 0, 0});
+    EXPECT_TRUE(panel.hotspotHint()->isVisible());
+    EXPECT_TRUE(panel.hotspotHint()->text().contains(u"핫스폿"_qs));
+    panel.setJoined({u"1팀"_qs, u"2팀"_qs}, {0, 1, 0});
+    EXPECT_FALSE(panel.hotspotHint()->isVisible());
+}
+
+TEST(JoinPanel, ListsTheFirstFivePlayersByPointsAsPlainText)
+{
+    JoinPanel panel;
+    panel.show();
+    panel.setStandings({});
+    EXPECT_FALSE(panel.standingsLabel()->isVisible()) << "nothing to list before anyone has points";
+    QList<PlayerStanding> standings;
+    for (int i = 0; i < 7; ++i)
+        standings.append({i, QStringLiteral("<i>폰%1</i>").arg(i), -1, 7 - i});
+    panel.setStandings(standings);
+    EXPECT_TRUE(panel.standingsLabel()->isVisible());
+    EXPECT_EQ(panel.standingsLabel()->textFormat(), Qt::PlainText);
+    const QStringList lines = panel.standingsLabel()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.first(), u"1위 <i>폰0</i>  7점"_qs);
+    EXPECT_EQ(lines.last(), u"5위 <i>폰4</i>  3점"_qs);
+}

@@ -68,6 +68,11 @@ TEST(PhoneRoom, RefusesABlankNameAndAMissingTeamAndNumbersDuplicates)
     EXPECT_EQ(r.room.player(second)->nickname, u"철수2"_qs);
     EXPECT_EQ(r.room.player(third)->nickname, u"철수3"_qs);
     EXPECT_EQ(r.room.countsByTeam(), (QList<int>{1, 2, 0}));
+    // Fewer teams, or none: the players of a team gone are counted without one.
+    r.room.setTeams({u"1팀"_qs});
+    EXPECT_EQ(r.room.countsByTeam(), (QList<int>{1, 2}));
+    r.room.setTeams({});
+    EXPECT_EQ(r.room.countsByTeam(), (QList<int>{3}));
 }
 
 TEST(PhoneRoom, RejoinByTokenKeepsTheSeatThePointsAndTheTilesTried)

@@ -1,11 +1,11 @@
+#include "DrivenSession.h"
 #include "EventWait.h"
+#include "FirstCoveredDraw.h"
 #include "QtPhone.h"
 #include "data/QuizGlobals.h"
 #include "play/CueSink.h"
-#include "play/GamePlay.h"
-#include "play/ModeRules.h"
-#include "play/phone/GamePlayPhoneGame.h"
 #include "play/phone/PhoneRoom.h"
+#include "play/phone/SessionPhoneGame.h"
 #include "services/phone/PhoneLink.h"
 #include "services/phone/PhoneServer.h"
 
@@ -23,25 +23,19 @@ class SilentCues : public CueSink {
     void playCue(Cue) override {}
 };
 
-// A class on loopback: a verse game of thirteen tiles whose draw takes the first
-// covered tile, the room, the server and the messages between them. Every phone
-// comes from the same address here, so the per-address limit is raised.
+// A class on loopback: a verse game of thirteen tiles on a hand-driven session whose
+// draw takes the first covered tile, phones as the session's third input, the room,
+// the server and the messages between them. Every phone comes from the same address
+// here, so the per-address limit is raised.
 struct ClassOnLoopback {
     ClassOnLoopback()
-        : play(modeRules(GameMode::Verse), globals, cues), game(play),
+        : session(GameMode::Verse, globals(), cues), play(session.play()), game(session),
           room(
               game, [this] { return now; }, [this] { return next++; }),
           link(server, room)
     {
-        globals.verseTable[0] = {"가 나 다 라 마 바 사 아 자 차", "책", "1", "2"};
-        play.setRandom([this] {
-            int covered = 0;
-            while (play.tileFound(covered))
-                ++covered;
-            return (covered + 0.5) / play.tileCount();
-        });
-        play.reset();
-        play.chooseQuestion(0);
+        play.setRandom(firstCoveredDraw(play));
+        session.chooseQuestion(0);
         PhoneServerLimits limits;
         limits.connectionsPerAddress = limits.connectionsTotal;
         server.setLimits(limits);
@@ -52,6 +46,16 @@ struct ClassOnLoopback {
         server.setClock([this] { return now; });
         QObject::connect(&room, &PhoneRoom::roundOpened, [this] { now += 1000; });
         EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
+    }
+
+    static const QuizGlobals &globals()
+    {
+        static const QuizGlobals kept = [] {
+            QuizGlobals g;
+            g.verseTable[0] = {"가 나 다 라 마 바 사 아 자 차", "책", "1", "2"};
+            return g;
+        }();
+        return kept;
     }
 
     void seat(int count, const std::function<int(int)> &teamOf)
@@ -66,10 +70,10 @@ struct ClassOnLoopback {
 
     qint64 now = 0;
     quint32 next = 7;
-    QuizGlobals globals;
     SilentCues cues;
-    GamePlay play;
-    GamePlayPhoneGame game;
+    DrivenSession session;
+    GamePlay &play;
+    SessionPhoneGame game;
     PhoneRoom room;
     PhoneServer server;
     PhoneLink link;
@@ -101,7 +105,7 @@ TEST(PhonesPlayAGame, SixtyPhonesPlayAWholeGameEveryoneForThemselves)
             return right;
         };
     }
-    ASSERT_TRUE(c.play.start());
+    ASSERT_TRUE(c.session.start());
     ASSERT_TRUE(waitUntil([&] { return c.play.state() == GameState::Finish; }));
     ASSERT_TRUE(waitUntil([&] {
         for (const auto &phone : c.phones) {
@@ -123,7 +127,7 @@ TEST(PhonesPlayAGame, SixtyPhonesPlayAWholeGameEveryoneForThemselves)
     }
     EXPECT_EQ(rights, c.play.tileCount());
     EXPECT_EQ(sumOfPoints(c.room), rights - wrongs);
-    EXPECT_FALSE(c.play.feedback().running) << "the board never stopped for a phone";
+    EXPECT_FALSE(c.play.isRunning(PlayTimer::Pause)) << "the board never stopped for a phone";
 
     // Each phone's last result shows its own points, and the scoreboard is in order.
     for (int i = 0; i < c.room.playerCount(); ++i) {
@@ -143,7 +147,8 @@ TEST(PhonesPlayAGame, SixtyPhonesInTwoTeamsOnlyTheTeamWhoseTurnItIsCounts)
     ClassOnLoopback c;
     c.room.setMode(PhoneRoom::Mode::TeamTurns);
     c.room.setTeams({u"1팀"_qs, u"2팀"_qs});
-    c.game.setTurnTeam(1);
+    c.session.teams().setTeams({u"1팀"_qs, u"2팀"_qs});
+    c.session.teams().pickTeam(1);
     c.seat(60, [](int i) { return i % 2; });
     QSignalSpy answered(&c.play, &GamePlay::tileAnswered);
     // The pause after a wrong answer ends as soon as the loop comes back to it.
@@ -162,7 +167,7 @@ TEST(PhonesPlayAGame, SixtyPhonesInTwoTeamsOnlyTheTeamWhoseTurnItIsCounts)
             return right;
         };
     }
-    ASSERT_TRUE(c.play.start());
+    ASSERT_TRUE(c.session.start());
     ASSERT_TRUE(waitUntil([&] { return c.play.state() == GameState::Finish; }));
     ASSERT_TRUE(waitUntil([&] { return !c.phones[0]->heard(u"scores"_qs).isEmpty(); }));
 
@@ -188,7 +193,7 @@ TEST(PhonesPlayAGame, APhoneThatReloadsRejoinsItsSeatAndCannotAnswerATileTwice)
     ClassOnLoopback c;
     c.seat(2, [](int) { return -1; });
     QtPhone &phone = *c.phones[0];
-    ASSERT_TRUE(c.play.start());
+    ASSERT_TRUE(c.session.start());
     ASSERT_TRUE(waitUntil([&] { return !phone.heard(u"round"_qs).isEmpty(); }));
     const QJsonObject round = phone.heard(u"round"_qs).last();
     const int wrong = c.play.currentTile() + 1;

@@ -1,0 +1,71 @@
+#include "game/phone/PhoneScreens.h"
+
+#include "game/AudienceLink.h"
+#include "game/ClassControls.h"
+#include "game/GameScreen.h"
+#include "game/phone/PhonePanelView.h"
+#include "play/GameSession.h"
+#include "services/phone/PhoneMode.h"
+#include "toolkit/PictureBox.h"
+
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+void addPanel(GameScreen &screen, PhoneMode &phones)
+{
+    new PhonePanelView(screen.surface(), screen.layout(), screen.screenGeometry(), screen.session(), phones, &screen);
+}
+
+void switchOn(GameScreen &screen, PhoneMode &phones)
+{
+    if (phones.switchOn())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("휴대폰으로 참가"), phones.notice(),
+                                QMessageBox::Ok, &screen);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones)
+{
+    if (phones.on())
+        menu.addAction(QStringLiteral("휴대폰 참가 끄기"), &phones, &PhoneMode::switchOff);
+    else
+        menu.addAction(QStringLiteral("휴대폰으로 참가 켜기"), &phones,
+                       [&screen, &phones] { switchOn(screen, phones); });
+
+    const QList<QHostAddress> addresses = phones.addresses();
+    if (addresses.size() > 1) {
+        QMenu *choice = menu.addMenu(QStringLiteral("휴대폰이 접속할 주소"));
+        const QHostAddress chosen = phones.chosenAddress();
+        for (const QHostAddress &address : addresses) {
+            const QString text = address.isLoopback() ? QStringLiteral("%1 (이 노트북에서만)").arg(address.toString())
+                                                      : address.toString();
+            QAction *item = choice->addAction(text, &phones, [&phones, address] { phones.chooseAddress(address); });
+            item->setCheckable(true);
+            item->setChecked(address == chosen);
+        }
+    }
+    if (screen.session().teams().on()) {
+        QAction *everyone = menu.addAction(QStringLiteral("휴대폰: 팀 차례 없이 모두 답하기"), &phones,
+                                           [&phones](bool on) { phones.setEveryoneAnswers(on); });
+        everyone->setCheckable(true);
+        everyone->setChecked(phones.everyoneAnswers());
+    }
+}
+
+} // namespace
+
+void attachPhones(GameScreen &screen, PhoneMode &phones)
+{
+    addPanel(screen, phones);
+    screen.classControls().addMenuItems([&screen, &phones](QMenu &menu) { addMenuItems(menu, screen, phones); });
+    if (AudienceLink *link = screen.audienceLink()) {
+        QObject::connect(link, &AudienceLink::openChanged, &screen, [&screen, &phones](bool open) {
+            if (open && screen.audience())
+                addPanel(*screen.audience(), phones);
+        });
+    }
+}

@@ -1,0 +1,127 @@
+#include "play/phone/SessionPhoneGame.h"
+
+#include "play/GameSession.h"
+#include "play/ModeRules.h"
+
+SessionPhoneGame::SessionPhoneGame(GameSession &session, QObject *parent)
+    : PhoneGame(parent), m_session(session), m_turnTeam(turnTeam())
+{
+    GamePlay &play = session.play();
+    connect(&play, &GamePlay::stateChanged, this, &SessionPhoneGame::followState);
+    connect(&play, &GamePlay::movingTileMoved, this, &SessionPhoneGame::followMove);
+    connect(&play, &GamePlay::movingTileHidden, this, &SessionPhoneGame::followHide);
+    connect(&play, &GamePlay::wrongAnswerPauseStarted, this, &PhoneGame::pauseStarted);
+    connect(&play, &GamePlay::wrongAnswerPauseEnded, this, &PhoneGame::pauseEnded);
+    connect(&play, &GamePlay::tileAnswered, this, &PhoneGame::tileAnswered);
+    connect(&play, &GamePlay::finished, this, [this](int score) {
+        forgetMovingTile();
+        emit finished(score);
+    });
+    connect(&session.teams(), &TeamBoard::changed, this, &SessionPhoneGame::followTeams);
+}
+
+bool SessionPhoneGame::running() const
+{
+    return m_session.play().state() == GameState::Ing;
+}
+
+bool SessionPhoneGame::paused() const
+{
+    return m_session.play().isRunning(PlayTimer::Pause);
+}
+
+int SessionPhoneGame::movingTile() const
+{
+    return running() ? m_session.play().movingTile() : kNoTile;
+}
+
+QList<int> SessionPhoneGame::coveredTiles() const
+{
+    QList<int> covered;
+    if (!running())
+        return covered;
+    const GamePlay &play = m_session.play();
+    for (int i = 0; i < play.tileCount(); ++i) {
+        if (!play.tileFound(i))
+            covered.append(i);
+    }
+    return covered;
+}
+
+int SessionPhoneGame::turnTeam() const
+{
+    const TeamBoard &teams = m_session.teams();
+    return teams.on() ? teams.teams().turn() : kNoTeam;
+}
+
+bool SessionPhoneGame::wouldBeRight(int tile) const
+{
+    const GamePlay &play = m_session.play();
+    if (!running() || tile < 0 || tile >= play.tileCount() || play.tileFound(tile))
+        return false;
+    const int moving = play.currentTile();
+    return isRightAnswer(play.rules().answerRule, tile, moving, play.tileText(tile), play.tileText(moving));
+}
+
+PhoneGame::Outcome SessionPhoneGame::answer(int tile)
+{
+    switch (m_session.answer(tile)) {
+    case AnswerOutcome::Right:
+        return Outcome::Right;
+    case AnswerOutcome::Wrong:
+        return Outcome::Wrong;
+    case AnswerOutcome::NotTaken:
+        break;
+    }
+    return Outcome::Ignored;
+}
+
+void SessionPhoneGame::followState(GameState state)
+{
+    if (state == GameState::Ing) {
+        emit started();
+        return;
+    }
+    // A new question or a reset takes the board away with the moving tile.
+    if (state != GameState::Finish)
+        forgetMovingTile();
+}
+
+// A move to a new tile, or back along the track (the same tile set off again after
+// running off), is a launch; any other move is the tile going on its way.
+void SessionPhoneGame::followMove(int tile, TilePosition position)
+{
+    const bool leftward = m_session.play().rules().motion.direction == TrackMotion::Direction::Leftward;
+    const bool steppedBack = leftward ? position.left > m_position.left : position.top < m_position.top;
+    const bool launched = tile != m_moving || steppedBack;
+    m_position = position;
+    if (tile == kNoTile) {
+        forgetMovingTile();
+        return;
+    }
+    m_moving = tile;
+    if (launched && running())
+        emit movingTileLaunched(tile);
+}
+
+void SessionPhoneGame::followHide()
+{
+    forgetMovingTile();
+}
+
+void SessionPhoneGame::followTeams()
+{
+    const int team = turnTeam();
+    if (team == m_turnTeam)
+        return;
+    m_turnTeam = team;
+    emit turnChanged(team);
+}
+
+void SessionPhoneGame::forgetMovingTile()
+{
+    if (m_moving == kNoTile)
+        return;
+    m_moving = kNoTile;
+    emit movingTileGone();
+}

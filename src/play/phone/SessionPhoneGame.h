@@ -1,0 +1,39 @@
+#pragma once
+
+#include "play/GameState.h"
+#include "play/TrackMotion.h"
+#include "play/phone/PhoneGame.h"
+
+class GameSession;
+
+// Players' phones as one more input of a game session, beside the mouse and the
+// keys: a phone's answer is the session's answer intent, and what phones need to
+// hear is read from the session's value signals. The play announces a tile that
+// ran off and set off again only as a move back along the track, so launches are
+// told apart here.
+class SessionPhoneGame : public PhoneGame {
+    Q_OBJECT
+  public:
+    explicit SessionPhoneGame(GameSession &session, QObject *parent = nullptr);
+
+    bool running() const override;
+    bool paused() const override;
+    int movingTile() const override;
+    QList<int> coveredTiles() const override;
+    // The team whose turn it is while team mode is on.
+    int turnTeam() const override;
+    bool wouldBeRight(int tile) const override;
+    Outcome answer(int tile) override;
+
+  private:
+    void followState(GameState state);
+    void followMove(int tile, TilePosition position);
+    void followHide();
+    void followTeams();
+    void forgetMovingTile();
+
+    GameSession &m_session;
+    int m_moving = kNoTile;
+    TilePosition m_position;
+    int m_turnTeam = kNoTeam;
+};

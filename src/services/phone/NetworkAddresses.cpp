@@ -1,0 +1,37 @@
+#include "services/phone/NetworkAddresses.h"
+
+#include <QNetworkInterface>
+
+QList<QHostAddress> phoneNetworkAddresses()
+{
+    QList<QHostAddress> addresses;
+    for (const QNetworkInterface &network : QNetworkInterface::allInterfaces()) {
+        const auto flags = network.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning) ||
+            flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &entry : network.addressEntries()) {
+            const QHostAddress address = entry.ip();
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() &&
+                !address.isLinkLocal() && !addresses.contains(address))
+                addresses.append(address);
+        }
+    }
+    addresses.append(QHostAddress(QHostAddress::LocalHost));
+    return addresses;
+}
+
+QHostAddress chooseNetworkAddress(const QList<QHostAddress> &addresses, const QString &kept)
+{
+    const QHostAddress keptAddress(kept);
+    if (!keptAddress.isNull() && addresses.contains(keptAddress))
+        return keptAddress;
+    for (const QHostAddress &address : addresses) {
+        const bool privateUse = address.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16) ||
+                                address.isInSubnet(QHostAddress(QStringLiteral("10.0.0.0")), 8) ||
+                                address.isInSubnet(QHostAddress(QStringLiteral("172.16.0.0")), 12);
+        if (privateUse)
+            return address;
+    }
+    return addresses.isEmpty() ? QHostAddress(QHostAddress::LocalHost) : addresses.first();
+}

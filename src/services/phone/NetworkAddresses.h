@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QList>
+
+// The addresses phones may reach this computer on: the IPv4 address of each network
+// that is up, in the system's order, then this computer alone (127.0.0.1), where
+// the page can be tried in the laptop's own browser.
+QList<QHostAddress> phoneNetworkAddresses();
+
+// Which of `addresses` to listen on: the kept choice while the computer still has
+// it, otherwise the first, preferring a home or church network (192.168.x, 10.x,
+// 172.16-31.x) over others.
+QHostAddress chooseNetworkAddress(const QList<QHostAddress> &addresses, const QString &kept);

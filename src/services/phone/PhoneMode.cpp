@@ -1,0 +1,130 @@
+#include "services/phone/PhoneMode.h"
+
+#include "data/PhoneAddressFile.h"
+#include "play/GameSession.h"
+#include "play/phone/PhoneRoom.h"
+#include "play/phone/SessionPhoneGame.h"
+#include "services/phone/NetworkAddresses.h"
+#include "services/phone/PhoneLink.h"
+#include "services/phone/PhoneServer.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList addresses, QObject *parent)
+    : QObject(parent), m_session(session), m_keptAddressPath(std::move(keptAddressPath)),
+      m_addresses(std::move(addresses)), m_kept(loadPhoneAddress(m_keptAddressPath))
+{
+    m_clock.start();
+    m_game = std::make_unique<SessionPhoneGame>(session);
+    // Codes and tokens guard seats: the system's random source, not a seeded one.
+    m_room = std::make_unique<PhoneRoom>(
+        *m_game, [this] { return m_clock.elapsed(); }, [] { return QRandomGenerator::system()->generate(); });
+    m_server = std::make_unique<PhoneServer>();
+    m_link = std::make_unique<PhoneLink>(*m_server, *m_room);
+    connect(m_room.get(), &PhoneRoom::playersChanged, this, &PhoneMode::changed);
+    connect(m_room.get(), &PhoneRoom::gameFinished, this, &PhoneMode::changed);
+    connect(&session.teams(), &TeamBoard::changed, this, &PhoneMode::followTeams);
+    followTeams();
+    // The program ending closes every phone's connection before anything else goes.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &PhoneMode::switchOff);
+}
+
+PhoneMode::~PhoneMode()
+{
+    // The link hears the server's last words; the room outlives both.
+    m_server->stop();
+    m_link.reset();
+    m_server.reset();
+}
+
+bool PhoneMode::on() const
+{
+    return m_server->listening();
+}
+
+bool PhoneMode::switchOn()
+{
+    const bool opened = m_server->start(chosenAddress());
+    emit changed();
+    return opened;
+}
+
+void PhoneMode::switchOff()
+{
+    if (!on())
+        return;
+    m_server->stop();
+    emit changed();
+}
+
+QHostAddress PhoneMode::chosenAddress() const
+{
+    return chooseNetworkAddress(addresses(), m_kept);
+}
+
+void PhoneMode::chooseAddress(const QHostAddress &address)
+{
+    m_kept = address.toString();
+    // A write that fails keeps the choice for this run; nothing is said during a lesson.
+    savePhoneAddress(m_keptAddressPath, m_kept);
+    if (on())
+        switchOn();
+    else
+        emit changed();
+}
+
+void PhoneMode::setEveryoneAnswers(bool everyone)
+{
+    m_everyone = everyone;
+    followTeams();
+}
+
+QString PhoneMode::pageAddress() const
+{
+    return m_server->pageAddress();
+}
+
+QString PhoneMode::code() const
+{
+    return m_room->code();
+}
+
+QString PhoneMode::notice() const
+{
+    return m_server->notice();
+}
+
+QStringList PhoneMode::teams() const
+{
+    return m_room->teams();
+}
+
+QList<int> PhoneMode::countsByTeam() const
+{
+    return m_room->countsByTeam();
+}
+
+int PhoneMode::playerCount() const
+{
+    return m_room->playerCount();
+}
+
+QList<PlayerStanding> PhoneMode::standings() const
+{
+    return m_room->standings();
+}
+
+void PhoneMode::followTeams()
+{
+    const TeamBoard &board = m_session.teams();
+    QStringList names;
+    if (board.on()) {
+        for (int i = 0; i < board.teams().count(); ++i)
+            names.append(board.teams().name(i));
+    }
+    m_room->setMode(board.on() && !m_everyone ? PhoneRoom::Mode::TeamTurns : PhoneRoom::Mode::Everyone);
+    if (names != m_room->teams())
+        m_room->setTeams(names); // announced to the panels by the room
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "play/phone/PhonePlayer.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class GameSession;
+class PhoneLink;
+class PhoneRoom;
+class PhoneServer;
+class SessionPhoneGame;
+
+// Players' phones for one game session, switched on and off by the operator: the
+// phones' input to the session, their room, the server they reach and the network
+// address it listens on, kept between runs in a file. The server listens only
+// while phone mode is on; switching it off, or the program ending, closes every
+// connection. Players keep their seats and points while it is off.
+class PhoneMode : public QObject {
+    Q_OBJECT
+  public:
+    using AddressList = std::function<QList<QHostAddress>()>;
+
+    // `keptAddressPath` is the file that keeps the chosen address; `addresses` lists
+    // this computer's networks (a seam for the tests).
+    PhoneMode(GameSession &session, QString keptAddressPath, AddressList addresses, QObject *parent = nullptr);
+    ~PhoneMode() override;
+
+    bool on() const;
+    // False, with notice() saying why, when no port could be opened.
+    bool switchOn();
+    void switchOff();
+
+    QList<QHostAddress> addresses() const { return m_addresses(); }
+    QHostAddress chosenAddress() const;
+    // Kept for the next run; a phone mode that is on moves to it at once.
+    void chooseAddress(const QHostAddress &address);
+
+    // In team mode the phones of the team whose turn it is answer for it, unless
+    // every phone is to answer for itself.
+    bool everyoneAnswers() const { return m_everyone; }
+    void setEveryoneAnswers(bool everyone);
+
+    // "http://192.168.0.23:8765" while on.
+    QString pageAddress() const;
+    QString code() const;
+    // Another port taken, or none could open.
+    QString notice() const;
+    QStringList teams() const;
+    QList<int> countsByTeam() const;
+    int playerCount() const;
+    QList<PlayerStanding> standings() const;
+
+    PhoneRoom &room() { return *m_room; }
+    PhoneServer &server() { return *m_server; }
+
+  signals:
+    // Anything a join panel shows changed.
+    void changed();
+
+  private:
+    void followTeams();
+
+    GameSession &m_session;
+    QString m_keptAddressPath;
+    AddressList m_addresses;
+    QString m_kept;
+    bool m_everyone = false;
+    QElapsedTimer m_clock;
+    std::unique_ptr<SessionPhoneGame> m_game;
+    std::unique_ptr<PhoneRoom> m_room;
+    std::unique_ptr<PhoneServer> m_server;
+    std::unique_ptr<PhoneLink> m_link;
+};

@@ -1,0 +1,139 @@
+#include "OffscreenScreens.h"
+#include "ScreenDriver.h"
+#include "TestFolder.h"
+#include "data/PhoneAddressFile.h"
+#include "game/ClassSwitch.h"
+#include "game/phone/JoinPanel.h"
+#include "game/phone/PhoneScreens.h"
+#include "services/phone/PhoneMode.h"
+#include "services/phone/PhoneServer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const OffscreenScreen kLaptop{QStringLiteral("laptop"), QRect(0, 0, 1366, 768)};
+const OffscreenScreen kProjector{QStringLiteral("projector"), QRect(1366, 0, 1920, 1080)};
+
+// An operator's screen on a laptop with a projector beside it, with phones that may
+// reach it on this computer alone.
+class PhonesOnScreens : public testing::Test {
+  protected:
+    PhonesOnScreens()
+    {
+        EXPECT_TRUE(setOffscreenScreens({kLaptop, kProjector}));
+        driver = std::make_unique<ScreenDriver>(GameMode::Verse);
+        driver->globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+        phones = std::make_unique<PhoneMode>(driver->session(), folder.file(kPhoneAddressFileName),
+                                             [] { return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; });
+        attachPhones(driver->screen(), *phones);
+    }
+    ~PhonesOnScreens() override
+    {
+        driver.reset();
+        phones.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setOffscreenScreens({desktopScreen()});
+    }
+
+    // Clicks the class switch and then the item of the menu that pops up, as the operator would.
+    void chooseFromClassMenu(const QString &text)
+    {
+        driver->click(driver->screen().classControls().classSwitch());
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu popped up";
+        QAction *item = nullptr;
+        for (QAction *action : menu->actions())
+            item = action->text() == text ? action : item;
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+
+    static JoinPanel *panelOn(GameScreen &screen) { return screen.findChild<JoinPanel *>(); }
+
+    static bool reachable(quint16 port)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(2000);
+    }
+
+    TestFolder folder;
+    std::unique_ptr<ScreenDriver> driver;
+    std::unique_ptr<PhoneMode> phones;
+};
+
+} // namespace
+
+TEST_F(PhonesOnScreens, TheClassMenuStartsAndStopsListeningAndThePanelShowsOnBothWindows)
+{
+    GameScreen *audience = driver->screen().openAudience();
+    ASSERT_NE(audience, nullptr);
+    ASSERT_NE(panelOn(driver->screen()), nullptr);
+    ASSERT_NE(panelOn(*audience), nullptr);
+    EXPECT_FALSE(panelOn(driver->screen())->isVisible());
+    EXPECT_FALSE(phones->on());
+
+    chooseFromClassMenu(QStringLiteral("휴대폰으로 참가 켜기"));
+    ASSERT_TRUE(phones->on());
+    const quint16 port = phones->server().port();
+    EXPECT_TRUE(reachable(port));
+    EXPECT_EQ(phones->server().address(), QHostAddress(QHostAddress::LocalHost)) << "only the chosen address";
+    for (GameScreen *screen : {&driver->screen(), audience}) {
+        JoinPanel *panel = panelOn(*screen);
+        EXPECT_TRUE(panel->isVisible()) << screen->screen()->name().toStdString();
+        EXPECT_EQ(panel->addressLabel()->text(), QStringLiteral("http://127.0.0.1:%1").arg(port));
+        EXPECT_TRUE(panel->codeLabel()->text().contains(phones->code()));
+    }
+
+    // While a game runs the board is the players', on both windows.
+    driver->chooseQuestion(0);
+    driver->start();
+    ASSERT_EQ(driver->play().state(), GameState::Ing);
+    EXPECT_FALSE(panelOn(driver->screen())->isVisible());
+    EXPECT_FALSE(panelOn(*audience)->isVisible());
+    while (driver->play().state() == GameState::Ing)
+        driver->session().answer(driver->play().currentTile());
+    EXPECT_TRUE(panelOn(*audience)->isVisible()) << "back between games";
+
+    chooseFromClassMenu(QStringLiteral("휴대폰 참가 끄기"));
+    EXPECT_FALSE(phones->on());
+    EXPECT_FALSE(reachable(port)) << "no longer listening";
+    EXPECT_FALSE(panelOn(driver->screen())->isVisible());
+    EXPECT_FALSE(panelOn(*audience)->isVisible());
+}
+
+TEST_F(PhonesOnScreens, APortInUseGivesAnotherPortAndSaysSo)
+{
+    QTcpServer other;
+    // Held by another program (or by this one, if something else had it first).
+    const bool heldHere = other.listen(QHostAddress::LocalHost, PhoneServer::kDefaultPort);
+    Q_UNUSED(heldHere)
+    chooseFromClassMenu(QStringLiteral("휴대폰으로 참가 켜기"));
+    ASSERT_TRUE(phones->on());
+    EXPECT_NE(phones->server().port(), PhoneServer::kDefaultPort);
+    EXPECT_TRUE(phones->notice().contains(QString::number(phones->server().port())));
+    EXPECT_TRUE(reachable(phones->server().port()));
+}
+
+TEST_F(PhonesOnScreens, TheChosenAddressIsKeptForTheNextRun)
+{
+    const QList<QHostAddress> two{QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QHostAddress::LocalHost)};
+    PhoneMode first(driver->session(), folder.file(kPhoneAddressFileName), [two] { return two; });
+    EXPECT_EQ(first.chosenAddress(), two.at(0)) << "the first network when nothing is kept";
+    first.chooseAddress(two.at(1));
+    PhoneMode next(driver->session(), folder.file(kPhoneAddressFileName), [two] { return two; });
+    EXPECT_EQ(next.chosenAddress(), two.at(1));
+    PhoneMode elsewhere(driver->session(), folder.file(kPhoneAddressFileName),
+                        [] { return QList<QHostAddress>{QHostAddress(QStringLiteral("192.168.0.23"))}; });
+    EXPECT_EQ(elsewhere.chosenAddress(), QHostAddress(QStringLiteral("192.168.0.23")))
+        << "a kept address this computer no longer has is passed over";
+}
