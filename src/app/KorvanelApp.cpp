@@ -12,7 +12,6 @@
 #include "services/QuestionFolder.h"
 #include "services/SoundKeeper.h"
 #ifdef KORVANEL_PHONE
-#include "data/PhoneAddressFile.h"
 #include "game/phone/PhoneScreens.h"
 #include "services/phone/NetworkAddresses.h"
 #include "services/phone/PhoneMode.h"
@@ -74,7 +73,7 @@ GameScreen *KorvanelApp::makeScreen(bool verse)
     screen->classControls().setCues(&m_cues);
 #ifdef KORVANEL_PHONE
     // Players' phones, off until the operator turns them on from the class menu.
-    auto *phones = new PhoneMode(*session, QuestionFolder::file(QString::fromLatin1(kPhoneAddressFileName)),
+    auto *phones = new PhoneMode(*session, QuestionFolder::file(QString::fromLatin1(kSettingsFileName)),
                                  phoneNetworkAddresses, session);
     attachPhones(*screen, *phones);
 #endif

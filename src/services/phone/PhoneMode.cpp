@@ -1,6 +1,6 @@
 #include "services/phone/PhoneMode.h"
 
-#include "data/PhoneAddressFile.h"
+#include "data/SettingsFile.h"
 #include "play/GameSession.h"
 #include "play/phone/PhoneRoom.h"
 #include "play/phone/SessionPhoneGame.h"
@@ -11,9 +11,14 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
+namespace {
+// The network phones reach the laptop on, in the settings file.
+const QString kAddressSetting = QStringLiteral("PhoneAddress");
+} // namespace
+
 PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList addresses, QObject *parent)
     : QObject(parent), m_session(session), m_keptAddressPath(std::move(keptAddressPath)),
-      m_addresses(std::move(addresses)), m_kept(loadPhoneAddress(m_keptAddressPath))
+      m_addresses(std::move(addresses)), m_kept(loadSettings(m_keptAddressPath).value(kAddressSetting))
 {
     m_clock.start();
     m_game = std::make_unique<SessionPhoneGame>(session);
@@ -68,7 +73,10 @@ void PhoneMode::chooseAddress(const QHostAddress &address)
 {
     m_kept = address.toString();
     // A write that fails keeps the choice for this run; nothing is said during a lesson.
-    savePhoneAddress(m_keptAddressPath, m_kept);
+    // Other settings in the file stay as they are.
+    Settings settings = loadSettings(m_keptAddressPath);
+    settings.insert(kAddressSetting, m_kept);
+    saveSettings(m_keptAddressPath, settings);
     if (on())
         switchOn();
     else

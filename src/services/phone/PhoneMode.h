@@ -26,8 +26,9 @@ class PhoneMode : public QObject {
   public:
     using AddressList = std::function<QList<QHostAddress>()>;
 
-    // `keptAddressPath` is the file that keeps the chosen address; `addresses` lists
-    // this computer's networks (a seam for the tests).
+    // `keptAddressPath` is the settings file that keeps the chosen address among the
+    // operator's other choices; `addresses` lists this computer's networks (a seam
+    // for the tests).
     PhoneMode(GameSession &session, QString keptAddressPath, AddressList addresses, QObject *parent = nullptr);
     ~PhoneMode() override;
 

@@ -1,7 +1,7 @@
 #include "OffscreenScreens.h"
 #include "ScreenDriver.h"
 #include "TestFolder.h"
-#include "data/PhoneAddressFile.h"
+#include "data/SettingsFile.h"
 #include "game/ClassSwitch.h"
 #include "game/phone/JoinPanel.h"
 #include "game/phone/PhoneScreens.h"
@@ -32,7 +32,7 @@ class PhonesOnScreens : public testing::Test {
         EXPECT_TRUE(setOffscreenScreens({kLaptop, kProjector}));
         driver = std::make_unique<ScreenDriver>(GameMode::Verse);
         driver->globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
-        phones = std::make_unique<PhoneMode>(driver->session(), folder.file(kPhoneAddressFileName),
+        phones = std::make_unique<PhoneMode>(driver->session(), folder.file(kSettingsFileName),
                                              [] { return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; });
         attachPhones(driver->screen(), *phones);
     }
@@ -127,13 +127,16 @@ TEST_F(PhonesOnScreens, APortInUseGivesAnotherPortAndSaysSo)
 TEST_F(PhonesOnScreens, TheChosenAddressIsKeptForTheNextRun)
 {
     const QList<QHostAddress> two{QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QHostAddress::LocalHost)};
-    PhoneMode first(driver->session(), folder.file(kPhoneAddressFileName), [two] { return two; });
+    // The address shares the settings file with the sound, which must survive its write.
+    ASSERT_TRUE(saveSettings(folder.file(kSettingsFileName), {{QStringLiteral("Sound"), QStringLiteral("Off")}}).ok);
+    PhoneMode first(driver->session(), folder.file(kSettingsFileName), [two] { return two; });
     EXPECT_EQ(first.chosenAddress(), two.at(0)) << "the first network when nothing is kept";
     first.chooseAddress(two.at(1));
-    PhoneMode next(driver->session(), folder.file(kPhoneAddressFileName), [two] { return two; });
+    PhoneMode next(driver->session(), folder.file(kSettingsFileName), [two] { return two; });
     EXPECT_EQ(next.chosenAddress(), two.at(1));
-    PhoneMode elsewhere(driver->session(), folder.file(kPhoneAddressFileName),
+    PhoneMode elsewhere(driver->session(), folder.file(kSettingsFileName),
                         [] { return QList<QHostAddress>{QHostAddress(QStringLiteral("192.168.0.23"))}; });
     EXPECT_EQ(elsewhere.chosenAddress(), QHostAddress(QStringLiteral("192.168.0.23")))
         << "a kept address this computer no longer has is passed over";
+    EXPECT_EQ(loadSettings(folder.file(kSettingsFileName)).value(QStringLiteral("Sound")), QStringLiteral("Off"));
 }
