@@ -134,34 +134,42 @@ const QChar *readLine(const QChar *p, const QChar *end, BankLine &line)
     return p;
 }
 
-// A bank runs book by book and chapter by chapter: a cell equal to the one above
-// shares its text instead of holding a copy of its own, and chapter and verse
-// numbers share the ones made once, so that a whole Bible allocates little more
-// than its verse texts. Missing pieces leave their cells empty.
-void fillRow(const BankLine &line, const VerseEntry *above, VerseEntry &entry)
+// A piece of the file text as a string that shares the text's buffer instead of
+// copying it out: a whole Bible then reads without an allocation a row, and the
+// buffer goes when the last row holding a piece of it does. The character
+// after the piece becomes its terminating zero, as every string's buffer ends in one;
+// the piece's line has been read by then, so the separator is no longer needed.
+QString sharedPiece(const QString &text, QStringView piece)
 {
-    static constexpr QString VerseEntry::*kCells[4] = {&VerseEntry::verseText, &VerseEntry::book, &VerseEntry::chapter,
-                                                       &VerseEntry::verse};
-    for (qsizetype i = 0; i < line.found; ++i) {
-        const QStringView piece = line.pieces[i];
-        QString &cell = entry.*kCells[i];
-        if (above && piece == above->*kCells[i]) {
-            cell = above->*kCells[i];
-        } else if (const int number = i >= 2 ? smallNumber(piece) : -1; number >= 0) {
-            cell = smallNumbers()[number];
-        } else {
-            cell = piece.toString();
-        }
-    }
+    if (piece.isEmpty())
+        return piece.toString();
+    auto *begin = const_cast<char16_t *>(piece.utf16());
+    begin[piece.size()] = u'\0';
+    QString::DataPointer data = text.data_ptr(); // holds a reference to the buffer
+    data.ptr = begin;
+    data.size = piece.size();
+    return QString(std::move(data));
+}
+
+// A cell of a chapter or verse number shares the number made once; any other cell
+// is its piece of the text.
+QString cellText(const QString &text, QStringView piece, bool number)
+{
+    if (const int value = number ? smallNumber(piece) : -1; value >= 0)
+        return smallNumbers()[value];
+    return sharedPiece(text, piece);
 }
 } // namespace
 
-BankRows parseBank(QStringView fileText)
+BankRows parseBank(QString fileText)
 {
-    // Growing the list moves rows, which is cheap; counting the lines first to make
-    // room would cost a sweep of its own.
+    // The rows take pieces of the text's own buffer, which must be theirs alone.
+    fileText.detach();
+    // Growing the list moves its rows as plain bytes, so there is no sweep to count
+    // the lines first.
     BankRows rows;
-    const QChar *p = fileText.data();
+    const auto &sequences = sequenceNumbers();
+    const QChar *p = fileText.constData();
     const QChar *end = p + fileText.size();
     BankLine line;
     qsizetype n = 0;
@@ -169,11 +177,20 @@ BankRows parseBank(QStringView fileText)
         p = readLine(p, end, line);
         if (line.blank)
             continue;
-        BankRow &row = rows.emplace_back();
-        row.sequence = bankSequenceNumber(n++);
-        fillRow(line, n > 1 ? &rows.at(rows.size() - 2).entry : nullptr, row.entry);
+        // Missing pieces leave their cells empty.
+        QString cells[4];
+        for (qsizetype i = 0; i < line.found; ++i)
+            cells[i] = cellText(fileText, line.pieces[i], i >= 2);
+        rows.append(BankRow{sequences[n % 10000], VerseEntry{std::move(cells[0]), std::move(cells[1]),
+                                                             std::move(cells[2]), std::move(cells[3])}});
+        ++n;
     }
     return rows;
+}
+
+BankRows parseBank(QStringView fileText)
+{
+    return parseBank(fileText.toString());
 }
 
 QString bankText(const BankRows &rows)

@@ -15,13 +15,16 @@ struct BankRow {
 
     friend bool operator==(const BankRow &, const BankRow &) = default;
 };
+Q_DECLARE_TYPEINFO(BankRow, Q_RELOCATABLE_TYPE);
 using BankRows = QList<BankRow>;
 
 // The last four digits of 10000 + n.
 QString bankSequenceNumber(qsizetype n);
 
 // Every line that is not blank (after trimming spaces) becomes a row, numbered
-// from 0000 in file order; blank lines take no number.
+// from 0000 in file order; blank lines take no number. The rows' texts share the
+// buffer of `fileText` rather than each holding a copy.
+BankRows parseBank(QString fileText);
 BankRows parseBank(QStringView fileText);
 // Each row as VerseText;Book;Chapter;Verse; with CR LF, then one more CR LF.
 QString bankText(const BankRows &rows);

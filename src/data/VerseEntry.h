@@ -11,3 +11,5 @@ struct VerseEntry {
 
     friend bool operator==(const VerseEntry &, const VerseEntry &) = default;
 };
+// Its strings move as plain bytes, so lists of entries grow without moving each one.
+Q_DECLARE_TYPEINFO(VerseEntry, Q_RELOCATABLE_TYPE);

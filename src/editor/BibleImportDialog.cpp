@@ -259,9 +259,11 @@ void BibleImportDialog::finishImport()
         text += unsoundNote(m_reader->skippedVerses());
     m_result->setText(text);
     const qsizetype changed = m_cursor->changed();
-    // The Bible as read is done with: its memory goes back before the list takes the rows.
+    // The Bible as read and the rows known before are done with: their memory goes
+    // back before the list takes the rows.
     m_cursor.reset();
     m_reader.reset();
+    m_known = KnownVerses();
     enterPhase(Phase::Finished);
     emit versesImported(m_rows, changed);
     m_rows = {};

@@ -104,3 +104,38 @@ TEST(QuestionBankFile, Utf8BanksLoadAndAreWrittenInCodePage949)
     ASSERT_TRUE(saveBank(folder.file("Bible.KVD"), loaded).ok);
     EXPECT_EQ(folder.read("Bible.KVD"), QByteArray("\x8C\x63;", 3) + cp949("책;1;2;\r\n\r\n"));
 }
+
+TEST(QuestionBankFile, CellsReadFromOneTextBehaveAsStringsOfTheirOwn)
+{
+    // The cells share the text read; each must still end in a zero, as every string
+    // does, and change without touching the text or any other cell.
+    const QString text = QStringLiteral("가나다;창세기;12a;3;\r라마;시편;23;1\n바사;요한복음;3;16");
+    BankRows rows = parseBank(text);
+    ASSERT_EQ(rows.size(), 3);
+    for (const BankRow &row : rows) {
+        for (const QString *cell : {&row.entry.verseText, &row.entry.book, &row.entry.chapter, &row.entry.verse}) {
+            SCOPED_TRACE(cell->toStdString());
+            ASSERT_FALSE(cell->isEmpty());
+            EXPECT_EQ(cell->utf16()[cell->size()], u'\0');
+        }
+    }
+    EXPECT_EQ(rows[0].entry, (VerseEntry{"가나다", "창세기", "12a", "3"}));
+    EXPECT_EQ(rows[2].entry.verse, "16");
+
+    rows[0].entry.verseText += QStringLiteral("라마바사");
+    rows[0].entry.book[0] = u'X';
+    EXPECT_EQ(rows[0].entry.verseText, "가나다라마바사");
+    EXPECT_EQ(rows[0].entry.book, "X세기");
+    EXPECT_EQ(rows[1].entry, (VerseEntry{"라마", "시편", "23", "1"}));
+    EXPECT_EQ(text, QStringLiteral("가나다;창세기;12a;3;\r라마;시편;23;1\n바사;요한복음;3;16"));
+
+    // A cell left alone with the text's buffer keeps its piece, and grows in place
+    // over what followed it without losing its end.
+    BankRows alone = parseBank(QStringView(u"가;바사;1;2;\r\n다음 줄;책;3;4;\r\n"));
+    QString book = std::move(alone[0].entry.book);
+    alone.clear();
+    EXPECT_EQ(book, "바사");
+    book.append(QStringLiteral(" 아자차카"));
+    EXPECT_EQ(book, "바사 아자차카");
+    EXPECT_EQ(book.utf16()[book.size()], u'\0');
+}

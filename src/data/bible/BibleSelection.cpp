@@ -39,6 +39,10 @@ BibleImportCursor::BibleImportCursor(const BibleText &bible, BibleSelection sele
     if (!m_selection.books.isEmpty() && m_selection.books.front() >= 0 &&
         m_selection.books.front() < m_bible.books.size())
         m_chapters = m_bible.books[m_selection.books.front()].chapters();
+    // Every chosen verse may become known: room for all of them now costs less than
+    // growing row by row, where each step holds the old table and the new at once.
+    if (m_known)
+        m_known->reserve(m_total);
 }
 
 bool BibleImportCursor::takes(int, const BibleVerse &verse, const QStringList &chapters) const
