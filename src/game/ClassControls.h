@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/Teams.h"
+
 #include <QObject>
 
 class AudienceLink;
@@ -35,7 +37,10 @@ class ClassControls : public QObject {
     QMessageBox *askClearTotals();
 
   private:
-    void showTeams();
+    void showTeams(bool on, const Teams &teams);
+    void showResult(bool shown);
+    void showTurn();
+    void showScoreboard(bool shown);
 
     QWidget &m_window;
     TeamBoard &m_teams;
@@ -43,4 +48,9 @@ class ClassControls : public QObject {
     ClassSwitch *m_classSwitch = nullptr;
     QLabel *m_teamTurn = nullptr;
     ScoreboardView *m_scoreboard = nullptr;
+    // What the board last told.
+    bool m_on = false;
+    Teams m_shownTeams;
+    bool m_resultShown = false;
+    bool m_scoreboardShown = false;
 };

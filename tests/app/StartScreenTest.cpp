@@ -1,5 +1,6 @@
 #include "app/StartScreen.h"
 #include "TestFolder.h"
+#include "WindowClicks.h"
 #include "app/KorvanelApp.h"
 #include "assets/CueSynth.h"
 #include "data/QuizGlobals.h"
@@ -39,13 +40,6 @@ void deleteAllWindows()
 QPoint inWindow(StartScreen &screen, QPoint client)
 {
     return screen.stage()->mapTo(&screen, client);
-}
-
-// A click where a user would click: the window system delivers it to whatever lies
-// at that point of the window, so the stacking of the controls counts.
-void clickAt(QWidget &window, QPoint point)
-{
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
 }
 
 class StartScreenTest : public ::testing::Test {
@@ -106,7 +100,7 @@ TEST_F(StartScreenTest, EachHotspotOpensItsGameWindowAndClosesTheStartScreenForG
         korvanel = std::make_unique<KorvanelApp>();
         StartScreen &screen = start();
         QPointer<StartScreen> startScreen(&screen);
-        clickAt(screen, inWindow(screen, c.client));
+        clickWindowAt(screen, inWindow(screen, c.client));
 
         WindowSlot<GameScreen> &chosen = c.verse ? korvanel->verseScreen() : korvanel->nameScreen();
         WindowSlot<GameScreen> &other = c.verse ? korvanel->nameScreen() : korvanel->verseScreen();
@@ -142,10 +136,10 @@ TEST_F(StartScreenTest, ClicksOutsideTheHotspotsAndKeyPressesDoNothing)
                               {454, 333}, {454, 411}, {300, 372}, {320, 100}, {0, 0},     {634, 474}};
     for (QPoint client : outside) {
         SCOPED_TRACE(QString("%1, %2").arg(client.x()).arg(client.y()).toStdString());
-        clickAt(screen, inWindow(screen, client));
-        QTest::mouseClick(screen.windowHandle(), Qt::RightButton, {}, inWindow(screen, client));
+        clickWindowAt(screen, inWindow(screen, client));
+        clickWindowAt(screen, inWindow(screen, client), Qt::RightButton);
     }
-    clickAt(screen, QPoint(1, 1));
+    clickWindowAt(screen, QPoint(1, 1));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_1})
         QTest::keyClick(screen.windowHandle(), key);
     finishClosing();
@@ -189,7 +183,7 @@ TEST_F(StartScreenTest, WithoutQuestionFilesOrFontTheStartScreenShowsAndBothHots
         EXPECT_TRUE(screen.isVisible());
         EXPECT_EQ(quizGlobals().verseTable, VerseTable{});
         EXPECT_EQ(quizGlobals().nameTable, NameTable{});
-        clickAt(screen, inWindow(screen, verse ? QPoint(150, 372) : QPoint(454, 372)));
+        clickWindowAt(screen, inWindow(screen, verse ? QPoint(150, 372) : QPoint(454, 372)));
         EXPECT_TRUE((verse ? korvanel->verseScreen() : korvanel->nameScreen()).exists());
         deleteAllWindows();
     }
@@ -204,7 +198,7 @@ TEST_F(StartScreenTest, ClosingTheLastWindowEndsTheProgram)
         StartScreen &screen = start();
         QWidget *last = &screen;
         if (choose) {
-            clickAt(screen, inWindow(screen, QPoint(150, 372)));
+            clickWindowAt(screen, inWindow(screen, QPoint(150, 372)));
             finishClosing();
             ASSERT_TRUE(korvanel->verseScreen().exists());
             last = &korvanel->verseScreen().get();
@@ -253,9 +247,9 @@ TEST_F(StartScreenTest, TheSoundBackendComesUpWithTheGameScreenNotBefore)
     QCoreApplication::processEvents();
     EXPECT_TRUE(events.isEmpty()) << "the start screen brought up the sound";
 
-    clickAt(screen, inWindow(screen, QPoint(150, 372)));
+    clickWindowAt(screen, inWindow(screen, QPoint(150, 372)));
     ASSERT_TRUE(korvanel->verseScreen().exists());
     EXPECT_EQ(events, QStringList({"made, game screen shown: 0", "preload box.wav"}));
-    QTest::mouseClick(korvanel->verseScreen().get().hotspots().questionBox(2), Qt::LeftButton);
+    clickWindowOn(korvanel->verseScreen().get(), korvanel->verseScreen().get().hotspots().questionBox(2));
     EXPECT_EQ(events.last(), "start box.wav");
 }

@@ -1,6 +1,8 @@
 #include "play/phone/GamePlayPhoneGame.h"
+#include "FirstCoveredDraw.h"
+#include "RecordedCues.h"
+#include "SampleVerses.h"
 #include "data/QuizGlobals.h"
-#include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
 
@@ -9,28 +11,18 @@
 
 namespace {
 
-class SilentCues : public CueSink {
-  public:
-    void playCue(Cue) override {}
-};
-
 // A verse game of five tiles whose draw always lands on the first covered tile.
 struct FiveTiles {
     FiveTiles() : play(modeRules(GameMode::Verse), globals, cues), game(play)
     {
-        globals.verseTable[0] = {"가 나", "책", "1", "2"};
-        play.setRandom([this] {
-            int covered = 0;
-            while (play.tileFound(covered))
-                ++covered;
-            return (covered + 0.5) / play.tileCount();
-        });
+        globals.verseTable[0] = sampleVerses::kTwoWords;
+        play.setRandom(firstCoveredDraw(play));
         play.reset();
         play.chooseQuestion(0);
     }
 
     QuizGlobals globals;
-    SilentCues cues;
+    RecordedCues cues;
     GamePlay play;
     GamePlayPhoneGame game;
 };

@@ -1,7 +1,7 @@
 #include "EventWait.h"
 #include "QtPhone.h"
+#include "RecordedCues.h"
 #include "data/QuizGlobals.h"
-#include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
 #include "play/phone/GamePlayPhoneGame.h"
@@ -17,11 +17,6 @@
 #include <memory>
 
 namespace {
-
-class SilentCues : public CueSink {
-  public:
-    void playCue(Cue) override {}
-};
 
 // A class on loopback: a verse game of thirteen tiles whose draw takes the first
 // covered tile, the room, the server and the messages between them. Every phone
@@ -67,7 +62,7 @@ struct ClassOnLoopback {
     qint64 now = 0;
     quint32 next = 7;
     QuizGlobals globals;
-    SilentCues cues;
+    RecordedCues cues;
     GamePlay play;
     GamePlayPhoneGame game;
     PhoneRoom room;
