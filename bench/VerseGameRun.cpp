@@ -3,6 +3,7 @@
 #include "BenchCheck.h"
 #include "DrivenSession.h"
 #include "PaintRecorder.h"
+#include "WindowClicks.h"
 #include "game/Hotspots.h"
 #include "game/SettingsStrip.h"
 #include "game/TrackView.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 constexpr int kSpeed100Km = 2;
@@ -40,8 +40,7 @@ VerseGameRun::~VerseGameRun() = default;
 
 void VerseGameRun::clickOn(const QWidget *control)
 {
-    const QPoint at = control->mapTo(m_screen.get(), control->rect().center());
-    QTest::mouseClick(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    clickWindowOn(*m_screen, control);
 }
 
 void VerseGameRun::start()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SilentCues.h"
+#include "RecordedCues.h"
 #include "data/QuizGlobals.h"
 #include "game/GameScreen.h"
 #include "play/GameSession.h"
@@ -34,7 +34,7 @@ class VerseGameRun {
     void clickOn(const QWidget *control);
 
     QuizGlobals m_globals;
-    SilentCues m_cues;
+    RecordedCues m_cues;
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<GameScreen> m_screen;
 };

@@ -10,8 +10,8 @@
 //   korvanel-bench-phones [--smoke]
 #include "DrivenSession.h"
 #include "PhoneCrowd.h"
+#include "RecordedCues.h"
 #include "data/QuizGlobals.h"
-#include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
 #include "play/phone/PhoneRoom.h"
@@ -39,11 +39,6 @@
 namespace {
 
 constexpr int kPhones = 100;
-
-class SilentCues : public CueSink {
-  public:
-    void playCue(Cue) override {}
-};
 
 // A board as large as the game's, fifty tiles with their captions, repainted whole
 // when an answer lands; a click answers the tile under the pointer.
@@ -103,7 +98,7 @@ struct PhoneClass {
 
     QElapsedTimer clock;
     QuizGlobals globals;
-    SilentCues cues;
+    RecordedCues cues;
     DrivenSession session;
     GamePlay &play;
     SessionPhoneGame game;

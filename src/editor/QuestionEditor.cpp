@@ -5,27 +5,26 @@
 #include "data/QuestionSetFile.h"
 #include "data/QuizGlobals.h"
 #include "editor/BankFilterModel.h"
+#include "editor/BankFindBox.h"
+#include "editor/BankList.h"
 #include "editor/BankListModel.h"
 #include "editor/BibleImportDialog.h"
+#include "editor/DeleteVerseQuestion.h"
 #include "editor/EditorColours.h"
+#include "editor/EditorControlMaker.h"
 #include "editor/NameWords.h"
-#include "editor/StorableTextValidator.h"
+#include "editor/QuestionFields.h"
 #include "editor/WriteBatch.h"
 #include "geometry/EditorGeometry.h"
-#include "services/GameFont.h"
 #include "services/QuestionFolder.h"
 #include "toolkit/PictureBox.h"
-#include "toolkit/RoundedFrame.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
@@ -35,45 +34,17 @@
 namespace geo = editorGeometry;
 
 namespace {
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QString bankPath()
 {
     return QuestionFolder::file("Bible.KVD");
 }
 
-// How the question names a verse: its reference, then the start of its text.
-QString verseForQuestion(const VerseEntry &entry)
-{
-    QString reference = entry.book.trimmed();
-    const QString chapter = entry.chapter.trimmed();
-    const QString verse = entry.verse.trimmed();
-    if (!chapter.isEmpty())
-        reference += u' ' + chapter + (verse.isEmpty() ? QStringLiteral("장") : u':' + verse);
-    else if (!verse.isEmpty())
-        reference += u' ' + verse + QStringLiteral("절");
-    constexpr qsizetype kShownText = 40;
-    QString text = entry.verseText.simplified();
-    if (text.size() > kShownText)
-        text = text.left(kShownText) + u'…';
-    QStringList lines;
-    for (const QString &line : {reference.trimmed(), text}) {
-        if (!line.isEmpty())
-            lines.append(line);
-    }
-    return lines.isEmpty() ? QStringLiteral("(빈 구절)") : lines.join(u'\n');
-}
 } // namespace
 
 QuestionEditor::QuestionEditor(QuizGlobals &globals, int index, QWidget *gameScreen, QWidget *parent)
     : FormWindow(Frame::FixedDialog, geo::kClientWidth, geo::kClientHeight, parent), m_globals(globals), m_index(index),
-      m_gameScreen(gameScreen), m_bank(new BankListModel(this)), m_shown(new BankFilterModel(m_bank, this))
+      m_gameScreen(gameScreen), m_bank(new BankListModel(this)), m_shown(new BankFilterModel(m_bank, this)),
+      m_make(std::make_unique<EditorControlMaker>(layout(), [this] { refusedText(); }))
 {
     setObjectName(QStringLiteral("ZIZudur_Input"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,16 +55,16 @@ QuestionEditor::QuestionEditor(QuizGlobals &globals, int index, QWidget *gameScr
     // Creation order is stacking order: the buttons lie in front of the panels,
     // and each rectangle behind its word box.
     buildBanner();
-    buildBankList();
-    buildVerseFields();
-    buildWordPanel();
+    m_list = new BankList(stage(), layout(), m_shown);
+    connect(m_list, &BankList::rowClicked, this, &QuestionEditor::showPickedVerse);
+    m_fields = std::make_unique<QuestionFields>(stage(), layout(), *m_make);
     buildBottomBar();
     buildBankButtons();
-    buildFindBox();
+    m_findBox = new BankFindBox(stage(), layout(), *m_make, m_shown);
     // The list reaches a few pixels into the verse panel and lies above it: its last
     // row and its lower scroll arrow stay in sight, and a list that no sibling covers
     // scrolls by moving its pixels instead of repainting every row on screen.
-    m_L1->raise();
+    L1()->raise();
     setKeyboardOrder();
     Form_Load();
 }
@@ -106,112 +77,21 @@ QuestionEditor::~QuestionEditor()
 
 // ---- the design ----
 
-QLabel *QuestionEditor::makeLabel(QWidget *container, const char *name, const QString &caption, const twips::Rect &rect,
-                                  double points, bool bold, Qt::Alignment alignment)
-{
-    auto *label = new QLabel(caption, container);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(alignment);
-    layout().place(label, rect);
-    layout().setFont(label, gameFont::kSystemFace, points, bold);
-    return label;
-}
-
-QLineEdit *QuestionEditor::makeTextBox(QWidget *container, const char *name, const twips::Rect &rect, double points,
-                                       bool bold)
-{
-    auto *box = new QLineEdit(container);
-    box->setObjectName(QLatin1String(name));
-    auto *validator = new StorableTextValidator(box);
-    connect(validator, &StorableTextValidator::refused, this, [this] {
-        if (!m_filling)
-            showHint();
-    });
-    box->setValidator(validator);
-    layout().place(box, rect);
-    layout().setFont(box, gameFont::kSystemFace, points, bold);
-    return box;
-}
-
-QPushButton *QuestionEditor::makeButton(const char *name, const QString &caption, const twips::Rect &rect)
-{
-    auto *button = new QPushButton(caption, stage());
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    layout().place(button, rect);
-    layout().setFont(button, gameFont::kSystemFace, 12, true);
-    return button;
-}
-
-QFrame *QuestionEditor::makeFrame(QWidget *container, const char *name, const twips::Rect &rect)
-{
-    // A frame without caption: an etched rectangle round its controls.
-    auto *frame = new QFrame(container);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setBackground(frame, geo::kBackground);
-    layout().place(frame, rect);
-    return frame;
-}
-
 void QuestionEditor::buildBanner()
 {
-    m_Frame7 = makeFrame(stage(), "Frame7", geo::kFrame7);
+    m_Frame7 = m_make->frame(stage(), "Frame7", geo::kFrame7);
     // The banner has the window's own font.
-    makeLabel(m_Frame7, "banner", QStringLiteral("Korvanel에 들어갈 성경구절과 단어를 추가하거나 선택하여 주십시요"),
-              geo::kBanner, 9, false, Qt::AlignLeft | Qt::AlignTop);
-}
-
-void QuestionEditor::buildBankList()
-{
-    m_L1 = new QTreeView(stage());
-    m_L1->setObjectName(QStringLiteral("L1"));
-    m_L1->setModel(m_shown);
-    // A report view: flat rows of one height (a whole Bible scrolls at once),
-    // whole rows selected, nothing edited in place.
-    m_L1->setRootIsDecorated(false);
-    m_L1->setItemsExpandable(false);
-    m_L1->setIndentation(0);
-    m_L1->setUniformRowHeights(true);
-    m_L1->setAllColumnsShowFocus(true);
-    m_L1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_L1->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_L1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_L1->setSortingEnabled(false);
-    m_L1->header()->setStretchLastSection(false);
-    m_L1->header()->setSectionsMovable(false);
-    m_L1->header()->setMinimumSectionSize(0);
-    layout().place(m_L1, geo::kL1);
-    layout().setFont(m_L1, gameFont::kSystemFace, 12);
-    connect(m_L1, &QTreeView::clicked, this, [this] { showPickedVerse(); });
-    connect(&layout(), &TwipsLayout::scaleChanged, this, [this] { applyColumnWidths(); });
-}
-
-void QuestionEditor::buildVerseFields()
-{
-    m_Picture1 = new PictureBox(stage());
-    m_Picture1->setObjectName(QStringLiteral("Picture1"));
-    m_Picture1->setBackground(geo::kBackground);
-    layout().place(m_Picture1, geo::kPicture1);
-
-    m_Frame1 = makeFrame(m_Picture1, "Frame1", geo::kFrame1);
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(m_Frame1, "textCaption", QStringLiteral("본문"), geo::kTextCaption, 9.75, true, centred);
-    m_Qa_con = makeTextBox(m_Frame1, "Qa_con", geo::kQaCon, 11.25, false);
-    makeLabel(m_Frame1, "bookCaption", QStringLiteral("성경제목"), geo::kBookCaption, 9.75, true, centred);
-    m_qa_bible = makeTextBox(m_Frame1, "qa_bible", geo::kQaBible, 14.25, true);
-    m_qa_jang = makeTextBox(m_Frame1, "qa_jang", geo::kQaJang, 14.25, true);
-    makeLabel(m_Frame1, "chapterCaption", QStringLiteral("장"), geo::kChapterCaption, 15.75, true, centred);
-    m_qa_jul = makeTextBox(m_Frame1, "qa_jul", geo::kQaJul, 14.25, true);
-    makeLabel(m_Frame1, "verseCaption", QStringLiteral("절"), geo::kVerseCaption, 15.75, true, centred);
+    m_make->label(m_Frame7, "banner",
+                  QStringLiteral("Korvanel에 들어갈 성경구절과 단어를 추가하거나 선택하여 주십시요"), geo::kBanner, 9,
+                  false, Qt::AlignLeft | Qt::AlignTop);
 }
 
 void QuestionEditor::buildBankButtons()
 {
-    m_addButton = makeButton("addButton", QStringLiteral("추가"), geo::kAddButton);
-    m_changeButton = makeButton("changeButton", QStringLiteral("수정"), geo::kChangeButton);
-    m_deleteButton = makeButton("deleteButton", QStringLiteral("삭제"), geo::kDeleteButton);
-    m_import = makeButton("Import", QStringLiteral("가져오기…"), geo::kImportButton);
+    m_addButton = m_make->button(stage(), "addButton", QStringLiteral("추가"), geo::kAddButton);
+    m_changeButton = m_make->button(stage(), "changeButton", QStringLiteral("수정"), geo::kChangeButton);
+    m_deleteButton = m_make->button(stage(), "deleteButton", QStringLiteral("삭제"), geo::kDeleteButton);
+    m_import = m_make->button(stage(), "Import", QStringLiteral("가져오기…"), geo::kImportButton);
     for (QPushButton *button : {m_addButton, m_changeButton, m_deleteButton, m_import}) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, geo::kBankButtonFace);
@@ -223,92 +103,6 @@ void QuestionEditor::buildBankButtons()
     connect(m_import, &QPushButton::clicked, this, [this] { importBible(); });
 }
 
-void QuestionEditor::buildFindBox()
-{
-    m_find = new QLineEdit(stage());
-    m_find->setObjectName(QStringLiteral("FindBox"));
-    m_find->setPlaceholderText(QStringLiteral("찾기: 요 3:16"));
-    layout().place(m_find, geo::kFindBox);
-    layout().setFont(m_find, gameFont::kSystemFace, 11);
-    m_findCount =
-        makeLabel(m_find, "FindCount", QString(), geo::kFindCount, 9, false, Qt::AlignRight | Qt::AlignVCenter);
-    m_findCount->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const auto keepTextClearOfCount = [this] {
-        m_find->setTextMargins(0, 0, layout().toPixels(geo::kFindTextRightMargin), 0);
-    };
-    keepTextClearOfCount();
-    connect(&layout(), &TwipsLayout::scaleChanged, this, keepTextClearOfCount);
-    m_find->installEventFilter(this);
-    // Every keystroke filters at once: a query typed on looks only through the rows
-    // the last one found. The count follows the rows shown, whatever changed them.
-    connect(m_find, &QLineEdit::textChanged, m_shown, &BankFilterModel::setQueryText);
-    connect(m_shown, &QAbstractItemModel::rowsInserted, this, [this] { showFoundCount(); });
-    connect(m_shown, &QAbstractItemModel::rowsRemoved, this, [this] { showFoundCount(); });
-    connect(m_shown, &QAbstractItemModel::modelReset, this, [this] { showFoundCount(); });
-    showFoundCount();
-}
-
-void QuestionEditor::showFoundCount()
-{
-    const VerseQuery &query = m_shown->query();
-    m_findCount->setText(query.namesUnknownBook()
-                             ? QStringLiteral("책 이름?")
-                             : QLocale(QLocale::Korean).toString(m_shown->rowCount()) + QStringLiteral("구절"));
-    // The box has no room to grow in its row, so the tooltip shows a long query whole,
-    // and what was wrong with a book name.
-    QStringList tip;
-    if (!m_find->text().trimmed().isEmpty())
-        tip << QStringLiteral("찾는 말: %1").arg(m_find->text().trimmed());
-    if (query.namesUnknownBook()) {
-        tip << (query.possibleBooks().isEmpty()
-                    ? QStringLiteral("그런 이름의 성경 책이 없습니다.")
-                    : QStringLiteral("어느 책인지 알 수 없습니다. 이 가운데 하나인가요?\n") +
-                          query.possibleBooks().join(QStringLiteral(", ")));
-    }
-    if (!tip.isEmpty())
-        tip << QString();
-    tip << QStringLiteral("성경 목록에서 찾기\n"
-                          "장절: 요 3:16, 요한복음 3장 16절, 요 3 (한 장), 창 1:1-5 (여러 절)\n"
-                          "영어: John 3:16, Jn 3:16, 1 Cor 13\n"
-                          "낱말: 사랑 믿음 (모두 들어 있는 구절)\n"
-                          "초성: ㅎㄴㄴㅇ ㅅㄹ (하나님의 사랑)\n"
-                          "Esc: 지우기");
-    m_find->setToolTip(tip.join(u'\n'));
-}
-
-bool QuestionEditor::eventFilter(QObject *watched, QEvent *event)
-{
-    // Esc empties the find box, and the whole bank shows again.
-    if (watched == m_find && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && !m_find->text().isEmpty()) {
-        m_find->clear();
-        return true;
-    }
-    return FormWindow::eventFilter(watched, event);
-}
-
-void QuestionEditor::buildWordPanel()
-{
-    m_Frame2 = makeFrame(stage(), "Frame2", geo::kFrame2);
-    for (int i = 0; i < geo::kWordCount; ++i) {
-        auto *shape = new RoundedFrame(m_Frame2);
-        shape->setObjectName(QStringLiteral("Shape1(%1)").arg(i));
-        shape->setBorderWidth(geo::kShapeBorderPixels);
-        layout().place(shape, geo::shapeRect(i));
-        m_Shape1.add(shape);
-    }
-    for (int i = 0; i < geo::kWordCount; ++i) {
-        QLineEdit *word = makeTextBox(m_Frame2, "Word", geo::wordRect(i), 20.25, false);
-        word->setObjectName(QStringLiteral("Word(%1)").arg(i));
-        m_Word.add(word);
-    }
-    QLabel *wordsCaption =
-        makeLabel(m_Frame2, "wordsCaption",
-                  QStringLiteral("인명지명게임을 위한 내용입력란입니다     단어를 아래 12개의 칸에 입력하여 주십시요"),
-                  geo::kWordsCaption, 12, false, Qt::AlignLeft | Qt::AlignTop);
-    wordsCaption->setWordWrap(true);
-}
-
 void QuestionEditor::buildBottomBar()
 {
     m_Picture2 = new PictureBox(stage());
@@ -316,7 +110,8 @@ void QuestionEditor::buildBottomBar()
     m_Picture2->setBackground(geo::kBottomBar);
     layout().place(m_Picture2, geo::kPicture2);
 
-    m_message = makeLabel(m_Picture2, "Message", QString(), geo::kMessage, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
+    m_message =
+        m_make->label(m_Picture2, "Message", QString(), geo::kMessage, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
     m_message->setWordWrap(true);
     m_message->setMargin(2);
     QPalette palette = m_message->palette();
@@ -326,28 +121,27 @@ void QuestionEditor::buildBottomBar()
     m_message->setAutoFillBackground(true);
     m_message->hide();
 
-    m_saveButton = makeButton("saveButton", QStringLiteral("저장하기"), geo::kSaveButton);
-    m_cancelButton = makeButton("cancelButton", QStringLiteral("취소"), geo::kCancelButton);
+    m_saveButton = m_make->button(stage(), "saveButton", QStringLiteral("저장하기"), geo::kSaveButton);
+    m_cancelButton = m_make->button(stage(), "cancelButton", QStringLiteral("취소"), geo::kCancelButton);
     connect(m_saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
 void QuestionEditor::setKeyboardOrder()
 {
-    QList<QWidget *> order{m_Qa_con,       m_qa_bible, m_qa_jang,    m_qa_jul,       m_addButton, m_changeButton,
-                           m_deleteButton, m_import,   m_saveButton, m_cancelButton, m_find,      m_L1};
-    for (QLineEdit *word : m_Word)
-        order.append(word);
+    const QList<QWidget *> order = m_fields->verseBoxes() +
+                                   QList<QWidget *>{m_addButton,  m_changeButton, m_deleteButton, m_import,
+                                                    m_saveButton, m_cancelButton, findBox(),      L1()} +
+                                   m_fields->wordBoxes();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-    m_Qa_con->setFocus();
+    Qa_con()->setFocus();
 }
 
 // ---- opening ----
 
 void QuestionEditor::Form_Load()
 {
-    Set_L1();
     Main_Cls();
     Set_Data();
 }
@@ -370,18 +164,6 @@ void QuestionEditor::showEvent(QShowEvent *event)
     FormWindow::showEvent(event);
 }
 
-void QuestionEditor::Set_L1()
-{
-    m_columnWidths = geo::columnWidths(layout().rectOf(m_L1).width);
-    applyColumnWidths();
-}
-
-void QuestionEditor::applyColumnWidths()
-{
-    for (int column = 0; column < geo::kColumnCount; ++column)
-        m_L1->header()->resizeSection(column, layout().toPixels(m_columnWidths[static_cast<std::size_t>(column)]));
-}
-
 void QuestionEditor::Main_Cls()
 {
     if (m_gameScreen)
@@ -402,12 +184,8 @@ void QuestionEditor::Set_Data()
     m_filling = true;
     Load_All_Data();
     const int index = editIndex();
-    showVerseFields(m_globals.verseTable[static_cast<std::size_t>(index)]);
-    const QStringList words = nameWords::wordsForBoxes(m_globals.nameTable[static_cast<std::size_t>(index)]);
-    for (int i = 0; i < m_Word.count(); ++i) {
-        m_Word(i)->setText(words[i]);
-        m_Word(i)->setCursorPosition(0);
-    }
+    m_fields->showVerse(m_globals.verseTable[static_cast<std::size_t>(index)]);
+    m_fields->showWords(nameWords::wordsForBoxes(m_globals.nameTable[static_cast<std::size_t>(index)]));
     m_filling = false;
 }
 
@@ -428,63 +206,34 @@ int QuestionEditor::editIndex() const
 
 // ---- the list and the verse fields ----
 
-VerseEntry QuestionEditor::verseFields() const
-{
-    return VerseEntry{m_Qa_con->text(), m_qa_bible->text(), m_qa_jang->text(), m_qa_jul->text()};
-}
-
-void QuestionEditor::showVerseFields(const VerseEntry &entry)
-{
-    const std::pair<QLineEdit *, const QString *> fields[] = {
-        {m_Qa_con, &entry.verseText}, {m_qa_bible, &entry.book}, {m_qa_jang, &entry.chapter}, {m_qa_jul, &entry.verse}};
-    for (const auto &[box, text] : fields) {
-        box->setText(*text);
-        // Long verses show their beginning.
-        box->setCursorPosition(0);
-    }
-}
-
-int QuestionEditor::selectedRow() const
-{
-    const QModelIndexList rows = m_L1->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : m_shown->bankRow(rows.first().row());
-}
-
-void QuestionEditor::scrollToBankRow(int bankRow)
-{
-    const int row = m_shown->rowOf(bankRow);
-    if (row >= 0)
-        m_L1->scrollTo(m_shown->index(row, BankListModel::BookColumn));
-}
-
 void QuestionEditor::showPickedVerse()
 {
-    const int row = selectedRow();
+    const int row = m_list->selectedBankRow();
     if (row < 0)
         return;
     m_filling = true;
-    showVerseFields(m_bank->rows()[row].entry);
+    m_fields->showVerse(m_bank->rows()[row].entry);
     m_filling = false;
 }
 
 void QuestionEditor::addVerse()
 {
-    m_bank->appendEntry(verseFields());
+    m_bank->appendEntry(m_fields->verse());
     // The selection stays; the new row is brought into view at the end of the list
     // (while the find box shows it).
-    scrollToBankRow(m_bank->rowCount() - 1);
+    m_list->scrollToBankRow(m_bank->rowCount() - 1);
 }
 
 void QuestionEditor::changeVerse()
 {
-    const int row = selectedRow();
+    const int row = m_list->selectedBankRow();
     if (row >= 0)
-        m_bank->replaceEntry(row, verseFields());
+        m_bank->replaceEntry(row, m_fields->verse());
 }
 
 void QuestionEditor::deleteVerse()
 {
-    const int row = selectedRow();
+    const int row = m_list->selectedBankRow();
     if (row >= 0)
         askToDelete(row);
 }
@@ -499,12 +248,7 @@ void QuestionEditor::askToDelete(int row)
     if (deleteQuestion())
         return;
     const BankRow asked = m_bank->rows()[row];
-    auto *box =
-        new QMessageBox(QMessageBox::Question, QStringLiteral("삭제"),
-                        QStringLiteral("이 구절을 성경 목록에서 지울까요?\n\n%1").arg(verseForQuestion(asked.entry)),
-                        QMessageBox::Yes | QMessageBox::No, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setDefaultButton(QMessageBox::No);
+    QMessageBox *box = makeDeleteVerseQuestion(asked.entry, this);
     m_deleteQuestion = box;
     connect(box, &QMessageBox::accepted, this, [this, row, asked] {
         // The row asked about, unless the list changed under the question.
@@ -514,7 +258,7 @@ void QuestionEditor::askToDelete(int row)
         m_bank->removeEntry(row);
         // No other row takes over the selection: a second press cannot remove a
         // second verse unseen.
-        m_L1->selectionModel()->clearSelection();
+        m_list->clearSelection();
     });
     box->open();
 }
@@ -542,7 +286,7 @@ void QuestionEditor::importBible()
     connect(dialog, &BibleImportDialog::versesImported, this, [this](const QList<VerseEntry> &verses) {
         m_bank->appendEntries(verses);
         if (!verses.isEmpty())
-            scrollToBankRow(m_bank->rowCount() - 1);
+            m_list->scrollToBankRow(m_bank->rowCount() - 1);
     });
     dialog->open();
     dialog->startWithFile(path);
@@ -556,11 +300,8 @@ void QuestionEditor::save()
     const std::size_t index = static_cast<std::size_t>(editIndex());
     VerseTable verses = m_globals.verseTable;
     NameTable names = m_globals.nameTable;
-    verses[index] = verseFields();
-    QStringList words;
-    for (QLineEdit *word : m_Word)
-        words.append(word->text());
-    names[index] = nameWords::entryFromWords(words);
+    verses[index] = m_fields->verse();
+    names[index] = nameWords::entryFromWords(m_fields->words());
 
     // The three files change together or not at all; the tables change only
     // when all three are written.
@@ -617,6 +358,13 @@ void QuestionEditor::closeEvent(QCloseEvent *event)
 }
 
 // ---- messages ----
+
+void QuestionEditor::refusedText()
+{
+    // Only what the user types or pastes brings up the hint.
+    if (!m_filling)
+        showHint();
+}
 
 void QuestionEditor::showHint()
 {

@@ -2,16 +2,19 @@
 
 #include "data/AtomicFile.h"
 #include "data/VerseEntry.h"
+#include "editor/BankFindBox.h"
+#include "editor/BankList.h"
 #include "editor/BibleImportDialog.h"
-#include "toolkit/ControlArray.h"
+#include "editor/QuestionFields.h"
 #include "toolkit/FormWindow.h"
 
 #include <QPointer>
-#include <array>
 #include <functional>
+#include <memory>
 
 class BankFilterModel;
 class BankListModel;
+class EditorControlMaker;
 
 class QFrame;
 class QLabel;
@@ -20,7 +23,6 @@ class QMessageBox;
 class QPushButton;
 class QTreeView;
 class PictureBox;
-class RoundedFrame;
 struct QuizGlobals;
 
 // The question editor (ZIZudur_Input): the bank list, the verse fields and the
@@ -35,17 +37,17 @@ class QuestionEditor : public FormWindow {
     QuestionEditor(QuizGlobals &globals, int index, QWidget *gameScreen, QWidget *parent = nullptr);
     ~QuestionEditor() override;
 
-    QTreeView *L1() const { return m_L1; }
+    QTreeView *L1() const { return m_list->view(); }
     BankListModel *bankModel() const { return m_bank; }
     // The list's rows as the find box filters them.
     BankFilterModel *shownRows() const { return m_shown; }
-    QLineEdit *findBox() const { return m_find; }
-    QLabel *findCount() const { return m_findCount; }
-    QLineEdit *Qa_con() const { return m_Qa_con; }
-    QLineEdit *qa_bible() const { return m_qa_bible; }
-    QLineEdit *qa_jang() const { return m_qa_jang; }
-    QLineEdit *qa_jul() const { return m_qa_jul; }
-    QLineEdit *Word(int index) const { return m_Word(index); }
+    QLineEdit *findBox() const { return m_findBox->box(); }
+    QLabel *findCount() const { return m_findBox->count(); }
+    QLineEdit *Qa_con() const { return m_fields->verseTextBox(); }
+    QLineEdit *qa_bible() const { return m_fields->bookBox(); }
+    QLineEdit *qa_jang() const { return m_fields->chapterBox(); }
+    QLineEdit *qa_jul() const { return m_fields->verseNumberBox(); }
+    QLineEdit *Word(int index) const { return m_fields->wordBox(index); }
     QPushButton *cancelButton() const { return m_cancelButton; }
     QPushButton *saveButton() const { return m_saveButton; }
     QPushButton *addButton() const { return m_addButton; }
@@ -62,31 +64,18 @@ class QuestionEditor : public FormWindow {
     QLabel *message() const { return m_message; }
 
   protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void formResize() override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
   private:
     void buildBanner();
-    void buildBankList();
-    void buildVerseFields();
     void buildBankButtons();
-    void buildFindBox();
-    void showFoundCount();
-    void buildWordPanel();
     void buildBottomBar();
     void setKeyboardOrder();
-    QLabel *makeLabel(QWidget *container, const char *name, const QString &caption, const twips::Rect &rect,
-                      double points, bool bold, Qt::Alignment alignment);
-    QLineEdit *makeTextBox(QWidget *container, const char *name, const twips::Rect &rect, double points, bool bold);
-    QPushButton *makeButton(const char *name, const QString &caption, const twips::Rect &rect);
-    QFrame *makeFrame(QWidget *container, const char *name, const twips::Rect &rect);
 
     void Form_Load();
     void Form_Resize();
-    void Set_L1();
-    void applyColumnWidths();
     int editIndex() const;
     void Main_Cls();
     void Main_Renew();
@@ -103,13 +92,9 @@ class QuestionEditor : public FormWindow {
     void importBible();
     void askToDelete(int row);
 
-    VerseEntry verseFields() const;
-    void showVerseFields(const VerseEntry &entry);
-    // The bank row selected in the list, -1 when none.
-    int selectedRow() const;
-    void scrollToBankRow(int bankRow);
     // Writes the bank as 취소 does; false when the editor is to stay open.
     bool cancelWrites();
+    void refusedText();
     void showHint();
     void showWriteFailure(const WriteResult &failure, const QString &whatNext);
 
@@ -118,32 +103,23 @@ class QuestionEditor : public FormWindow {
     QPointer<QWidget> m_gameScreen;
     BankListModel *m_bank;
     BankFilterModel *m_shown;
+    std::unique_ptr<EditorControlMaker> m_make;
 
     QFrame *m_Frame7 = nullptr;
-    QTreeView *m_L1 = nullptr;
-    PictureBox *m_Picture1 = nullptr;
-    QFrame *m_Frame1 = nullptr;
-    QLineEdit *m_Qa_con = nullptr;
-    QLineEdit *m_qa_bible = nullptr;
-    QLineEdit *m_qa_jang = nullptr;
-    QLineEdit *m_qa_jul = nullptr;
+    BankList *m_list = nullptr;
+    std::unique_ptr<QuestionFields> m_fields;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_changeButton = nullptr;
     QPushButton *m_deleteButton = nullptr;
     QPushButton *m_import = nullptr;
-    QLineEdit *m_find = nullptr;
-    QLabel *m_findCount = nullptr;
+    BankFindBox *m_findBox = nullptr;
     QPointer<BibleImportDialog> m_importDialog;
     QPointer<QMessageBox> m_deleteQuestion;
     std::function<QString()> m_chooseImportFile;
-    QFrame *m_Frame2 = nullptr;
-    ControlArray<QLineEdit> m_Word;
-    ControlArray<RoundedFrame> m_Shape1;
     PictureBox *m_Picture2 = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QLabel *m_message = nullptr;
-    std::array<double, 5> m_columnWidths{};
 
     // True while the window itself fills the fields, so that only what the user
     // types or pastes brings up the hint.

@@ -46,20 +46,42 @@ ClassControls::ClassControls(QWidget &window, QWidget *surface, TwipsLayout &lay
     connect(m_classSwitch, &ClickLabel::clicked, this,
             [this] { menu()->popup(m_classSwitch->mapToGlobal(QPoint(0, m_classSwitch->height()))); });
 
-    connect(&m_teams, &TeamBoard::changed, this, &ClassControls::showTeams);
-    showTeams();
+    connect(&m_teams, &TeamBoard::teamsChanged, this, &ClassControls::showTeams);
+    connect(&m_teams, &TeamBoard::resultShownChanged, this, &ClassControls::showResult);
+    connect(&m_teams, &TeamBoard::scoreboardShownChanged, this, &ClassControls::showScoreboard);
+    // From here on the board tells what changes.
+    m_resultShown = m_teams.resultShown();
+    m_scoreboardShown = m_teams.scoreboardShown();
+    showTeams(m_teams.on(), m_teams.teams());
 }
 
-void ClassControls::showTeams()
+void ClassControls::showTeams(bool on, const Teams &teams)
 {
-    const bool on = m_teams.on();
-    const Teams &teams = m_teams.teams();
-    if (on)
-        screenStyle::setTextIfChanged(m_teamTurn, turnCaption(teams, m_teams.resultShown()));
-    m_teamTurn->setVisible(on);
-    if (m_teams.scoreboardShown())
-        m_scoreboard->setStandings(teams.ranking());
-    m_scoreboard->setVisible(m_teams.scoreboardShown());
+    m_on = on;
+    m_shownTeams = teams;
+    showTurn();
+    showScoreboard(m_scoreboardShown);
+}
+
+void ClassControls::showResult(bool shown)
+{
+    m_resultShown = shown;
+    showTurn();
+}
+
+void ClassControls::showTurn()
+{
+    if (m_on)
+        screenStyle::setTextIfChanged(m_teamTurn, turnCaption(m_shownTeams, m_resultShown));
+    m_teamTurn->setVisible(m_on);
+}
+
+void ClassControls::showScoreboard(bool shown)
+{
+    m_scoreboardShown = shown;
+    if (shown)
+        m_scoreboard->setStandings(m_shownTeams.ranking());
+    m_scoreboard->setVisible(shown);
     m_scoreboard->raise();
 }
 

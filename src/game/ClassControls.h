@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/Teams.h"
+
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -47,7 +49,10 @@ class ClassControls : public QObject {
     void startScreenRequested();
 
   private:
-    void showTeams();
+    void showTeams(bool on, const Teams &teams);
+    void showResult(bool shown);
+    void showTurn();
+    void showScoreboard(bool shown);
 
     QWidget &m_window;
     TeamBoard &m_teams;
@@ -57,4 +62,9 @@ class ClassControls : public QObject {
     QLabel *m_teamTurn = nullptr;
     ScoreboardView *m_scoreboard = nullptr;
     std::vector<std::function<void(QMenu &)>> m_moreItems;
+    // What the board last told.
+    bool m_on = false;
+    Teams m_shownTeams;
+    bool m_resultShown = false;
+    bool m_scoreboardShown = false;
 };

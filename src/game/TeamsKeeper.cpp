@@ -15,24 +15,28 @@ TeamsKeeper::TeamsKeeper(TeamBoard &board, QString path, QObject *parent)
         }
         m_board.restore(names, totals);
     }
-    connect(&m_board, &TeamBoard::changed, this, &TeamsKeeper::save);
+    connect(&m_board, &TeamBoard::teamsChanged, this, &TeamsKeeper::save);
 }
 
 TeamRecords TeamsKeeper::records() const
 {
+    return recordsOf(m_board.on(), m_board.teams());
+}
+
+TeamRecords TeamsKeeper::recordsOf(bool on, const Teams &teams)
+{
     TeamRecords records;
-    if (!m_board.on())
+    if (!on)
         return records;
-    const Teams &teams = m_board.teams();
     for (int i = 0; i < teams.count(); ++i)
         records.append({teams.name(i), teams.total(i)});
     return records;
 }
 
-void TeamsKeeper::save()
+void TeamsKeeper::save(bool on, const Teams &teams)
 {
-    // The board also changes for the scoreboard and the turn; only teams and totals are kept.
-    const TeamRecords now = records();
+    // The turn changes the teams too; only the names and the totals are kept.
+    const TeamRecords now = recordsOf(on, teams);
     if (now == m_saved)
         return;
     if (saveTeams(m_path, now).ok)

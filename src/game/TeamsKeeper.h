@@ -6,6 +6,7 @@
 #include <QString>
 
 class TeamBoard;
+class Teams;
 
 // Keeps a class's teams and totals between runs in a file beside the question
 // files: read once when the game screen opens (two to six teams put team mode on),
@@ -20,7 +21,8 @@ class TeamsKeeper : public QObject {
     TeamRecords records() const;
 
   private:
-    void save();
+    static TeamRecords recordsOf(bool on, const Teams &teams);
+    void save(bool on, const Teams &teams);
 
     TeamBoard &m_board;
     QString m_path;

@@ -26,7 +26,7 @@ void TeamBoard::setTeams(const QStringList &names)
     else
         m_teams = Teams(names);
     m_on = true;
-    emit changed();
+    announceTeams();
 }
 
 void TeamBoard::restore(const QStringList &names, const std::vector<int> &totals)
@@ -35,7 +35,7 @@ void TeamBoard::restore(const QStringList &names, const std::vector<int> &totals
     for (int i = 0; i < m_teams.count() && i < static_cast<int>(totals.size()); ++i)
         m_teams.setTotal(i, totals[static_cast<std::size_t>(i)]);
     m_on = true;
-    emit changed();
+    announceTeams();
 }
 
 bool TeamBoard::setTotal(int team, int total)
@@ -43,7 +43,7 @@ bool TeamBoard::setTotal(int team, int total)
     if (!m_on || !betweenGames() || team < 0 || team >= m_teams.count())
         return false;
     m_teams.setTotal(team, total);
-    emit changed();
+    announceTeams();
     return true;
 }
 
@@ -52,8 +52,8 @@ void TeamBoard::switchOff()
     if (!m_on)
         return;
     m_on = false;
-    m_scoreboardShown = false;
-    emit changed();
+    setScoreboardShown(false);
+    announceTeams();
 }
 
 bool TeamBoard::pickTeam(int team)
@@ -61,7 +61,7 @@ bool TeamBoard::pickTeam(int team)
     if (!m_on || !betweenGames() || team < 0 || team >= m_teams.count())
         return false;
     m_teams.pick(team);
-    emit changed();
+    announceTeams();
     return true;
 }
 
@@ -69,17 +69,13 @@ bool TeamBoard::showScoreboard()
 {
     if (!m_on || !betweenGames())
         return false;
-    m_scoreboardShown = true;
-    emit changed();
+    setScoreboardShown(true);
     return true;
 }
 
 void TeamBoard::hideScoreboard()
 {
-    if (!m_scoreboardShown)
-        return;
-    m_scoreboardShown = false;
-    emit changed();
+    setScoreboardShown(false);
 }
 
 bool TeamBoard::clearTotals()
@@ -87,7 +83,7 @@ bool TeamBoard::clearTotals()
     if (!betweenGames())
         return false;
     m_teams.clearTotals();
-    emit changed();
+    announceTeams();
     return true;
 }
 
@@ -97,8 +93,7 @@ void TeamBoard::credit(int score)
         return;
     m_teams.credit(score);
     // The play may announce its end before the score: the result shows from here.
-    m_resultShown = resultShown();
-    emit changed();
+    announceTeams();
 }
 
 void TeamBoard::followPlay(GameState state)
@@ -107,12 +102,32 @@ void TeamBoard::followPlay(GameState state)
     if (state == GameState::Ing)
         hideScoreboard();
     // The next question ends the last game's result.
-    if (m_resultShown != resultShown()) {
-        m_resultShown = resultShown();
-        emit changed();
-    }
+    followResult();
     if (m_between != betweenGames()) {
         m_between = betweenGames();
         emit betweenGamesChanged(m_between);
     }
+}
+
+void TeamBoard::announceTeams()
+{
+    emit teamsChanged(m_on, m_teams);
+    // Whether a result shows depends on the teams too: one credited, team mode off.
+    followResult();
+}
+
+void TeamBoard::followResult()
+{
+    if (m_resultShown == resultShown())
+        return;
+    m_resultShown = resultShown();
+    emit resultShownChanged(m_resultShown);
+}
+
+void TeamBoard::setScoreboardShown(bool shown)
+{
+    if (m_scoreboardShown == shown)
+        return;
+    m_scoreboardShown = shown;
+    emit scoreboardShownChanged(shown);
 }

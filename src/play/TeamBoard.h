@@ -39,13 +39,20 @@ class TeamBoard : public QObject {
     bool clearTotals();
 
   signals:
-    void changed();
+    // Team mode on or off, or the teams, their totals or whose turn it is changed.
+    void teamsChanged(bool on, const Teams &teams);
+    void scoreboardShownChanged(bool shown);
+    // A game's result shows beside the turn from its credit until the next question.
+    void resultShownChanged(bool shown);
     // A game started (false) or ended (true); dialogs of the class settings follow it.
     void betweenGamesChanged(bool between);
 
   private:
     void credit(int score);
     void followPlay(GameState state);
+    void announceTeams();
+    void followResult();
+    void setScoreboardShown(bool shown);
 
     GamePlay &m_play;
     Teams m_teams;

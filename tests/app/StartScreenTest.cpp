@@ -1,6 +1,7 @@
 #include "app/StartScreen.h"
 #include "OffscreenScreens.h"
 #include "TestFolder.h"
+#include "WindowClicks.h"
 #include "app/KorvanelApp.h"
 #include "assets/CueSynth.h"
 #include "data/QuizGlobals.h"
@@ -46,13 +47,6 @@ void deleteAllWindows()
 QPoint inWindow(StartScreen &screen, QPoint client)
 {
     return screen.stage()->mapTo(&screen, client);
-}
-
-// A click where a user would click: the window system delivers it to whatever lies
-// at that point of the window, so the stacking of the controls counts.
-void clickAt(QWidget &window, QPoint point)
-{
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
 }
 
 // The action of a freshly built class menu, by its text.
@@ -125,7 +119,7 @@ TEST_F(StartScreenTest, EachHotspotOpensItsGameWindowAndClosesTheStartScreenForG
         korvanel = std::make_unique<KorvanelApp>();
         StartScreen &screen = start();
         QPointer<StartScreen> startScreen(&screen);
-        clickAt(screen, inWindow(screen, c.client));
+        clickWindowAt(screen, inWindow(screen, c.client));
 
         WindowSlot<GameScreen> &chosen = c.verse ? korvanel->verseScreen() : korvanel->nameScreen();
         WindowSlot<GameScreen> &other = c.verse ? korvanel->nameScreen() : korvanel->verseScreen();
@@ -161,10 +155,10 @@ TEST_F(StartScreenTest, ClicksOutsideTheHotspotsAndKeyPressesDoNothing)
                               {454, 333}, {454, 411}, {300, 372}, {320, 100}, {0, 0},     {634, 474}};
     for (QPoint client : outside) {
         SCOPED_TRACE(QString("%1, %2").arg(client.x()).arg(client.y()).toStdString());
-        clickAt(screen, inWindow(screen, client));
-        QTest::mouseClick(screen.windowHandle(), Qt::RightButton, {}, inWindow(screen, client));
+        clickWindowAt(screen, inWindow(screen, client));
+        clickWindowAt(screen, inWindow(screen, client), Qt::RightButton);
     }
-    clickAt(screen, QPoint(1, 1));
+    clickWindowAt(screen, QPoint(1, 1));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_1})
         QTest::keyClick(screen.windowHandle(), key);
     finishClosing();
@@ -208,7 +202,7 @@ TEST_F(StartScreenTest, WithoutQuestionFilesOrFontTheStartScreenShowsAndBothHots
         EXPECT_TRUE(screen.isVisible());
         EXPECT_EQ(quizGlobals().verseTable, VerseTable{});
         EXPECT_EQ(quizGlobals().nameTable, NameTable{});
-        clickAt(screen, inWindow(screen, verse ? QPoint(150, 372) : QPoint(454, 372)));
+        clickWindowAt(screen, inWindow(screen, verse ? QPoint(150, 372) : QPoint(454, 372)));
         EXPECT_TRUE((verse ? korvanel->verseScreen() : korvanel->nameScreen()).exists());
         deleteAllWindows();
     }
@@ -223,7 +217,7 @@ TEST_F(StartScreenTest, ClosingTheLastWindowEndsTheProgram)
         StartScreen &screen = start();
         QWidget *last = &screen;
         if (choose) {
-            clickAt(screen, inWindow(screen, QPoint(150, 372)));
+            clickWindowAt(screen, inWindow(screen, QPoint(150, 372)));
             finishClosing();
             ASSERT_TRUE(korvanel->verseScreen().exists());
             last = &korvanel->verseScreen().get();
@@ -272,10 +266,10 @@ TEST_F(StartScreenTest, TheSoundBackendComesUpWithTheGameScreenNotBefore)
     QCoreApplication::processEvents();
     EXPECT_TRUE(events.isEmpty()) << "the start screen brought up the sound";
 
-    clickAt(screen, inWindow(screen, QPoint(150, 372)));
+    clickWindowAt(screen, inWindow(screen, QPoint(150, 372)));
     ASSERT_TRUE(korvanel->verseScreen().exists());
     EXPECT_EQ(events, QStringList({"made, game screen shown: 0", "preload box.wav"}));
-    QTest::mouseClick(korvanel->verseScreen().get().hotspots().questionBox(2), Qt::LeftButton);
+    clickWindowOn(korvanel->verseScreen().get(), korvanel->verseScreen().get().hotspots().questionBox(2));
     EXPECT_EQ(events.last(), "start box.wav");
 }
 
@@ -285,7 +279,7 @@ TEST_F(StartScreenTest, BackToTheStartScreenSwitchesGamesWithoutARestartAndKeeps
 {
     ASSERT_TRUE(setOffscreenScreens({{"laptop", QRect(0, 0, 1366, 768)}, {"projector", QRect(1366, 0, 1920, 1080)}}));
     StartScreen &first = start();
-    clickAt(first, inWindow(first, kVerseButton));
+    clickWindowAt(first, inWindow(first, kVerseButton));
     finishClosing();
     QPointer<GameScreen> verse = &korvanel->verseScreen().get();
     TeamBoard &teams = verse->session().teams();
@@ -312,7 +306,7 @@ TEST_F(StartScreenTest, BackToTheStartScreenSwitchesGamesWithoutARestartAndKeeps
     StartScreen &again = korvanel->startScreen().get();
     EXPECT_TRUE(again.isVisible());
 
-    clickAt(again, inWindow(again, kNameButton));
+    clickWindowAt(again, inWindow(again, kNameButton));
     finishClosing();
     ASSERT_TRUE(korvanel->nameScreen().exists());
     GameScreen &name = korvanel->nameScreen().get();
@@ -330,7 +324,7 @@ TEST_F(StartScreenTest, BackToTheStartScreenSwitchesGamesWithoutARestartAndKeeps
     menuAction(name, "처음 화면으로")->trigger();
     finishClosing();
     StartScreen &third = korvanel->startScreen().get();
-    clickAt(third, inWindow(third, kVerseButton));
+    clickWindowAt(third, inWindow(third, kVerseButton));
     finishClosing();
     ASSERT_TRUE(korvanel->verseScreen().exists());
     EXPECT_EQ(korvanel->verseScreen().get().session().teams().teams().totals(), (std::vector<int>{97, 0, -15}));
@@ -345,7 +339,7 @@ TEST_F(StartScreenTest, SoundSwitchedOffInTheClassMenuStaysOffInTheNextRun)
     const auto run = [&] {
         korvanel = std::make_unique<KorvanelApp>([&] { return std::make_unique<BackendWatch>(events); });
         StartScreen &screen = start();
-        clickAt(screen, inWindow(screen, kVerseButton));
+        clickWindowAt(screen, inWindow(screen, kVerseButton));
         finishClosing();
         return &korvanel->verseScreen().get();
     };

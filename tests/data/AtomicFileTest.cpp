@@ -1,5 +1,5 @@
 #include "data/AtomicFile.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 #include "data/QuestionBankFile.h"
 #include "data/QuestionSetFile.h"
 
@@ -25,7 +25,7 @@ void makeWritable(const QString &path)
 
 TEST(AtomicFile, AWriteThatSucceedsReplacesTheFileAndLeavesNothingBeside)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     folder.write("Bible.KVD", kOldBytes);
     const WriteResult result = writeFileAtomically(folder.file("Bible.KVD"), "new\r\n");
     EXPECT_TRUE(result.ok) << result.reason.toStdString();
@@ -50,22 +50,22 @@ TEST(AtomicFile, AWriteThatFailsLeavesTheFormerFileWholeAndSaysWhy)
     };
     struct Failure {
         const char *what;
-        std::function<void(const TestFolder &, const QString &)> arrange;
-        std::function<void(const TestFolder &, const QString &)> tidy;
+        std::function<void(const ScratchFolder &, const QString &)> arrange;
+        std::function<void(const ScratchFolder &, const QString &)> tidy;
     };
     const Failure failures[] = {
 #ifndef _WIN32
         // Windows has no read-only folders: its attribute on a folder forbids nothing.
-        {"read-only folder", [](const TestFolder &f, const QString &) { makeReadOnly(f.path()); },
-         [](const TestFolder &f, const QString &) { makeWritable(f.path()); }},
+        {"read-only folder", [](const ScratchFolder &f, const QString &) { makeReadOnly(f.path()); },
+         [](const ScratchFolder &f, const QString &) { makeWritable(f.path()); }},
 #endif
-        {"read-only file", [](const TestFolder &f, const QString &name) { makeReadOnly(f.file(name)); },
-         [](const TestFolder &f, const QString &name) { makeWritable(f.file(name)); }},
+        {"read-only file", [](const ScratchFolder &f, const QString &name) { makeReadOnly(f.file(name)); },
+         [](const ScratchFolder &f, const QString &name) { makeWritable(f.file(name)); }},
     };
     for (const Writer &writer : writers) {
         for (const Failure &failure : failures) {
             SCOPED_TRACE(std::string(writer.name) + ", " + failure.what);
-            TestFolder folder;
+            ScratchFolder folder;
             folder.write(writer.name, kOldBytes);
             failure.arrange(folder, writer.name);
             const WriteResult result = writer.write(folder.file(writer.name));
@@ -78,7 +78,7 @@ TEST(AtomicFile, AWriteThatFailsLeavesTheFormerFileWholeAndSaysWhy)
         }
 
         SCOPED_TRACE(std::string(writer.name) + ", a folder of that name");
-        TestFolder folder;
+        ScratchFolder folder;
         QDir(folder.path()).mkdir(writer.name);
         folder.write(QString(writer.name) + "/keep.txt", kOldBytes);
         const WriteResult result = writer.write(folder.file(writer.name));
@@ -93,7 +93,7 @@ TEST(AtomicFile, AWriteThatFailsLeavesTheFormerFileWholeAndSaysWhy)
 
 TEST(AtomicFile, ReadingMissingFilesAndFoldersFails)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     QByteArray bytes = "untouched";
     EXPECT_FALSE(readWholeFile(folder.file("QST.KVD"), bytes));
     EXPECT_FALSE(readWholeFile(folder.path(), bytes));

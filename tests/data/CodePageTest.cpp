@@ -1,5 +1,5 @@
 #include "data/CodePage.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
@@ -104,6 +104,7 @@ TEST(CodePage, EveryByteSequenceAndCharacterIsConvertedAsOnEveryPlatform)
     const auto digest = [](const QByteArray &bytes) {
         return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16).toStdString();
     };
-    EXPECT_EQ(digest(QByteArray(reinterpret_cast<const char *>(decoded.utf16()), decoded.size() * 2)), "cf5064c9bcf8ef1a");
+    EXPECT_EQ(digest(QByteArray(reinterpret_cast<const char *>(decoded.utf16()), decoded.size() * 2)),
+              "cf5064c9bcf8ef1a");
     EXPECT_EQ(digest(encoded), "7f712179864f0781");
 }

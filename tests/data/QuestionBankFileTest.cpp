@@ -1,5 +1,5 @@
 #include "data/QuestionBankFile.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TEST(QuestionBankFile, WrittenTextEndsWithOneMoreLineEnd)
 
 TEST(QuestionBankFile, AnEmptyBankIsWrittenAsCrLfAndLoadsEmpty)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     ASSERT_TRUE(saveBank(folder.file("Bible.KVD"), {}).ok);
     EXPECT_EQ(folder.read("Bible.KVD"), "\r\n");
     EXPECT_TRUE(loadBank(folder.file("Bible.KVD")).isEmpty());
@@ -78,7 +78,7 @@ TEST(QuestionBankFile, AnEmptyBankIsWrittenAsCrLfAndLoadsEmpty)
 
 TEST(QuestionBankFile, ABankWrittenByTheProgramIsWrittenAgainByteForByte)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     BankRows rows;
     for (int i = 0; i < 25; ++i)
         rows.append(row("", {QString("똠 %1 뷁").arg(i), "요한복음", QString::number(i), " 16"}));
@@ -96,7 +96,7 @@ TEST(QuestionBankFile, ABankWrittenByTheProgramIsWrittenAgainByteForByte)
 
 TEST(QuestionBankFile, Utf8BanksLoadAndAreWrittenInCodePage949)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     folder.write("Bible.KVD", QString("똠;책;1;2;\n").toUtf8());
     const BankRows loaded = loadBank(folder.file("Bible.KVD"));
     ASSERT_EQ(loaded.size(), 1);

@@ -1,5 +1,5 @@
 #include "data/QuestionSetFile.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 #include "data/CodePage.h"
 
 #include <QFile>
@@ -136,7 +136,7 @@ TEST(QuestionSetFile, FilesOfEveryEncodingAndLineEndLoad)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        TestFolder folder;
+        ScratchFolder folder;
         folder.write("QST.KVD", c.verseFile);
         folder.write("QST2.KVD", c.nameFile);
         QuizGlobals globals;
@@ -148,7 +148,7 @@ TEST(QuestionSetFile, FilesOfEveryEncodingAndLineEndLoad)
 
 TEST(QuestionSetFile, AMissingFileLeavesItsTableAndTheOtherFileIsStillRead)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     folder.write("QST2.KVD", cp949("아담;\r\n"));
     QuizGlobals globals;
     globals.verseTable.fill(kOld);
@@ -164,7 +164,7 @@ TEST(QuestionSetFile, AMissingFileLeavesItsTableAndTheOtherFileIsStillRead)
 
 TEST(QuestionSetFile, FilesWrittenByTheProgramReadBackAndRewriteByteForByte)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     folder.write("QST.KVD", cp949(tenVerseLines()));
     NameTable names;
     for (int i = 0; i < 10; ++i)
@@ -188,7 +188,7 @@ TEST(QuestionSetFile, FilesWrittenByTheProgramReadBackAndRewriteByteForByte)
 
 TEST(QuestionSetFile, Utf8FilesAreWrittenBackInCodePage949)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     folder.write("QST.KVD", "\xEF\xBB\xBF" + QString("똠;뷁;1;2;\n").toUtf8());
     QuizGlobals globals;
     loadQuestionSets(folder.file("QST.KVD"), folder.file("QST2.KVD"), globals);

@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 #include "data/QuestionBankFile.h"
 #include "data/QuestionSetFile.h"
 
@@ -41,7 +41,7 @@ bool isNumber(const QString &text)
 TEST(SampleFiles, TheBuildPlacesTheSamplesButNeverOverwritesTheOperatorsFiles)
 {
     ASSERT_TRUE(QFileInfo(kAssetgen).isExecutable()) << "build korvanel-assetgen first: " << kAssetgen.toStdString();
-    TestFolder folder;
+    ScratchFolder folder;
     ASSERT_EQ(placeSamples(folder.path()), 0);
     for (const char *name : {"QST.KVD", "QST2.KVD", "Bible.KVD"}) {
         SCOPED_TRACE(name);
@@ -66,13 +66,13 @@ TEST(SampleFiles, TheBuildPlacesTheSamplesButNeverOverwritesTheOperatorsFiles)
 TEST(SampleFiles, SamplesReadAndWriteBackByteForByteAndHoldPlayableQuestions)
 {
     ASSERT_TRUE(QFileInfo(kAssetgen).isExecutable()) << "build korvanel-assetgen first: " << kAssetgen.toStdString();
-    TestFolder placed;
+    ScratchFolder placed;
     ASSERT_EQ(placeSamples(placed.path()), 0);
     QuizGlobals globals;
     loadQuestionSets(placed.file("QST.KVD"), placed.file("QST2.KVD"), globals);
     const BankRows bank = loadBank(placed.file("Bible.KVD"));
 
-    TestFolder rewritten;
+    ScratchFolder rewritten;
     ASSERT_TRUE(saveVerseSet(rewritten.file("QST.KVD"), globals.verseTable).ok);
     ASSERT_TRUE(saveNameSet(rewritten.file("QST2.KVD"), globals.nameTable).ok);
     ASSERT_TRUE(saveBank(rewritten.file("Bible.KVD"), bank).ok);

@@ -1,11 +1,11 @@
 #include "data/TeamsFile.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 TEST(TeamsFile, TeamsAreKeptInCodePage949WithCrLfAndReadBack)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     const TeamRecords teams{{"사랑팀", 97}, {"믿음;팀", -15}, {"소망팀", 0}};
     ASSERT_TRUE(saveTeams(folder.file(kTeamsFileName), teams).ok);
     EXPECT_EQ(folder.read(kTeamsFileName), cp949("사랑팀;97;\r\n믿음팀;-15;\r\n소망팀;0;\r\n"))

@@ -1,5 +1,5 @@
 #include "data/TextLines.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

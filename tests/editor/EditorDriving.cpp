@@ -1,5 +1,6 @@
 #include "EditorDriving.h"
 
+#include "WindowClicks.h"
 #include "editor/BankListModel.h"
 #include "editor/QuestionEditor.h"
 
@@ -12,11 +13,7 @@ namespace editorDriving {
 
 void clickAt(FormWindow &window, double leftTwips, double topTwips, Qt::MouseButton button)
 {
-    QWidget *stage = window.stage();
-    const QPoint point = window.layout().toPixelPoint(leftTwips, topTwips);
-    QWidget *target = stage->childAt(point);
-    ASSERT_NE(target, nullptr) << "nothing at " << leftTwips << ", " << topTwips;
-    QTest::mouseClick(target, button, {}, target->mapFrom(stage, point));
+    ASSERT_TRUE(clickWindowAt(window, leftTwips, topTwips, button)) << "nothing at " << leftTwips << ", " << topTwips;
 }
 
 void clickCentreOf(FormWindow &window, const twips::Rect &rect, Qt::MouseButton button)

@@ -1,6 +1,8 @@
 #include "OffscreenScreens.h"
 #include "QtPrinting.h"
+#include "SampleVerses.h"
 #include "ScreenDriver.h"
+#include "WindowClicks.h"
 #include "game/ClassSwitch.h"
 #include "game/FillScreenToggle.h"
 #include "game/ScoreboardView.h"
@@ -54,11 +56,6 @@ bool onlySky(const QImage &image, const QRect &area)
     return true;
 }
 
-void clickIn(GameScreen &window, const QWidget *control)
-{
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, control->rect().center()));
-}
-
 // An operator's screen on a laptop with a projector beside it.
 class AudienceWindow : public testing::TestWithParam<GameMode> {
   protected:
@@ -66,7 +63,7 @@ class AudienceWindow : public testing::TestWithParam<GameMode> {
     {
         EXPECT_TRUE(setOffscreenScreens({kLaptop, kProjector}));
         auto driver = std::make_unique<ScreenDriver>(mode);
-        driver->globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+        driver->globals.verseTable[0] = sampleVerses::kThreeWords;
         driver->globals.nameTable[0] = "아브라함;이삭;야곱;요셉;모세;아론;";
         return driver;
     }
@@ -150,17 +147,17 @@ TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
     EXPECT_EQ(audience->classControls().teamTurn()->text(), "사자 차례");
     EXPECT_TRUE(audience->classControls().teamTurn()->isVisible());
 
-    clickIn(*audience, audience->hotspots().questionBox(0));
+    clickWindowOn(*audience, audience->hotspots().questionBox(0));
     ASSERT_EQ(driver->play().state(), GameState::Ready);
     driver->drawTiles({0, 1, 2, 3, 4, 5});
-    clickIn(*audience, audience->hotspots().start());
+    clickWindowOn(*audience, audience->hotspots().start());
     ASSERT_EQ(driver->play().state(), GameState::Ing);
     driver->tickTrack(3);
     EXPECT_TRUE(audience->track().tile(0)->isVisible());
     EXPECT_EQ(audience->settings().clock()->text(), operatorScreen().settings().clock()->text());
 
     // A wrong answer from the audience window marks the tile in both.
-    clickIn(*audience, audience->board().caption(1));
+    clickWindowOn(*audience, audience->board().caption(1));
     EXPECT_EQ(driver->play().wrongTile(), 1);
     EXPECT_EQ(audience->board().frame(1)->borderColour(), operatorScreen().board().frame(1)->borderColour());
     EXPECT_NE(audience->board().frame(1)->borderColour(), audience->board().frame(2)->borderColour());
@@ -175,8 +172,8 @@ TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
     EXPECT_TRUE(driver->play().tileFound(0));
     EXPECT_FALSE(audience->typedNumber()->isVisible());
     for (int tile = 1; tile < 6; ++tile) {
-        clickIn(tile % 2 ? *audience : operatorScreen(),
-                (tile % 2 ? audience : &operatorScreen())->board().caption(tile));
+        clickWindowOn(tile % 2 ? *audience : operatorScreen(),
+                      (tile % 2 ? audience : &operatorScreen())->board().caption(tile));
         EXPECT_EQ(audience->board().caption(tile)->text(), operatorScreen().board().caption(tile)->text()) << tile;
     }
     ASSERT_EQ(driver->play().state(), GameState::Finish);
@@ -189,7 +186,7 @@ TEST_P(AudienceWindow, BothWindowsShowOnePlayAndClicksInEitherAnswer)
     EXPECT_TRUE(audience->classControls().scoreboard()->isVisible());
     EXPECT_EQ(audience->classControls().scoreboard()->standings()[0].name, "사자");
     // Either window closes it for both.
-    clickIn(*audience, audience->classControls().scoreboard());
+    clickWindowOn(*audience, audience->classControls().scoreboard());
     EXPECT_FALSE(operatorScreen().classControls().scoreboard()->isVisible());
     EXPECT_FALSE(audience->classControls().scoreboard()->isVisible());
 }
@@ -207,7 +204,7 @@ TEST_P(AudienceWindow, NeverTakesTheKeyboardFromTheOperator)
     driver->chooseQuestion(0);
     driver->drawTiles({0, 1, 2, 3, 4, 5});
     driver->start();
-    clickIn(*audience, audience->board().panel());
+    clickWindowOn(*audience, audience->board().panel());
     audience->activateWindow(); // what a window manager may do on a click
     QCoreApplication::processEvents();
     ASSERT_NE(QGuiApplication::focusWindow(), nullptr);

@@ -1,4 +1,5 @@
 #include "QtPrinting.h"
+#include "SampleVerses.h"
 #include "ScreenDriver.h"
 #include "game/ClassSwitch.h"
 #include "game/EndQuestion.h"
@@ -57,7 +58,7 @@ class ClassPlay : public testing::TestWithParam<GameMode> {
   protected:
     ClassPlay() : driver(GetParam())
     {
-        driver.globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+        driver.globals.verseTable[0] = sampleVerses::kThreeWords;
         driver.globals.nameTable[0] = "아브라함;이삭;야곱;요셉;모세;아론;";
     }
     GameScreen &screen() { return driver.screen(); }

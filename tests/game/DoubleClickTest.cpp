@@ -1,4 +1,5 @@
 #include "QtPrinting.h"
+#include "SampleVerses.h"
 #include "ScreenDriver.h"
 #include "toolkit/PictureBox.h"
 
@@ -42,7 +43,7 @@ TEST(DoubleClick, ActsAsOneClickOnHotspotsBoxesPanelsAndTiles)
          [](ScreenDriver &d) { return d.screen().scorePanel().panel()->isVisible(); }},
         {"a question box is chosen once", GameMode::Verse, [](ScreenDriver &) {},
          [](GameScreen &s) { return s.hotspots().questionBox(0); },
-         [](ScreenDriver &d) { return d.cues.played == QStringList{"\\box.wav"}; }},
+         [](ScreenDriver &d) { return d.cues.played == QList<Cue>{Cue::Box}; }},
         {"a wrong tile costs one point", GameMode::Verse,
          [](ScreenDriver &d) {
              d.chooseQuestion(0);
@@ -50,11 +51,11 @@ TEST(DoubleClick, ActsAsOneClickOnHotspotsBoxesPanelsAndTiles)
              d.start();
          },
          [](GameScreen &s) { return s.board().caption(1); },
-         [](ScreenDriver &d) { return d.play().score() == -1 && d.cues.played.count("\\wrong.wav") == 1; }},
+         [](ScreenDriver &d) { return d.play().score() == -1 && d.cues.played.count(Cue::Wrong) == 1; }},
     };
     for (const DoubleClickCase &c : cases) {
         ScreenDriver driver(c.mode);
-        driver.globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+        driver.globals.verseTable[0] = sampleVerses::kThreeWords;
         driver.globals.nameTable[0] = "가;나;다;;;;;;;;;;";
         c.before(driver);
         driver.cues.played.clear();

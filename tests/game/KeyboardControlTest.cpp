@@ -76,7 +76,7 @@ TEST_F(KeyboardGame, ATypedNumberAndEnterAnswerThatTileAsAClickDoes)
     EXPECT_TRUE(play().tileFound(11));
     EXPECT_EQ(screen().board().caption(11)->text(), "책");
     EXPECT_EQ(play().score(), 1);
-    EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Right);
     EXPECT_FALSE(numberShown());
     EXPECT_EQ(play().currentTile(), 4);
 
@@ -97,7 +97,7 @@ TEST_F(KeyboardGame, ATypedNumberAndEnterAnswerThatTileAsAClickDoes)
     EXPECT_TRUE(play().tileFound(4));
 
     // An answered tile, a number past the board and 0 answer nothing.
-    const QStringList cues = driver.cues.played;
+    const QList<Cue> cues = driver.cues.played;
     for (const QString number : {"12", "15", "0"}) {
         driver.type(number);
         driver.press(Qt::Key_Return);
@@ -155,7 +155,7 @@ TEST(Clicker, StartsAReadyGameAndShowsAFinishedScore)
         EXPECT_TRUE(driver.screen().session().timer(PlayTimer::Clock).isActive());
 
         // Stray presses during a game change nothing.
-        const QStringList cues = driver.cues.played;
+        const QList<Cue> cues = driver.cues.played;
         for (int i = 0; i < 3; ++i) {
             driver.press(forward);
             driver.press(back);

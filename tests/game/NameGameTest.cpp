@@ -110,14 +110,14 @@ TEST_F(NameGame, EitherTileWithTheMovingNameIsRightAndTheOtherComesBack)
     driver.start();
     ASSERT_EQ(play().currentTile(), 0);
     driver.answer(2); // the other 다윗
-    EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Right);
     EXPECT_TRUE(play().tileFound(2));
     EXPECT_FALSE(play().tileFound(0));
     EXPECT_EQ(screen().board().caption(2)->text(), "다윗");
     // Tile 0 stays covered and comes again.
     EXPECT_EQ(play().currentTile(), 0);
     driver.answer(1);
-    EXPECT_EQ(driver.cues.played.last(), "\\wrong.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Wrong);
     screen().play().endPause();
     driver.answer(0);
     EXPECT_TRUE(play().tileFound(0));
@@ -136,7 +136,7 @@ TEST_F(NameGame, TimeOutScoresWithTenSoAtMostNine)
     ASSERT_EQ(play().state(), GameState::Ing);
     driver.tickClock(61);
     EXPECT_EQ(play().state(), GameState::Finish);
-    EXPECT_EQ(driver.cues.played.last(), "\\timeout.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::TimeOut);
     EXPECT_EQ(driver.play().score(), 9); // Int(11 / 12 × 10)
     driver.click(screen().hotspots().score());
     EXPECT_EQ(screen().scorePanel().caption()->text(), "9");
@@ -153,7 +153,7 @@ TEST_F(NameGame, AnEmptyEntryHasNoTilesAndCannotBeStarted)
         EXPECT_TRUE(screen().versePanel().line(j)->text().isEmpty());
     driver.start();
     EXPECT_EQ(play().state(), GameState::Ready);
-    EXPECT_EQ(driver.cues.played, QStringList{"\\box.wav"});
+    EXPECT_EQ(driver.cues.played, QList<Cue>{Cue::Box});
     EXPECT_FALSE(screen().session().timer(PlayTimer::Clock).isActive());
     EXPECT_FALSE(screen().session().timer(PlayTimer::Track).isActive());
 }
@@ -171,5 +171,5 @@ TEST_F(NameGame, ABlankMiddleSlotIsClosedUpAndTheGameCompletes)
         answerByText();
     EXPECT_EQ(play().state(), GameState::Finish);
     EXPECT_EQ(driver.play().score(), 150);
-    EXPECT_EQ(driver.cues.played.last(), "\\applous.WAV");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Applause);
 }

@@ -1,4 +1,5 @@
 #include "QtPrinting.h"
+#include "SampleVerses.h"
 #include "ScreenDriver.h"
 #include "game/FillScreenToggle.h"
 #include "geometry/ScreenGeometry.h"
@@ -58,7 +59,7 @@ class ProjectorMode : public testing::TestWithParam<ProjectorCase> {
   protected:
     ProjectorMode() : driver(GetParam().mode), g(geometryOf(GetParam().mode))
     {
-        driver.globals.verseTable[0] = {"태초에 하나님이 천지를 창조하시니라", "창세기", "1", "1"};
+        driver.globals.verseTable[0] = sampleVerses::kGenesisOneOne;
         driver.globals.nameTable[0] = "아브라함;이삭;야곱;요셉;모세;아론;여호수아;갈렙;사무엘;다윗;솔로몬;엘리야;";
     }
 
@@ -163,7 +164,7 @@ TEST_P(ProjectorMode, ClicksAtScaledPointsReachHotspotsTilesAndPanels)
     driver.tickTrack(3);
     driver.clickAt(boardTileCentre(2));
     EXPECT_TRUE(driver.play().tileFound(2));
-    EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Right);
 
     // The verse panel opens at 성경보기 / 보기 and closes at a click in its middle.
     driver.clickAt(centreOf(g.showVerse));

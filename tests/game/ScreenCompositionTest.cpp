@@ -1,4 +1,5 @@
 #include "QtPrinting.h"
+#include "SampleVerses.h"
 #include "ScreenDriver.h"
 #include "assets/HandCursor.h"
 #include "game/ClassSwitch.h"
@@ -28,7 +29,7 @@ class ScreenComposition : public testing::TestWithParam<GameMode> {};
 TEST_P(ScreenComposition, WindowTimersAndListAsDesigned)
 {
     QuizGlobals globals;
-    RecordingCues cues;
+    RecordedCues cues;
     GameSession session(GetParam(), globals, cues);
     GameScreen screen(session, ScreenRole::Operator);
     const bool verse = GetParam() == GameMode::Verse;
@@ -139,7 +140,7 @@ void finishByTimeOut(ScreenDriver &driver)
 TEST(ScreenStacking, VerseScreenPanelsCoverTheirPartsOfTheHotspots)
 {
     ScreenDriver driver(GameMode::Verse);
-    driver.globals.verseTable[0] = {"가 나", "책", "1", "2"};
+    driver.globals.verseTable[0] = sampleVerses::kTwoWords;
     GameScreen &screen = driver.screen();
     finishByTimeOut(driver);
 

@@ -1,5 +1,7 @@
 #include "ScreenDriver.h"
 
+#include "WindowClicks.h"
+
 #include <QTest>
 #include <deque>
 
@@ -7,8 +9,7 @@ ScreenDriver::ScreenDriver(GameMode mode)
     : m_session(mode, globals, cues), m_screen(std::make_unique<GameScreen>(m_session, ScreenRole::Operator))
 {
     // The shake of a wrong tile is stepped by hand too.
-    constexpr int kNever = 24 * 60 * 60 * 1000;
-    m_screen->board().shakeTimer().setInterval(kNever);
+    neverComesDue(m_screen->board().shakeTimer());
     m_screen->showForm();
     play().setRandom(seededRandom(7));
 }
@@ -32,7 +33,7 @@ QWidget *ScreenDriver::widgetAt(QPoint windowPoint) const
 
 void ScreenDriver::clickAt(QPoint windowPoint, Qt::MouseButton button)
 {
-    QTest::mouseClick(m_screen->windowHandle(), button, Qt::NoModifier, windowPoint);
+    clickWindowAt(*m_screen, windowPoint, button);
 }
 
 void ScreenDriver::click(const QWidget *control, Qt::MouseButton button)

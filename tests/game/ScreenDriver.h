@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrivenSession.h"
+#include "RecordedCues.h"
 #include "data/QuizGlobals.h"
 #include "game/BoardView.h"
 #include "game/ClassControls.h"
@@ -13,20 +14,10 @@
 #include "game/TrackView.h"
 #include "game/TypedNumberView.h"
 #include "game/VersePanel.h"
-#include "play/CueSink.h"
-#include "services/CuePlayer.h"
 #include "toolkit/ClickLabel.h"
 
-#include <QStringList>
 #include <memory>
 #include <vector>
-
-// Records the cues a screen plays, in order, as the cue player names them.
-class RecordingCues : public CueSink {
-  public:
-    void playCue(Cue cue) override { played.append(CuePlayer::cueText(cue)); }
-    QStringList played;
-};
 
 // A shown game screen driven as a person would: clicks land at window points and
 // reach whatever control lies on top there. The session's timers never fire; the
@@ -66,7 +57,7 @@ class ScreenDriver {
     void answerMovingTile() { answer(play().currentTile()); }
 
     QuizGlobals globals;
-    RecordingCues cues;
+    RecordedCues cues;
 
   private:
     DrivenSession m_session;

@@ -1,5 +1,7 @@
 #include "QtPrinting.h"
+#include "SampleVerses.h"
 #include "ScreenDriver.h"
+#include "WindowClicks.h"
 #include "toolkit/PictureBox.h"
 
 #include <QComboBox>
@@ -12,16 +14,14 @@
 TEST(SharedPlay, TwoScreensShowAndDriveOnePlay)
 {
     ScreenDriver operatorScreen(GameMode::Verse);
-    operatorScreen.globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+    operatorScreen.globals.verseTable[0] = sampleVerses::kThreeWords;
     GameScreen audience(operatorScreen.session(), ScreenRole::Operator);
     audience.showForm();
     QSignalSpy finished(&operatorScreen.play(), &GamePlay::finished);
     EXPECT_EQ(audience.settings().speedList()->currentIndex(), 1);
 
     // A question chosen on the audience screen is laid out on both.
-    QTest::mouseClick(
-        audience.windowHandle(), Qt::LeftButton, {},
-        audience.hotspots().questionBox(0)->mapTo(&audience, audience.hotspots().questionBox(0)->rect().center()));
+    clickWindowOn(audience, audience.hotspots().questionBox(0));
     ASSERT_EQ(operatorScreen.play().state(), GameState::Ready);
     for (GameScreen *screen : {&operatorScreen.screen(), &audience}) {
         EXPECT_TRUE(screen->board().tile(5)->isVisible());
@@ -44,9 +44,7 @@ TEST(SharedPlay, TwoScreensShowAndDriveOnePlay)
     // Answers from either screen, by click and by typed number.
     for (int tile = 0; tile < 6; ++tile) {
         if (tile % 2 == 0) {
-            QTest::mouseClick(
-                audience.windowHandle(), Qt::LeftButton, {},
-                audience.board().caption(tile)->mapTo(&audience, audience.board().caption(tile)->rect().center()));
+            clickWindowOn(audience, audience.board().caption(tile));
         } else {
             operatorScreen.type(QString::number(tile + 1));
             operatorScreen.press(Qt::Key_Return);
@@ -57,8 +55,7 @@ TEST(SharedPlay, TwoScreensShowAndDriveOnePlay)
     EXPECT_EQ(operatorScreen.play().state(), GameState::Finish);
     EXPECT_EQ(finished.size(), 1);
     EXPECT_FALSE(operatorScreen.screen().session().timer(PlayTimer::Clock).isActive());
-    QTest::mouseClick(audience.windowHandle(), Qt::LeftButton, {},
-                      audience.hotspots().score()->mapTo(&audience, audience.hotspots().score()->rect().center()));
+    clickWindowOn(audience, audience.hotspots().score());
     EXPECT_TRUE(operatorScreen.screen().scorePanel().panel()->isVisible());
     EXPECT_TRUE(audience.scorePanel().panel()->isVisible());
     EXPECT_EQ(audience.scorePanel().caption()->text(), QString::number(finished.at(0).at(0).toInt()));

@@ -1,12 +1,10 @@
 #include "game/TeamsKeeper.h"
 #include "QtPrinting.h"
-#include "data/QuizGlobals.h"
+#include "TeamPlay.h"
 #include "data/TeamsFile.h"
 #include "game/TurnCaption.h"
-#include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
-#include "play/RandomSource.h"
 #include "play/TeamBoard.h"
 
 #include <QTemporaryDir>
@@ -14,36 +12,8 @@
 
 namespace {
 
-class SilentCues : public CueSink {
-  public:
-    void playCue(Cue) override {}
-};
-
-// A verse play of six tiles, with a team board following it.
-struct KeptTeams : testing::Test {
-    KeptTeams()
-    {
-        globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
-        play.setRandom(seededRandom(7));
-        play.reset();
-    }
-    void startGame()
-    {
-        ASSERT_TRUE(play.chooseQuestion(0));
-        ASSERT_TRUE(play.start());
-    }
-    void completeGame()
-    {
-        for (int i = 0; i < 6 && play.state() == GameState::Ing; ++i)
-            play.answer(play.currentTile());
-        ASSERT_EQ(play.state(), GameState::Finish);
-    }
-
-    QuizGlobals globals;
-    SilentCues cues;
-    GamePlay play{modeRules(GameMode::Verse), globals, cues};
-    TeamBoard board{play};
-};
+// A verse play of six tiles whose team board a keeper saves and restores.
+class KeptTeams : public TeamPlay {};
 
 } // namespace
 

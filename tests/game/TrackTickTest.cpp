@@ -1,3 +1,4 @@
+#include "SampleVerses.h"
 #include "ScreenDriver.h"
 #include "toolkit/PictureBox.h"
 
@@ -54,7 +55,7 @@ class TrackTick : public testing::TestWithParam<GameMode> {};
 TEST_P(TrackTick, TicksCreateNoWidgetAndRepaintOnlyAroundTheMovingTile)
 {
     ScreenDriver driver(GetParam());
-    driver.globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+    driver.globals.verseTable[0] = sampleVerses::kThreeWords;
     driver.globals.nameTable[0] = "다윗;요셉;";
     GameScreen &screen = driver.screen();
     driver.chooseQuestion(0);

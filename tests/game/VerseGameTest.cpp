@@ -70,7 +70,7 @@ TEST_F(VerseGame, EachStateTakesOnlyItsEvents)
     // "ready": the board face up; 점수보기 and the tiles do nothing; another box relays.
     driver.chooseQuestion(1);
     EXPECT_EQ(play().state(), GameState::Ready);
-    EXPECT_EQ(driver.cues.played, QStringList{"\\box.wav"});
+    EXPECT_EQ(driver.cues.played, QList<Cue>{Cue::Box});
     EXPECT_EQ(screen().board().caption(0)->text(), "주");
     driver.answer(0);
     driver.click(screen().hotspots().score());
@@ -87,7 +87,7 @@ TEST_F(VerseGame, EachStateTakesOnlyItsEvents)
     // "ing": numbers on the tiles, clock and track running, one moving tile.
     driver.start();
     EXPECT_EQ(play().state(), GameState::Ing);
-    EXPECT_EQ(driver.cues.played.last(), "\\start.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Start);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(screen().board().caption(i)->text(), QString::number(i + 1));
     EXPECT_TRUE(screen().session().timer(PlayTimer::Clock).isActive());
@@ -197,7 +197,7 @@ TEST_F(VerseGame, RightAndWrongAnswersAndThePause)
 
     // Wrong: a point off, the pause; the moving tile, clock and board stay.
     driver.answer(7);
-    EXPECT_EQ(driver.cues.played.last(), "\\wrong.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Wrong);
     EXPECT_EQ(driver.play().score(), -1);
     EXPECT_TRUE(screen().session().timer(PlayTimer::Pause).isActive());
     EXPECT_EQ(play().movingPosition(), moving);
@@ -217,7 +217,7 @@ TEST_F(VerseGame, RightAndWrongAnswersAndThePause)
     // Right: the tile shows its word, the moving tile goes, the next one comes (the
     // answered tile is drawn and passed over).
     driver.answer(2);
-    EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Right);
     EXPECT_EQ(screen().board().caption(2)->text(), "다");
     EXPECT_TRUE(play().tileFound(2));
     EXPECT_EQ(driver.play().score(), 0);
@@ -228,7 +228,7 @@ TEST_F(VerseGame, RightAndWrongAnswersAndThePause)
 
     // An uncovered tile takes no click.
     driver.answer(2);
-    EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Right);
     EXPECT_EQ(driver.play().score(), 0);
     EXPECT_FALSE(screen().session().timer(PlayTimer::Pause).isActive());
 
@@ -244,7 +244,7 @@ TEST_F(VerseGame, OnlyTheMovingTilesOwnIndexIsRightForARepeatedWord)
     driver.drawTiles({0});
     driver.start();
     driver.answer(1);
-    EXPECT_EQ(driver.cues.played.last(), "\\wrong.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Wrong);
     EXPECT_FALSE(play().tileFound(1));
     screen().play().endPause();
     driver.answer(0);
@@ -266,7 +266,7 @@ TEST_F(VerseGame, CompletionScoresTheWorkedValueAndShowsItOnRequest)
 
     EXPECT_EQ(play().state(), GameState::Finish);
     EXPECT_EQ(driver.play().score(), 92);
-    EXPECT_EQ(driver.cues.played.last(), "\\applous.WAV");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Applause);
     EXPECT_FALSE(screen().session().timer(PlayTimer::Clock).isActive());
     EXPECT_FALSE(screen().session().timer(PlayTimer::Track).isActive());
     EXPECT_EQ(visibleMovingTiles(), 0);
@@ -297,17 +297,17 @@ TEST_F(VerseGame, ClockCountsDownAndTimesOutAfterSixtyOneTicks)
     EXPECT_EQ(play().state(), GameState::Ing);
     // "\timer.wav" down to 00:10, then "\clock2.wav" from 00:09 down to 00:00.
     ASSERT_EQ(driver.cues.played.size(), 60);
-    EXPECT_EQ(driver.cues.played.count("\\timer.wav"), 50);
-    EXPECT_EQ(driver.cues.played.at(49), "\\timer.wav");
-    EXPECT_EQ(driver.cues.played.at(50), "\\clock2.wav");
-    EXPECT_EQ(driver.cues.played.count("\\clock2.wav"), 10);
+    EXPECT_EQ(driver.cues.played.count(Cue::Tick), 50);
+    EXPECT_EQ(driver.cues.played.at(49), Cue::Tick);
+    EXPECT_EQ(driver.cues.played.at(50), Cue::LastTick);
+    EXPECT_EQ(driver.cues.played.count(Cue::LastTick), 10);
     EXPECT_TRUE(screen().session().timer(PlayTimer::Clock).isActive());
 
     driver.tickTrack(2);
     const int moving = play().currentTile();
     const QPoint stopped = movingPixels();
     driver.tickClock();
-    EXPECT_EQ(driver.cues.played.last(), "\\timeout.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::TimeOut);
     EXPECT_EQ(play().state(), GameState::Finish);
     EXPECT_EQ(driver.play().score(), 80);
     EXPECT_FALSE(screen().session().timer(PlayTimer::Clock).isActive());

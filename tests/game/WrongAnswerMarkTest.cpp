@@ -1,4 +1,5 @@
 #include "QtPrinting.h"
+#include "SampleVerses.h"
 #include "ScreenDriver.h"
 #include "game/WrongMark.h"
 #include "toolkit/PictureBox.h"
@@ -42,7 +43,7 @@ class WrongAnswerMark : public testing::TestWithParam<GameMode> {
   protected:
     WrongAnswerMark() : driver(GetParam())
     {
-        driver.globals.verseTable[0] = {"태초에 하나님이 천지를 창조하시니라", "창세기", "1", "1"};
+        driver.globals.verseTable[0] = sampleVerses::kGenesisOneOne;
         driver.globals.nameTable[0] = "아브라함;이삭;야곱;요셉;모세;아론;여호수아;갈렙;사무엘;다윗;솔로몬;엘리야;";
     }
 
@@ -112,7 +113,7 @@ TEST_P(WrongAnswerMark, TheClickedTileIsMarkedForThePauseWithItsCaptionUntouched
     EXPECT_EQ(before.red, 0);
 
     driver.answer(wrong);
-    ASSERT_EQ(driver.cues.played.last(), "\\wrong.wav");
+    ASSERT_EQ(driver.cues.played.last(), Cue::Wrong);
     ASSERT_TRUE(screen().session().timer(PlayTimer::Pause).isActive());
     // A thick frame (seen without its colour too) in red; the caption as it was.
     const FrameSeen marked = frameOf(tile);
@@ -150,7 +151,7 @@ TEST_P(WrongAnswerMark, TheClickedTileIsMarkedForThePauseWithItsCaptionUntouched
     EXPECT_EQ(tile->geometry(), placed);
     EXPECT_EQ(screen().board().caption(wrong)->text(), QString::number(wrong + 1));
     driver.answerMovingTile();
-    EXPECT_EQ(driver.cues.played.last(), "\\right.wav");
+    EXPECT_EQ(driver.cues.played.last(), Cue::Right);
     EXPECT_EQ(frameOf(screen().board().tile(play().lastClicked())).red, 0);
 }
 

@@ -1,27 +1,18 @@
 #include "play/GameSession.h"
 #include "FirstCoveredDraw.h"
+#include "RecordedCues.h"
+#include "SampleVerses.h"
 #include "data/QuizGlobals.h"
-#include "play/CueSink.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace {
-
-class RecordedCues : public CueSink {
-  public:
-    void playCue(Cue cue) override { played.push_back(cue); }
-    std::vector<Cue> played;
-};
-
-} // namespace
-
 TEST(GameSession, TimersFollowThePlayAndStopWhenItEnds)
 {
     QuizGlobals globals;
-    globals.verseTable[0] = {"가 나", "책", "1", "2"};
+    globals.verseTable[0] = sampleVerses::kTwoWords;
     RecordedCues cues;
     GameSession session(GameMode::Verse, globals, cues);
     GamePlay &play = session.play();
@@ -60,7 +51,7 @@ TEST(GameSession, TimersFollowThePlayAndStopWhenItEnds)
 TEST(GameSession, AnswersFromOutsideAWindowReportTheirOutcome)
 {
     QuizGlobals globals;
-    globals.verseTable[0] = {"가 나", "책", "1", "2"};
+    globals.verseTable[0] = sampleVerses::kTwoWords;
     RecordedCues cues;
     GameSession session(GameMode::Verse, globals, cues);
     session.play().setRandom(firstCoveredDraw(session.play()));

@@ -1,8 +1,8 @@
 #include "QtPrinting.h"
+#include "RecordedCues.h"
 #include "data/QuizGlobals.h"
 #include "play/AnswerRule.h"
 #include "play/ClockText.h"
-#include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
 #include "play/Scoring.h"
@@ -95,12 +95,6 @@ TEST(AnswerRule, OwnIndexOnTheVerseScreenSameTextOnTheNameScreen)
 }
 
 namespace {
-
-class RecordedCues : public CueSink {
-  public:
-    void playCue(Cue cue) override { played.push_back(cue); }
-    std::vector<Cue> played;
-};
 
 // The play alone, on a verse of `words` one-character words and its reference.
 struct PlayAlone {

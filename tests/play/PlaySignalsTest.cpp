@@ -1,6 +1,7 @@
 #include "FirstCoveredDraw.h"
+#include "RecordedCues.h"
+#include "SampleVerses.h"
 #include "data/QuizGlobals.h"
-#include "play/CueSink.h"
 #include "play/GamePlay.h"
 #include "play/ModeRules.h"
 
@@ -12,18 +13,12 @@
 
 namespace {
 
-class RecordedCues : public CueSink {
-  public:
-    void playCue(Cue cue) override { played.push_back(cue); }
-    std::vector<Cue> played;
-};
-
 // A verse game of five tiles ("가 나" and "책 1장 2절") whose draw always lands on
 // the first tile still covered, so the moving tile is known.
 struct FiveTileGame {
     FiveTileGame() : play(modeRules(GameMode::Verse), globals, cues)
     {
-        globals.verseTable[0] = {"가 나", "책", "1", "2"};
+        globals.verseTable[0] = sampleVerses::kTwoWords;
         play.setRandom(firstCoveredDraw(play));
         play.reset();
     }
@@ -112,7 +107,7 @@ TEST(PlaySignals, AnswersAreAnnouncedOnlyWhenTaken)
     EXPECT_EQ(answered.at(0), (QVariantList{2, false}));
     EXPECT_EQ(answered.at(1), (QVariantList{0, true}));
     EXPECT_EQ(game.play.score(), 0);
-    EXPECT_EQ(game.cues.played, (std::vector<Cue>{Cue::Box, Cue::Start, Cue::Wrong, Cue::Right}));
+    EXPECT_EQ(game.cues.played, (QList<Cue>{Cue::Box, Cue::Start, Cue::Wrong, Cue::Right}));
 }
 
 TEST(PlaySignals, ABoardIsAnnouncedWithItsCaptionsFirst)

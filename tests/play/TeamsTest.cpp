@@ -1,9 +1,6 @@
 #include "play/Teams.h"
 #include "QtPrinting.h"
-#include "data/QuizGlobals.h"
-#include "play/CueSink.h"
-#include "play/GamePlay.h"
-#include "play/ModeRules.h"
+#include "TeamPlay.h"
 #include "play/TeamBoard.h"
 
 #include <QSignalSpy>
@@ -112,52 +109,10 @@ TEST(Teams, RankingIsHighestFirstWithTiesInTeamOrderAndTheLastGameMarked)
     }
 }
 
-namespace {
-
-class SilentCues : public CueSink {
-  public:
-    void playCue(Cue) override {}
-};
-
-// A verse play of six tiles, with a team board following it.
-struct TeamPlay : testing::Test {
-    TeamPlay()
-    {
-        globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
-        play.setRandom(seededRandom(7));
-        play.reset();
-    }
-    void startGame()
-    {
-        ASSERT_TRUE(play.chooseQuestion(0));
-        ASSERT_TRUE(play.start());
-    }
-    void completeGame()
-    {
-        for (int i = 0; i < 6 && play.state() == GameState::Ing; ++i)
-            play.answer(play.currentTile());
-        ASSERT_EQ(play.state(), GameState::Finish);
-    }
-    void runOutOfTime()
-    {
-        play.answer((play.currentTile() + 1) % 6); // a wrong answer: the score goes below 0
-        play.endPause();
-        while (play.state() == GameState::Ing)
-            play.tickClock();
-    }
-
-    QuizGlobals globals;
-    SilentCues cues;
-    GamePlay play{modeRules(GameMode::Verse), globals, cues};
-    TeamBoard board{play};
-};
-
-} // namespace
-
 TEST_F(TeamPlay, BothEndsOfAGameCreditItsFinalScoreOnceToTheTeamWhoseTurnItIs)
 {
     board.setTeams({"사자", "독수리", "어린양"});
-    QSignalSpy changed(&board, &TeamBoard::changed);
+    QSignalSpy told(&board, &TeamBoard::teamsChanged);
 
     startGame();
     completeGame();
@@ -178,7 +133,13 @@ TEST_F(TeamPlay, BothEndsOfAGameCreditItsFinalScoreOnceToTheTeamWhoseTurnItIs)
     EXPECT_EQ(board.teams().lastPoints(), timeOut);
     EXPECT_EQ(board.teams().turn(), 2);
     EXPECT_EQ(board.teams().total(2), 0);
-    EXPECT_GE(changed.size(), 2);
+    // Each credit is told with the teams as it left them.
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told.at(0).at(0).toBool());
+    EXPECT_EQ(told.at(0).at(1).value<Teams>().total(0), completion);
+    const Teams last = told.at(1).at(1).value<Teams>();
+    EXPECT_EQ(last.total(1), timeOut);
+    EXPECT_EQ(last.turn(), 2);
 }
 
 TEST_F(TeamPlay, WithoutTeamModeNothingIsCreditedAndNoScoreboardShows)
@@ -216,12 +177,16 @@ TEST_F(TeamPlay, WithoutTeamModeNothingIsCreditedAndNoScoreboardShows)
 TEST_F(TeamPlay, TheScoreboardAndTheTurnWaitWhileAGameRuns)
 {
     board.setTeams(Teams::defaultNames(2));
+    QSignalSpy scoreboard(&board, &TeamBoard::scoreboardShownChanged);
     ASSERT_TRUE(board.showScoreboard());
     EXPECT_TRUE(board.pickTeam(1));
     ASSERT_TRUE(play.chooseQuestion(0));
     EXPECT_TRUE(board.scoreboardShown()) << "a question laid out leaves it open";
     ASSERT_TRUE(play.start());
     EXPECT_FALSE(board.scoreboardShown()) << "a game that starts closes it";
+    ASSERT_EQ(scoreboard.count(), 2);
+    EXPECT_TRUE(scoreboard.at(0).at(0).toBool());
+    EXPECT_FALSE(scoreboard.at(1).at(0).toBool());
     EXPECT_FALSE(board.showScoreboard());
     EXPECT_FALSE(board.pickTeam(0));
     EXPECT_EQ(board.teams().turn(), 1);
@@ -235,17 +200,20 @@ TEST_F(TeamPlay, AGamesResultShowsUntilTheNextQuestionAndTheBoardSaysWhenGamesSt
 {
     board.setTeams(Teams::defaultNames(2));
     QSignalSpy between(&board, &TeamBoard::betweenGamesChanged);
+    QSignalSpy result(&board, &TeamBoard::resultShownChanged);
     startGame();
     EXPECT_FALSE(board.resultShown());
     completeGame();
     EXPECT_TRUE(board.resultShown()) << "credited: the result is the scoring team's";
+    ASSERT_EQ(result.count(), 1);
+    EXPECT_TRUE(result.at(0).at(0).toBool());
     ASSERT_EQ(between.count(), 2);
     EXPECT_FALSE(between.at(0).at(0).toBool()) << "the game started";
     EXPECT_TRUE(between.at(1).at(0).toBool()) << "the game ended";
 
-    QSignalSpy changed(&board, &TeamBoard::changed);
     ASSERT_TRUE(play.chooseQuestion(0));
     EXPECT_FALSE(board.resultShown());
-    EXPECT_GE(changed.count(), 1) << "the screens hear that the result is gone";
+    ASSERT_EQ(result.count(), 2) << "the screens hear that the result is gone";
+    EXPECT_FALSE(result.at(1).at(0).toBool());
     EXPECT_EQ(between.count(), 2) << "choosing a question starts no game";
 }

@@ -1,4 +1,5 @@
 #include "DrivenSession.h"
+#include "RecordedCues.h"
 #include "TestFolder.h"
 #include "WindowClicks.h"
 #include "data/QuizGlobals.h"
@@ -10,14 +11,12 @@
 #include "game/SettingsStrip.h"
 #include "game/VersePanel.h"
 #include "geometry/EditorGeometry.h"
-#include "play/CueSink.h"
 #include "toolkit/ClickLabel.h"
 
 #include <QApplication>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -51,12 +50,6 @@ int gamesPerScreen()
     const int games = qEnvironmentVariableIntValue("KORVANEL_SOAK_GAMES", &ok);
     return ok && games > 0 ? games : kDefaultGames;
 }
-
-class SilentCues : public CueSink {
-  public:
-    void playCue(Cue) override { ++played; }
-    long played = 0;
-};
 
 void fillQuestions(QuizGlobals &globals)
 {
@@ -110,12 +103,6 @@ class Soak : public ::testing::Test {
 
     void TearDown() override { QPixmapCache::setCacheLimit(formerCacheLimit); }
 
-    void click(GameScreen &screen, const QWidget *control, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(screen.windowHandle(), button, Qt::NoModifier,
-                          control->mapTo(&screen, control->rect().center()));
-    }
-
     void openEditor(GameScreen &screen, int index)
     {
         editor = new QuestionEditor(globals, index, &screen);
@@ -125,7 +112,7 @@ class Soak : public ::testing::Test {
     // A right press on a question box opens the editor; 취소 closes it again.
     void openAndCloseEditor(GameScreen &screen, int box)
     {
-        click(screen, screen.hotspots().questionBox(box), Qt::RightButton);
+        clickWindowOn(screen, screen.hotspots().questionBox(box), Qt::RightButton);
         ASSERT_FALSE(editor.isNull());
         ASSERT_TRUE(clickWindowCentreOf(*editor, editorGeometry::kCancelButton));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -156,12 +143,14 @@ class Soak : public ::testing::Test {
     void playOneGame(GameScreen &screen, int game)
     {
         GamePlay &play = screen.play();
-        click(screen, screen.hotspots().questionBox(game % kQuestionCount));
+        // Only this game's cues are kept: the list keeps its room, so it adds no memory.
+        cues.played.clear();
+        clickWindowOn(screen, screen.hotspots().questionBox(game % kQuestionCount));
         if (game % 11 == 0)
-            click(screen, screen.settings().shorter());
+            clickWindowOn(screen, screen.settings().shorter());
         if (game % 13 == 0)
-            click(screen, screen.settings().longer());
-        click(screen, screen.hotspots().start());
+            clickWindowOn(screen, screen.settings().longer());
+        clickWindowOn(screen, screen.hotspots().start());
         ASSERT_EQ(play.state(), GameState::Ing);
         const bool runOut = game % 3 == 0;
         const qsizetype widgets = QApplication::allWidgets().size();
@@ -182,28 +171,33 @@ class Soak : public ::testing::Test {
             }
             const int wrong = wrongTileFor(play);
             if (random() % 4 == 0 && wrong != GamePlay::kNoTile) {
-                click(screen, screen.board().caption(wrong));
+                clickWindowOn(screen, screen.board().caption(wrong));
                 ++wrongAnswers;
             } else {
-                click(screen, screen.board().caption(play.currentTile()));
+                clickWindowOn(screen, screen.board().caption(play.currentTile()));
             }
             ASSERT_EQ(QApplication::allWidgets().size(), widgets) << "a widget was made during game " << game;
         }
         ASSERT_EQ(play.state(), GameState::Finish);
-        click(screen, screen.hotspots().score());
+        ASSERT_FALSE(cues.played.isEmpty());
+        if (runOut)
+            EXPECT_EQ(cues.played.last(), Cue::TimeOut) << "game " << game;
+        else
+            EXPECT_TRUE(cues.played.last() == Cue::Applause || cues.played.last() == Cue::TimeOut) << "game " << game;
+        clickWindowOn(screen, screen.hotspots().score());
         EXPECT_TRUE(play.scorePanelShown());
-        click(screen, screen.scorePanel().caption());
+        clickWindowOn(screen, screen.scorePanel().caption());
         EXPECT_FALSE(play.scorePanelShown());
         if (screen.mode() == GameMode::Verse) {
-            click(screen, screen.hotspots().verse());
-            click(screen, screen.versePanel().cover());
+            clickWindowOn(screen, screen.hotspots().verse());
+            clickWindowOn(screen, screen.versePanel().cover());
         }
         ++played;
     }
 
     TestFolder folder;
     QuizGlobals globals;
-    SilentCues cues;
+    RecordedCues cues;
     std::vector<std::unique_ptr<DrivenSession>> sessions;
     std::vector<std::unique_ptr<GameScreen>> screens;
     QPointer<QuestionEditor> editor;

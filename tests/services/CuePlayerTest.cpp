@@ -151,6 +151,17 @@ TEST_F(CuePlayerTest, TheCuesPresentAreLoadedAhead)
     EXPECT_TRUE(CuePlayer::cueTexts().contains("\\applous.WAV"));
 }
 
+TEST(CuePlayerFiles, EachCueOfThePlaySoundsItsOwnFile)
+{
+    const std::pair<Cue, QString> cases[] = {
+        {Cue::Start, "\\start.wav"},     {Cue::Box, "\\box.wav"},          {Cue::Right, "\\right.wav"},
+        {Cue::Wrong, "\\wrong.wav"},     {Cue::Tick, "\\timer.wav"},       {Cue::LastTick, "\\clock2.wav"},
+        {Cue::TimeOut, "\\timeout.wav"}, {Cue::Applause, "\\applous.WAV"},
+    };
+    for (const auto &[cue, file] : cases)
+        EXPECT_EQ(CuePlayer::cueText(cue), file) << static_cast<int>(cue);
+}
+
 TEST(CuePlayerBringUp, TheOutputIsMadeOnlyWhenFirstNeededAndOnce)
 {
     TestFolder folder;

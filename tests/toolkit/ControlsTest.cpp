@@ -1,4 +1,5 @@
 #include "TestFolder.h"
+#include "WindowClicks.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/FormWindow.h"
@@ -62,8 +63,8 @@ TEST_F(ControlsTest, PictureBoxesClipTheirChildren)
     EXPECT_EQ(pixel({61, 45}), kStage);
     EXPECT_EQ(pixel({100, 100}), kStage);
     QSignalSpy clicks(child, &ClickLabel::clicked);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {100, 100});
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {45, 45});
+    clickWindowAt(window, {100, 100});
+    clickWindowAt(window, {45, 45});
     EXPECT_EQ(clicks.count(), 1);
 }
 
@@ -117,7 +118,7 @@ TEST_F(ControlsTest, HotspotLabelsAreTransparentAndShapesLetClicksThrough)
     shape->show();
     EXPECT_EQ(pixel({15, 15}), kPicture);
     QSignalSpy clicks(hotspot, &ClickLabel::clicked);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {16, 16});
+    clickWindowAt(window, {16, 16});
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toInt(), 7);
     EXPECT_EQ(pixel({20, 11}), QColor(Qt::yellow));

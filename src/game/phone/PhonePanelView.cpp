@@ -18,7 +18,8 @@ PhonePanelView::PhonePanelView(QWidget *surface, TwipsLayout &layout, const Scre
     connect(&play, &GamePlay::stateChanged, this, &PhonePanelView::show);
     connect(&play, &GamePlay::scorePanelChanged, this, &PhonePanelView::show);
     connect(&play, &GamePlay::versePanelChanged, this, &PhonePanelView::show);
-    connect(&session.teams(), &TeamBoard::changed, this, &PhonePanelView::show);
+    connect(&session.teams(), &TeamBoard::teamsChanged, this, &PhonePanelView::show);
+    connect(&session.teams(), &TeamBoard::scoreboardShownChanged, this, &PhonePanelView::show);
     show();
 }
 

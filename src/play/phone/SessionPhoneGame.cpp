@@ -17,7 +17,7 @@ SessionPhoneGame::SessionPhoneGame(GameSession &session, QObject *parent)
         forgetMovingTile();
         emit finished(score);
     });
-    connect(&session.teams(), &TeamBoard::changed, this, &SessionPhoneGame::followTeams);
+    connect(&session.teams(), &TeamBoard::teamsChanged, this, &SessionPhoneGame::followTeams);
 }
 
 bool SessionPhoneGame::running() const
@@ -109,9 +109,9 @@ void SessionPhoneGame::followHide()
     forgetMovingTile();
 }
 
-void SessionPhoneGame::followTeams()
+void SessionPhoneGame::followTeams(bool on, const Teams &teams)
 {
-    const int team = turnTeam();
+    const int team = on ? teams.turn() : kNoTeam;
     if (team == m_turnTeam)
         return;
     m_turnTeam = team;

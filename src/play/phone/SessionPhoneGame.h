@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/GameState.h"
+#include "play/Teams.h"
 #include "play/TrackMotion.h"
 #include "play/phone/PhoneGame.h"
 
@@ -29,7 +30,7 @@ class SessionPhoneGame : public PhoneGame {
     void followState(GameState state);
     void followMove(int tile, TilePosition position);
     void followHide();
-    void followTeams();
+    void followTeams(bool on, const Teams &teams);
     void forgetMovingTile();
 
     GameSession &m_session;

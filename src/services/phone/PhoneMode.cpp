@@ -29,7 +29,7 @@ PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList 
     m_link = std::make_unique<PhoneLink>(*m_server, *m_room);
     connect(m_room.get(), &PhoneRoom::playersChanged, this, &PhoneMode::changed);
     connect(m_room.get(), &PhoneRoom::gameFinished, this, &PhoneMode::changed);
-    connect(&session.teams(), &TeamBoard::changed, this, &PhoneMode::followTeams);
+    connect(&session.teams(), &TeamBoard::teamsChanged, this, &PhoneMode::followTeams);
     followTeams();
     // The program ending closes every phone's connection before anything else goes.
     if (QCoreApplication *app = QCoreApplication::instance())

@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 #include "data/AtomicFile.h"
 
 #include <QDir>
@@ -10,7 +10,7 @@
 // Another program (an editor) holds the question file open without sharing it.
 TEST(AtomicFileOnWindows, AFileHeldOpenByAnotherProgramIsRefusedAndKeptWhole)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     const QString path = folder.file("QST.KVD");
     const QByteArray before("old;1;2;\r\n");
     ASSERT_TRUE(writeFileAtomically(path, before).ok);

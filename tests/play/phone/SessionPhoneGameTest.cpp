@@ -1,8 +1,8 @@
 #include "play/phone/SessionPhoneGame.h"
 #include "DrivenSession.h"
 #include "FirstCoveredDraw.h"
+#include "RecordedCues.h"
 #include "data/QuizGlobals.h"
-#include "play/CueSink.h"
 #include "play/phone/PhoneRoom.h"
 
 #include <QSignalSpy>
@@ -14,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-class SilentCues : public CueSink {
-  public:
-    void playCue(Cue) override {}
-};
 
 // A verse game of five tiles on a hand-driven session whose draw always takes the
 // first covered tile, phones over it, and a clock the test moves.
@@ -49,7 +44,7 @@ struct FiveTiles {
     int points(int player) const { return room.player(player)->points; }
     GamePlay &play() { return session.play(); }
 
-    SilentCues cues;
+    RecordedCues cues;
     DrivenSession session;
     SessionPhoneGame game;
     qint64 now = 0;

@@ -2,8 +2,8 @@
 #include "DrivenSession.h"
 #include "EventWait.h"
 #include "FirstCoveredDraw.h"
+#include "RecordedCues.h"
 #include "data/QuizGlobals.h"
-#include "play/CueSink.h"
 #include "play/phone/PhoneRoom.h"
 #include "play/phone/SessionPhoneGame.h"
 #include "services/phone/PhoneLink.h"
@@ -14,11 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class SilentCues : public CueSink {
-  public:
-    void playCue(Cue) override {}
-};
 
 // The laptop's side on loopback: a verse game of five tiles whose draw takes the
 // first covered tile, every phone answering for itself.
@@ -44,7 +39,7 @@ struct Laptop {
     }
     QString tileButton(int tile) const { return QStringLiteral("#tiles button[data-tile=\"%1\"]").arg(tile); }
 
-    SilentCues cues;
+    RecordedCues cues;
     DrivenSession session;
     SessionPhoneGame game;
     qint64 now = 0;

@@ -2,8 +2,8 @@
 #include "EventWait.h"
 #include "FirstCoveredDraw.h"
 #include "QtPhone.h"
+#include "RecordedCues.h"
 #include "data/QuizGlobals.h"
-#include "play/CueSink.h"
 #include "play/phone/PhoneRoom.h"
 #include "play/phone/SessionPhoneGame.h"
 #include "services/phone/PhoneLink.h"
@@ -17,11 +17,6 @@
 #include <memory>
 
 namespace {
-
-class SilentCues : public CueSink {
-  public:
-    void playCue(Cue) override {}
-};
 
 // A class on loopback: a verse game of thirteen tiles on a hand-driven session whose
 // draw takes the first covered tile, phones as the session's third input, the room,
@@ -70,7 +65,7 @@ struct ClassOnLoopback {
 
     qint64 now = 0;
     quint32 next = 7;
-    SilentCues cues;
+    RecordedCues cues;
     DrivenSession session;
     GamePlay &play;
     SessionPhoneGame game;

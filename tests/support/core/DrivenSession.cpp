@@ -1,12 +1,17 @@
 #include "DrivenSession.h"
 
-namespace {
-constexpr int kNever = 24 * 60 * 60 * 1000;
-} // namespace
+#include <QTimer>
 
 DrivenSession::DrivenSession(GameMode mode, const QuizGlobals &globals, CueSink &cues, QObject *parent)
     : GameSession(mode, globals, cues, parent)
 {
     for (PlayTimer timer : {PlayTimer::Clock, PlayTimer::Track, PlayTimer::Pause})
-        this->timer(timer).setInterval(kNever);
+        neverComesDue(this->timer(timer));
+}
+
+void neverComesDue(QTimer &timer)
+{
+    // A day: no test or benchmark runs that long.
+    constexpr int kADay = 24 * 60 * 60 * 1000;
+    timer.setInterval(kADay);
 }
