@@ -37,7 +37,7 @@ std::unique_ptr<QuestionEditor> openEditor(QuizGlobals &globals)
 {
     auto editor = std::make_unique<QuestionEditor>(globals, 0, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
-    FirstPaintWatch listPainted(editor->L1()->viewport());
+    FirstPaintWatch listPainted(editor->bankList()->viewport());
     editor->showForm();
     for (int i = 0; i < 1000 && !listPainted.painted(); ++i)
         paintPending(editor.get());
@@ -83,7 +83,7 @@ FigureResult figureEditorScroll(const BenchOptions &options, const BankFixture &
 {
     QuizGlobals globals = editorGlobals();
     std::unique_ptr<QuestionEditor> editor = openEditor(globals);
-    QTreeView *list = editor->L1();
+    QTreeView *list = editor->bankList();
     QAbstractItemDelegate *ownDelegate = list->itemDelegate();
     CountingDelegate delegate;
     list->setItemDelegate(&delegate);

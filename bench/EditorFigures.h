@@ -5,7 +5,7 @@
 #include "FigureResult.h"
 
 // Figure 3: opening the question editor on the Bible-size bank (window built,
-// Set_Data run, first paint done), against reading the bank (figure 1); then
+// the fields filled, first paint done), against reading the bank (figure 1); then
 // scrolling its list from top to bottom, a row at a time, against a paint of the
 // rows on screen.
 FigureResult figureEditorOpen(const BenchOptions &options, const BankFixture &bank);

@@ -55,7 +55,7 @@ FigureResult measure(const BenchOptions &options, const BankFixture &bank, Quest
                      const FindQuery &query)
 {
     QLineEdit *box = editor.findBox();
-    QAbstractItemModel *list = editor.L1()->model();
+    QAbstractItemModel *list = editor.bankList()->model();
     const QStringList keys = keystrokes(query.typed);
     const std::size_t keyCount = static_cast<std::size_t>(keys.size());
     // Per keystroke, the samples of every timed round; the first call of each side
@@ -137,7 +137,7 @@ std::vector<FigureResult> figureFind(const BenchOptions &options, const BankFixt
     QuizGlobals globals;
     auto editor = std::make_unique<QuestionEditor>(globals, 0, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
-    FirstPaintWatch listPainted(editor->L1()->viewport());
+    FirstPaintWatch listPainted(editor->bankList()->viewport());
     editor->showForm();
     for (int i = 0; i < 1000 && !listPainted.painted(); ++i)
         paintPending(editor.get());

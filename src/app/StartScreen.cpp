@@ -23,17 +23,17 @@ StartScreen::StartScreen(QWidget *parent)
     layout().place(m_nameGame, startGeometry::kNameButton);
     connect(m_verseGame, &ClickLabel::clicked, this, &StartScreen::verseGameChosen);
     connect(m_nameGame, &ClickLabel::clicked, this, &StartScreen::nameGameChosen);
-    Form_Load();
+    prepareFilesAndFont();
 }
 
-void StartScreen::Form_Load()
+void StartScreen::prepareFilesAndFont()
 {
-    gameFont::Load_Font();
+    gameFont::registerGameFont();
     QuestionFolder::prepare();
-    Load_Data_All();
+    loadQuestionSets();
 }
 
-void StartScreen::Load_Data_All()
+void StartScreen::loadQuestionSets()
 {
     loadQuestionSets(QuestionFolder::file("\\QST.KVD"), QuestionFolder::file("\\QST2.KVD"), quizGlobals());
 }

@@ -20,8 +20,8 @@ class StartScreen : public FormWindow {
     void nameGameChosen();
 
   private:
-    void Form_Load();
-    void Load_Data_All();
+    void prepareFilesAndFont();
+    void loadQuestionSets();
 
     PictureBox *m_picture;
     ClickLabel *m_verseGame;

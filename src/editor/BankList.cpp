@@ -14,7 +14,7 @@ namespace geo = editorGeometry;
 BankList::BankList(QWidget *stage, TwipsLayout &layout, BankFilterModel *shown)
     : QObject(stage), m_layout(layout), m_shown(shown), m_view(new QTreeView(stage))
 {
-    m_view->setObjectName(QStringLiteral("L1"));
+    m_view->setObjectName(QStringLiteral("bankList"));
     m_view->setModel(m_shown);
     // A report view: flat rows of one height (a whole Bible scrolls at once),
     // whole rows selected, nothing edited in place.

@@ -46,7 +46,7 @@ QuestionEditor::QuestionEditor(QuizGlobals &globals, int index, QWidget *gameScr
       m_gameScreen(gameScreen), m_bank(new BankListModel(this)), m_shown(new BankFilterModel(m_bank, this)),
       m_make(std::make_unique<EditorControlMaker>(layout(), [this] { refusedText(); }))
 {
-    setObjectName(QStringLiteral("ZIZudur_Input"));
+    setObjectName(QStringLiteral("questionEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("문제입력창"));
     setWindowIcon(programIcon());
@@ -64,15 +64,15 @@ QuestionEditor::QuestionEditor(QuizGlobals &globals, int index, QWidget *gameScr
     // The list reaches a few pixels into the verse panel and lies above it: its last
     // row and its lower scroll arrow stay in sight, and a list that no sibling covers
     // scrolls by moving its pixels instead of repainting every row on screen.
-    L1()->raise();
+    bankList()->raise();
     setKeyboardOrder();
-    Form_Load();
+    openQuestion();
 }
 
 QuestionEditor::~QuestionEditor()
 {
     // However the window goes, the game screen must not stay disabled.
-    Main_Renew();
+    releaseGameScreen();
 }
 
 // ---- the design ----
@@ -105,13 +105,13 @@ void QuestionEditor::buildBankButtons()
 
 void QuestionEditor::buildBottomBar()
 {
-    m_Picture2 = new PictureBox(stage());
-    m_Picture2->setObjectName(QStringLiteral("Picture2"));
-    m_Picture2->setBackground(geo::kBottomBar);
-    layout().place(m_Picture2, geo::kPicture2);
+    m_bottomBar = new PictureBox(stage());
+    m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
+    m_bottomBar->setBackground(geo::kBottomBar);
+    layout().place(m_bottomBar, geo::kBottomBarArea);
 
     m_message =
-        m_make->label(m_Picture2, "Message", QString(), geo::kMessage, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
+        m_make->label(m_bottomBar, "Message", QString(), geo::kMessage, 9, true, Qt::AlignLeft | Qt::AlignVCenter);
     m_message->setWordWrap(true);
     m_message->setMargin(2);
     QPalette palette = m_message->palette();
@@ -131,27 +131,27 @@ void QuestionEditor::setKeyboardOrder()
 {
     const QList<QWidget *> order = m_fields->verseBoxes() +
                                    QList<QWidget *>{m_addButton,  m_changeButton, m_deleteButton, m_import,
-                                                    m_saveButton, m_cancelButton, findBox(),      L1()} +
+                                                    m_saveButton, m_cancelButton, findBox(),      bankList()} +
                                    m_fields->wordBoxes();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-    Qa_con()->setFocus();
+    verseTextBox()->setFocus();
 }
 
 // ---- opening ----
 
-void QuestionEditor::Form_Load()
+void QuestionEditor::openQuestion()
 {
-    Main_Cls();
-    Set_Data();
+    holdGameScreen();
+    fillFields();
 }
 
 void QuestionEditor::formResize()
 {
-    Form_Resize();
+    showTitle();
 }
 
-void QuestionEditor::Form_Resize()
+void QuestionEditor::showTitle()
 {
     setWindowTitle(QString::number(m_index + 1) + QStringLiteral("번 데이타 설정창"));
 }
@@ -164,13 +164,13 @@ void QuestionEditor::showEvent(QShowEvent *event)
     FormWindow::showEvent(event);
 }
 
-void QuestionEditor::Main_Cls()
+void QuestionEditor::holdGameScreen()
 {
     if (m_gameScreen)
         m_gameScreen->setEnabled(false);
 }
 
-void QuestionEditor::Main_Renew()
+void QuestionEditor::releaseGameScreen()
 {
     if (m_renewed)
         return;
@@ -179,22 +179,22 @@ void QuestionEditor::Main_Renew()
         m_gameScreen->setEnabled(true);
 }
 
-void QuestionEditor::Set_Data()
+void QuestionEditor::fillFields()
 {
     m_filling = true;
-    Load_All_Data();
+    loadBankRows();
     const int index = editIndex();
     m_fields->showVerse(m_globals.verseTable[static_cast<std::size_t>(index)]);
     m_fields->showWords(nameWords::wordsForBoxes(m_globals.nameTable[static_cast<std::size_t>(index)]));
     m_filling = false;
 }
 
-void QuestionEditor::Load_All_Data()
+void QuestionEditor::loadBankRows()
 {
     m_bank->setRows(loadBank(bankPath()));
 }
 
-WriteResult QuestionEditor::Save_TData()
+WriteResult QuestionEditor::writeBank()
 {
     return saveBank(bankPath(), m_bank->rows());
 }
@@ -310,14 +310,14 @@ void QuestionEditor::save()
     const QString nameSet = QuestionFolder::file("\\QST2.KVD");
     batch.write(verseSet, [&] { return saveVerseSet(verseSet, verses); });
     batch.write(nameSet, [&] { return saveNameSet(nameSet, names); });
-    batch.write(bankPath(), [this] { return Save_TData(); });
+    batch.write(bankPath(), [this] { return writeBank(); });
     if (batch.failed()) {
         showWriteFailure(batch.failure(), QStringLiteral("원인을 고친 뒤 다시 누르거나 취소를 누르십시오."));
         return;
     }
     m_globals.verseTable[index] = verses[index];
     m_globals.nameTable[index] = names[index];
-    Main_Renew();
+    releaseGameScreen();
     m_closing = true;
     close();
 }
@@ -332,7 +332,7 @@ void QuestionEditor::cancel()
 
 bool QuestionEditor::cancelWrites()
 {
-    const WriteResult result = Save_TData();
+    const WriteResult result = writeBank();
     // A bank that cannot be written keeps the editor open once, so that the
     // changes made to the list are not lost unnoticed; cancelling again leaves
     // without them, so the user is never shut in.
@@ -342,7 +342,7 @@ bool QuestionEditor::cancelWrites()
                                                 "버리고 닫습니다."));
         return false;
     }
-    Main_Renew();
+    releaseGameScreen();
     return true;
 }
 

@@ -25,9 +25,9 @@ class QTreeView;
 class PictureBox;
 struct QuizGlobals;
 
-// The question editor (ZIZudur_Input): the bank list, the verse fields and the
-// twelve word boxes of question box EditIndex. The game screen that opened it is
-// disabled while it is open. Both closing buttons write the bank; 저장하기 also
+// The question editor: the bank list, the verse fields and the twelve word boxes of
+// the question it is made for. The game screen that opened it is disabled while it
+// is open. Both closing buttons write the bank; 저장하기 also
 // writes the box's entry of both question sets. Closing by the window system
 // counts as 취소.
 class QuestionEditor : public FormWindow {
@@ -37,17 +37,17 @@ class QuestionEditor : public FormWindow {
     QuestionEditor(QuizGlobals &globals, int index, QWidget *gameScreen, QWidget *parent = nullptr);
     ~QuestionEditor() override;
 
-    QTreeView *L1() const { return m_list->view(); }
+    QTreeView *bankList() const { return m_list->view(); }
     BankListModel *bankModel() const { return m_bank; }
     // The list's rows as the find box filters them.
     BankFilterModel *shownRows() const { return m_shown; }
     QLineEdit *findBox() const { return m_findBox->box(); }
     QLabel *findCount() const { return m_findBox->count(); }
-    QLineEdit *Qa_con() const { return m_fields->verseTextBox(); }
-    QLineEdit *qa_bible() const { return m_fields->bookBox(); }
-    QLineEdit *qa_jang() const { return m_fields->chapterBox(); }
-    QLineEdit *qa_jul() const { return m_fields->verseNumberBox(); }
-    QLineEdit *Word(int index) const { return m_fields->wordBox(index); }
+    QLineEdit *verseTextBox() const { return m_fields->verseTextBox(); }
+    QLineEdit *bookBox() const { return m_fields->bookBox(); }
+    QLineEdit *chapterBox() const { return m_fields->chapterBox(); }
+    QLineEdit *verseNumberBox() const { return m_fields->verseNumberBox(); }
+    QLineEdit *wordBox(int index) const { return m_fields->wordBox(index); }
     QPushButton *cancelButton() const { return m_cancelButton; }
     QPushButton *saveButton() const { return m_saveButton; }
     QPushButton *addButton() const { return m_addButton; }
@@ -74,14 +74,14 @@ class QuestionEditor : public FormWindow {
     void buildBottomBar();
     void setKeyboardOrder();
 
-    void Form_Load();
-    void Form_Resize();
+    void openQuestion();
+    void showTitle();
     int editIndex() const;
-    void Main_Cls();
-    void Main_Renew();
-    void Set_Data();
-    void Load_All_Data();
-    WriteResult Save_TData();
+    void holdGameScreen();
+    void releaseGameScreen();
+    void fillFields();
+    void loadBankRows();
+    WriteResult writeBank();
 
     void showPickedVerse();
     void cancel();
@@ -116,7 +116,7 @@ class QuestionEditor : public FormWindow {
     QPointer<BibleImportDialog> m_importDialog;
     QPointer<QMessageBox> m_deleteQuestion;
     std::function<QString()> m_chooseImportFile;
-    PictureBox *m_Picture2 = nullptr;
+    PictureBox *m_bottomBar = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QLabel *m_message = nullptr;

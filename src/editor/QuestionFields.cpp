@@ -21,19 +21,19 @@ QuestionFields::QuestionFields(QWidget *stage, TwipsLayout &layout, const Editor
 void QuestionFields::buildVersePanel(QWidget *stage, TwipsLayout &layout, const EditorControlMaker &make)
 {
     m_versePanel = new PictureBox(stage);
-    m_versePanel->setObjectName(QStringLiteral("Picture1"));
+    m_versePanel->setObjectName(QStringLiteral("versePanel"));
     m_versePanel->setBackground(geo::kBackground);
-    layout.place(m_versePanel, geo::kPicture1);
+    layout.place(m_versePanel, geo::kVersePanel);
 
     m_verseFrame = make.frame(m_versePanel, "Frame1", geo::kFrame1);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     make.label(m_verseFrame, "textCaption", QStringLiteral("본문"), geo::kTextCaption, 9.75, true, centred);
-    m_verseText = make.textBox(m_verseFrame, "Qa_con", geo::kQaCon, 11.25, false);
+    m_verseText = make.textBox(m_verseFrame, "verseTextBox", geo::kVerseTextBox, 11.25, false);
     make.label(m_verseFrame, "bookCaption", QStringLiteral("성경제목"), geo::kBookCaption, 9.75, true, centred);
-    m_book = make.textBox(m_verseFrame, "qa_bible", geo::kQaBible, 14.25, true);
-    m_chapter = make.textBox(m_verseFrame, "qa_jang", geo::kQaJang, 14.25, true);
+    m_book = make.textBox(m_verseFrame, "bookBox", geo::kBookBox, 14.25, true);
+    m_chapter = make.textBox(m_verseFrame, "chapterBox", geo::kChapterBox, 14.25, true);
     make.label(m_verseFrame, "chapterCaption", QStringLiteral("장"), geo::kChapterCaption, 15.75, true, centred);
-    m_verseNumber = make.textBox(m_verseFrame, "qa_jul", geo::kQaJul, 14.25, true);
+    m_verseNumber = make.textBox(m_verseFrame, "verseNumberBox", geo::kVerseNumberBox, 14.25, true);
     make.label(m_verseFrame, "verseCaption", QStringLiteral("절"), geo::kVerseCaption, 15.75, true, centred);
 }
 
@@ -43,14 +43,14 @@ void QuestionFields::buildWordPanel(QWidget *stage, TwipsLayout &layout, const E
     // Each rectangle lies behind its word box: made first.
     for (int i = 0; i < geo::kWordCount; ++i) {
         auto *shape = new RoundedFrame(m_wordFrame);
-        shape->setObjectName(QStringLiteral("Shape1(%1)").arg(i));
+        shape->setObjectName(QStringLiteral("wordFrame(%1)").arg(i));
         shape->setBorderWidth(geo::kShapeBorderPixels);
         layout.place(shape, geo::shapeRect(i));
         m_wordShapes.add(shape);
     }
     for (int i = 0; i < geo::kWordCount; ++i) {
         QLineEdit *word = make.textBox(m_wordFrame, "Word", geo::wordRect(i), 20.25, false);
-        word->setObjectName(QStringLiteral("Word(%1)").arg(i));
+        word->setObjectName(QStringLiteral("wordBox(%1)").arg(i));
         m_words.add(word);
     }
     QLabel *wordsCaption =

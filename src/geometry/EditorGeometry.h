@@ -12,7 +12,7 @@ inline constexpr double kClientHeight = 7290;
 // On the window.
 inline constexpr twips::Rect kFrame7{120, 0, 13215, 615};          // top banner
 inline constexpr twips::Rect kL1{120, 720, 8055, 3615};            // the bank list
-inline constexpr twips::Rect kPicture1{120, 4200, 8055, 2040};     // panel of the verse fields
+inline constexpr twips::Rect kVersePanel{120, 4200, 8055, 2040};   // panel of the verse fields
 inline constexpr twips::Rect kAddButton{120, 5790, 1095, 495};     // 추가
 inline constexpr twips::Rect kChangeButton{1260, 5790, 1095, 495}; // 수정
 inline constexpr twips::Rect kDeleteButton{2400, 5790, 1095, 495}; // 삭제
@@ -22,7 +22,7 @@ inline constexpr twips::Rect kImportButton{3540, 5790, 1695, 495}; // 가져오�
 // with the number of rows found at its right end, inside the box.
 inline constexpr twips::Rect kFindBox{5280, 5790, 2895, 495};
 inline constexpr twips::Rect kFrame2{8430, 630, 4875, 5655};        // word panel
-inline constexpr twips::Rect kPicture2{120, 6450, 13245, 735};      // bottom bar
+inline constexpr twips::Rect kBottomBarArea{120, 6450, 13245, 735}; // bottom bar
 inline constexpr twips::Rect kSaveButton{9630, 6570, 1815, 495};    // 저장하기
 inline constexpr twips::Rect kCancelButton{11580, 6540, 1695, 495}; // 취소
 
@@ -34,12 +34,12 @@ inline constexpr twips::Rect kFrame1{0, 210, 8025, 1305};
 
 // In Frame1.
 inline constexpr twips::Rect kTextCaption{120, 360, 735, 255}; // 본문
-inline constexpr twips::Rect kQaCon{1080, 240, 6255, 375};
+inline constexpr twips::Rect kVerseTextBox{1080, 240, 6255, 375};
 inline constexpr twips::Rect kBookCaption{120, 900, 855, 255}; // 성경제목
-inline constexpr twips::Rect kQaBible{1080, 780, 1575, 375};
-inline constexpr twips::Rect kQaJang{3120, 780, 1575, 375};
+inline constexpr twips::Rect kBookBox{1080, 780, 1575, 375};
+inline constexpr twips::Rect kChapterBox{3120, 780, 1575, 375};
 inline constexpr twips::Rect kChapterCaption{4680, 780, 495, 375}; // 장
-inline constexpr twips::Rect kQaJul{5280, 780, 1575, 375};
+inline constexpr twips::Rect kVerseNumberBox{5280, 780, 1575, 375};
 inline constexpr twips::Rect kVerseCaption{6840, 780, 495, 375}; // 절
 
 // In the find box: the count of rows found, and the margin that keeps typing clear of it.

@@ -66,7 +66,7 @@ void substitute(const QString &face, const QStringList &families)
 }
 } // namespace
 
-QString Load_Font()
+QString registerGameFont()
 {
     const QString family = registerGameFont();
     const QString system = installedKoreanFace();

@@ -25,10 +25,10 @@ class EditorBankEditingTest : public EditorFixture {
     }
     void typeVerse(const QString &text, const QString &book, const QString &chapter, const QString &verse)
     {
-        const std::pair<QLineEdit *, QString> fields[] = {{editor->Qa_con(), text},
-                                                          {editor->qa_bible(), book},
-                                                          {editor->qa_jang(), chapter},
-                                                          {editor->qa_jul(), verse}};
+        const std::pair<QLineEdit *, QString> fields[] = {{editor->verseTextBox(), text},
+                                                          {editor->bookBox(), book},
+                                                          {editor->chapterBox(), chapter},
+                                                          {editor->verseNumberBox(), verse}};
         for (const auto &[box, typed] : fields) {
             box->clear();
             typeInto(box, typed);
@@ -56,7 +56,7 @@ TEST_F(EditorBankEditingTest, AddAppendsTheFieldsAsTheyStandEvenEmptyAndTwice)
     EXPECT_EQ(rowCells(5), rowCells(4));
     // The fields keep their text and the selection stays on the row picked.
     EXPECT_EQ(verseFields()[0], " 쉬지 말고 기도하라 ");
-    EXPECT_EQ(editor->L1()->selectionModel()->selectedRows().value(0).row(), 1);
+    EXPECT_EQ(editor->bankList()->selectionModel()->selectedRows().value(0).row(), 1);
 
     cancel();
     EXPECT_EQ(folder.read("Bible.KVD"),
@@ -86,7 +86,7 @@ TEST_F(EditorBankEditingTest, ModifyOverwritesOnlyTheSelectedRowAndNeedsASelecti
     EXPECT_EQ(rowCells(2), (QStringList{"항상 기뻐하라", "데살로니가전서", "5", "16"}));
     // Shown at once.
     const QModelIndex text = editor->bankModel()->index(1, BankListModel::TextColumn);
-    EXPECT_EQ(editor->L1()->model()->data(text).toString(), "바뀐 말씀");
+    EXPECT_EQ(editor->bankList()->model()->data(text).toString(), "바뀐 말씀");
 }
 
 TEST_F(EditorBankEditingTest, DeleteRemovesTheSelectedRowWithoutRenumbering)

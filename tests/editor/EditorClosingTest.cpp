@@ -59,14 +59,14 @@ class EditorClosingTest : public EditorFixture {
 TEST_F(EditorClosingTest, SaveWritesTheBoxIntoBothSetsAndAllThreeFiles)
 {
     open(3);
-    type(editor->Qa_con(), "나는 포도나무요 너희는 가지라");
-    type(editor->qa_bible(), "요한복음");
-    type(editor->qa_jang(), " 15");
-    type(editor->qa_jul(), "5 ");
-    type(editor->Word(0), "  다윗 ");
-    type(editor->Word(1), "솔 로몬");
-    type(editor->Word(2), "");
-    type(editor->Word(11), "엘리야");
+    type(editor->verseTextBox(), "나는 포도나무요 너희는 가지라");
+    type(editor->bookBox(), "요한복음");
+    type(editor->chapterBox(), " 15");
+    type(editor->verseNumberBox(), "5 ");
+    type(editor->wordBox(0), "  다윗 ");
+    type(editor->wordBox(1), "솔 로몬");
+    type(editor->wordBox(2), "");
+    type(editor->wordBox(11), "엘리야");
     clickCentreOf(geo::kAddButton); // the bank is written too, with its new row
     save();
 
@@ -112,8 +112,8 @@ TEST_F(EditorClosingTest, CancelWritesOnlyTheBankAndForgetsTheFields)
     const QByteArray verseSet = kVerseLines.join("\n").toUtf8(); // a rewrite would change these bytes
     folder.write("QST.KVD", verseSet);
     open(0);
-    type(editor->Qa_con(), "버려질 말씀");
-    type(editor->Word(0), "버려질 단어");
+    type(editor->verseTextBox(), "버려질 말씀");
+    type(editor->wordBox(0), "버려질 단어");
     clickCentreOf(geo::kAddButton);
     cancel();
 
@@ -139,9 +139,9 @@ TEST_F(EditorClosingTest, OnlyTheOpeningScreenIsDisabledWhileOpen)
 TEST_F(EditorClosingTest, ClosingByTheWindowSystemIsACancel)
 {
     open(5);
-    type(editor->Qa_con(), "새 말씀");
+    type(editor->verseTextBox(), "새 말씀");
     clickCentreOf(geo::kAddButton);
-    type(editor->Word(0), "버려질 단어");
+    type(editor->wordBox(0), "버려질 단어");
     EXPECT_TRUE(editor->close()); // what Alt+F4 does
 
     EXPECT_EQ(folder.read("Bible.KVD"), fileBytes(kBankLines + QStringList{"새 말씀;요한일서;4;8;", ""}));
@@ -156,25 +156,25 @@ TEST_F(EditorClosingTest, RefusedCharactersAreDroppedTypedOrPastedWithAHint)
     // What the window fills in itself is kept to storable text without a hint.
     globals.verseTable[0].book = "ก창세기";
     open(0);
-    EXPECT_EQ(editor->qa_bible()->text(), "창세기");
+    EXPECT_EQ(editor->bookBox()->text(), "창세기");
     EXPECT_FALSE(editor->message()->isVisible());
 
-    type(editor->Qa_con(), "가;나");
-    EXPECT_EQ(editor->Qa_con()->text(), "가나");
+    type(editor->verseTextBox(), "가;나");
+    EXPECT_EQ(editor->verseTextBox()->text(), "가나");
     EXPECT_TRUE(editor->message()->isVisible());
     EXPECT_TRUE(editor->message()->text().contains(";"));
 
-    type(editor->qa_bible(), "ก출애굽기"); // Thai is not in code page 949
-    EXPECT_EQ(editor->qa_bible()->text(), "출애굽기");
+    type(editor->bookBox(), "ก출애굽기"); // Thai is not in code page 949
+    EXPECT_EQ(editor->bookBox()->text(), "출애굽기");
 
-    type(editor->Word(0), "x");
+    type(editor->wordBox(0), "x");
     QGuiApplication::clipboard()->setText("다\r\n라;😀마");
-    editor->Word(0)->paste();
-    EXPECT_EQ(editor->Word(0)->text(), "x다라마");
+    editor->wordBox(0)->paste();
+    EXPECT_EQ(editor->wordBox(0)->text(), "x다라마");
     QGuiApplication::clipboard()->setText("바;사");
-    type(editor->Word(1), "");
-    QTest::keyClick(editor->Word(1), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(editor->Word(1)->text(), "바사");
+    type(editor->wordBox(1), "");
+    QTest::keyClick(editor->wordBox(1), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->wordBox(1)->text(), "바사");
 
     save();
     QStringList names = kNameLines;
@@ -191,8 +191,8 @@ TEST_F(EditorClosingTest, AFailedSaveLeavesFilesTablesAndEditorAsTheyWereUntilFi
     const QByteArray verseSet = folder.read("QST.KVD");
     const QByteArray bank = folder.read("Bible.KVD");
     open(1);
-    type(editor->Qa_con(), "새 말씀");
-    type(editor->Word(0), "새 단어");
+    type(editor->verseTextBox(), "새 말씀");
+    type(editor->wordBox(0), "새 단어");
     clickCentreOf(geo::kAddButton);
     save();
 
@@ -204,8 +204,8 @@ TEST_F(EditorClosingTest, AFailedSaveLeavesFilesTablesAndEditorAsTheyWereUntilFi
     EXPECT_EQ(folder.read("Bible.KVD"), bank);
     expectTablesAsLoaded();
     EXPECT_FALSE(gameScreen.isEnabled());
-    EXPECT_EQ(editor->Qa_con()->text(), "새 말씀");
-    EXPECT_EQ(editor->Word(0)->text(), "새 단어");
+    EXPECT_EQ(editor->verseTextBox()->text(), "새 말씀");
+    EXPECT_EQ(editor->wordBox(0)->text(), "새 단어");
     EXPECT_EQ(editor->bankModel()->rowCount(), 3);
 
     // Fixed, the same press succeeds.
@@ -255,7 +255,7 @@ TEST_F(EditorClosingTest, AReadOnlyFolderIsReportedAndChangesNothing)
     QFile::setPermissions(folder.path(), readOnly);
     const QByteArray verseSet = folder.read("QST.KVD");
     open(2);
-    type(editor->Qa_con(), "새 말씀");
+    type(editor->verseTextBox(), "새 말씀");
     save();
     EXPECT_TRUE(editor->message()->text().contains(shownPath("QST.KVD"))) << editor->message()->text().toStdString();
     EXPECT_FALSE(editorGone());

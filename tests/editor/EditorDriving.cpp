@@ -23,7 +23,7 @@ void clickCentreOf(FormWindow &window, const twips::Rect &rect, Qt::MouseButton 
 
 void clickRow(QuestionEditor &editor, int row)
 {
-    QTreeView *list = editor.L1();
+    QTreeView *list = editor.bankList();
     // The row as the list shows it, which the find box may have filtered.
     const QModelIndex index = list->model()->index(row, BankListModel::TextColumn);
     list->scrollTo(index);

@@ -27,15 +27,15 @@ class EditorFindTest : public EditorFixture {
         editor->findBox()->clear();
         typeInto(editor->findBox(), typed);
     }
-    int shownRows() const { return editor->L1()->model()->rowCount(); }
+    int shownRows() const { return editor->bankList()->model()->rowCount(); }
     QString shownText(int row) const
     {
-        return editor->L1()->model()->index(row, BankListModel::TextColumn).data().toString();
+        return editor->bankList()->model()->index(row, BankListModel::TextColumn).data().toString();
     }
     void typeVerse(const QString &text, const QString &book, const QString &chapter, const QString &verse)
     {
-        for (const auto &[box, typed] : {std::pair{editor->Qa_con(), text}, std::pair{editor->qa_bible(), book},
-                                         std::pair{editor->qa_jang(), chapter}, std::pair{editor->qa_jul(), verse}}) {
+        for (const auto &[box, typed] : {std::pair{editor->verseTextBox(), text}, std::pair{editor->bookBox(), book},
+                                         std::pair{editor->chapterBox(), chapter}, std::pair{editor->verseNumberBox(), verse}}) {
             box->clear();
             typeInto(box, typed);
         }
@@ -162,9 +162,9 @@ TEST_F(EditorFindTest, TheFindBoxHidesNoControlOfTheDesign)
     open(0);
     const QRect box = editor->findBox()->geometry();
     for (QWidget *control : std::initializer_list<QWidget *>{
-             editor->L1(), editor->cancelButton(), editor->saveButton(), editor->addButton(), editor->changeButton(),
-             editor->deleteButton(), editor->importButton(), editor->Qa_con()->parentWidget(),
-             editor->Word(0)->parentWidget(), editor->message()->parentWidget()}) {
+             editor->bankList(), editor->cancelButton(), editor->saveButton(), editor->addButton(), editor->changeButton(),
+             editor->deleteButton(), editor->importButton(), editor->verseTextBox()->parentWidget(),
+             editor->wordBox(0)->parentWidget(), editor->message()->parentWidget()}) {
         const QRect rect(control->parentWidget()->mapTo(editor->stage(), control->pos()), control->size());
         EXPECT_FALSE(box.intersects(rect)) << control->objectName().toStdString();
     }
@@ -174,7 +174,7 @@ TEST_F(EditorFindTest, TheFindBoxHidesNoControlOfTheDesign)
           std::pair{geo::kFindBox.left + geo::kFindBox.width - 60, geo::kFindBox.top + geo::kFindBox.height / 2}}) {
         clickAt(left, top);
         EXPECT_EQ(editor->focusWidget(), editor->findBox());
-        editor->Qa_con()->setFocus();
+        editor->verseTextBox()->setFocus();
     }
 }
 

@@ -44,14 +44,14 @@ QStringList EditorFixture::rowCells(int row) const
 
 QStringList EditorFixture::verseFields() const
 {
-    return {editor->Qa_con()->text(), editor->qa_bible()->text(), editor->qa_jang()->text(), editor->qa_jul()->text()};
+    return {editor->verseTextBox()->text(), editor->bookBox()->text(), editor->chapterBox()->text(), editor->verseNumberBox()->text()};
 }
 
 QStringList EditorFixture::words() const
 {
     QStringList texts;
     for (int i = 0; i < 12; ++i)
-        texts.append(editor->Word(i)->text());
+        texts.append(editor->wordBox(i)->text());
     return texts;
 }
 

@@ -69,8 +69,8 @@ TEST_P(EditorFromGameScreen, SavedQuestionIsOnTheBoardWhenTheBoxIsChosen)
 
     clickRow(*editor, 1);
     for (int i = 0; i < 12; ++i) {
-        editor->Word(i)->clear();
-        typeInto(editor->Word(i), kTwelve[i]);
+        editor->wordBox(i)->clear();
+        typeInto(editor->wordBox(i), kTwelve[i]);
     }
     clickCentreOf(*editor, geo::kSaveButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -37,7 +37,7 @@ TEST_F(EditorListScrollTest, ScrollingARowPaintsOnlyTheRowThatComesIntoSight)
         lines.append(QStringLiteral("말씀 %1;시편;119;%1;").arg(i));
     folder.write("Bible.KVD", fileBytes(lines));
     open(0);
-    QTreeView *list = editor->L1();
+    QTreeView *list = editor->bankList();
     RowRecorder recorder;
     QAbstractItemDelegate *own = list->itemDelegate();
     list->setItemDelegate(&recorder);
@@ -62,7 +62,7 @@ TEST_F(EditorListScrollTest, TheListsLowerEdgeAndScrollArrowAreInSight)
         lines.append(QStringLiteral("말씀 %1;시편;1;%1;").arg(i));
     folder.write("Bible.KVD", fileBytes(lines));
     open(0);
-    QTreeView *list = editor->L1();
+    QTreeView *list = editor->bankList();
     const QPoint lowerArrow = list->mapTo(editor, QPoint(list->width() - 4, list->height() - 4));
     EXPECT_EQ(editor->childAt(lowerArrow), list->verticalScrollBar());
     const QPoint lowerLeft = list->mapTo(editor, QPoint(4, list->height() - 4));

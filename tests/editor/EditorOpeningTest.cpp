@@ -40,7 +40,7 @@ TEST_F(EditorOpeningTest, FillsVerseFieldsWordBoxesAndTheBankList)
     const std::pair<int, QPoint> places[] = {{0, {220, 500}}, {1, {2530, 500}}, {11, {2530, 3830}}};
     for (const auto &[index, twipsPoint] : places) {
         const QPoint at = panel + editor->layout().toPixelPoint(twipsPoint.x(), twipsPoint.y());
-        EXPECT_EQ(editor->stage()->childAt(at), editor->Word(index)) << index;
+        EXPECT_EQ(editor->stage()->childAt(at), editor->wordBox(index)) << index;
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(EditorOpeningTest, ListHasTheFiveColumnsWithTheNumberHidden)
 {
     folder.write("Bible.KVD", fileBytes(kBankLines));
     open(0);
-    QHeaderView *header = editor->L1()->header();
+    QHeaderView *header = editor->bankList()->header();
     const QStringList titles{"번호", "성경제목", "장", "절", "성경내용"};
     // 0, 1760, 560, 560 and 4800 twips.
     const int pixels[] = {0, 117, 37, 37, 320};
@@ -72,8 +72,8 @@ TEST_F(EditorOpeningTest, ListHasTheFiveColumnsWithTheNumberHidden)
         EXPECT_EQ(editor->bankModel()->headerData(column, Qt::Horizontal).toString(), titles[column]);
         EXPECT_EQ(header->sectionSize(column), pixels[column]) << column;
     }
-    EXPECT_FALSE(editor->L1()->rootIsDecorated());
-    EXPECT_TRUE(editor->L1()->uniformRowHeights());
+    EXPECT_FALSE(editor->bankList()->rootIsDecorated());
+    EXPECT_TRUE(editor->bankList()->uniformRowHeights());
 }
 
 TEST_F(EditorOpeningTest, WithoutABankTheListIsEmptyAndTheFieldsStillShowTheEntry)
@@ -122,15 +122,15 @@ TEST_F(EditorOpeningTest, TabGoesThroughFieldsButtonsFindBoxListThenWords)
 {
     open(0);
     QApplication::setActiveWindow(editor);
-    editor->Qa_con()->setFocus();
+    editor->verseTextBox()->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    EXPECT_EQ(order, (QStringList{"Qa_con", "qa_bible", "qa_jang", "qa_jul", "addButton", "changeButton",
-                                  "deleteButton", "Import", "saveButton", "cancelButton", "FindBox", "L1", "Word(0)",
-                                  "Word(1)", "Word(2)", "Word(3)"}));
+    EXPECT_EQ(order, (QStringList{"verseTextBox", "bookBox", "chapterBox", "verseNumberBox", "addButton", "changeButton",
+                                  "deleteButton", "Import", "saveButton", "cancelButton", "FindBox", "bankList", "wordBox(0)",
+                                  "wordBox(1)", "wordBox(2)", "wordBox(3)"}));
 }
 
 } // namespace

@@ -137,12 +137,12 @@ TEST_P(EditorWriteFailure, FilesStayAsTheyWereAndTheEditorKeepsWhatWasTyped)
     editor = new QuestionEditor(globals, 2, &gameScreen);
     editor->showForm();
     const int bankRows = editor->bankModel()->rowCount();
-    type(editor->Qa_con(), QStringLiteral("나는 포도나무요 너희는 가지라"));
-    type(editor->qa_bible(), QStringLiteral("요한복음"));
-    type(editor->qa_jang(), QStringLiteral("15"));
-    type(editor->qa_jul(), QStringLiteral("5"));
-    type(editor->Word(0), QStringLiteral("다윗"));
-    type(editor->Word(11), QStringLiteral("엘리야"));
+    type(editor->verseTextBox(), QStringLiteral("나는 포도나무요 너희는 가지라"));
+    type(editor->bookBox(), QStringLiteral("요한복음"));
+    type(editor->chapterBox(), QStringLiteral("15"));
+    type(editor->verseNumberBox(), QStringLiteral("5"));
+    type(editor->wordBox(0), QStringLiteral("다윗"));
+    type(editor->wordBox(11), QStringLiteral("엘리야"));
     press(geo::kAddButton); // adds the verse to the bank list
     {
         const std::unique_ptr<FileSizeLimit> limit = failure.whileSaving();
@@ -159,10 +159,10 @@ TEST_P(EditorWriteFailure, FilesStayAsTheyWereAndTheEditorKeepsWhatWasTyped)
     EXPECT_TRUE(editor->message()->isVisible());
     EXPECT_TRUE(editor->message()->text().contains(QDir::toNativeSeparators(folder.file(failure.failingFile))))
         << editor->message()->text().toStdString();
-    EXPECT_EQ(editor->Qa_con()->text(), QStringLiteral("나는 포도나무요 너희는 가지라"));
-    EXPECT_EQ(editor->qa_bible()->text(), QStringLiteral("요한복음"));
-    EXPECT_EQ(editor->Word(0)->text(), QStringLiteral("다윗"));
-    EXPECT_EQ(editor->Word(11)->text(), QStringLiteral("엘리야"));
+    EXPECT_EQ(editor->verseTextBox()->text(), QStringLiteral("나는 포도나무요 너희는 가지라"));
+    EXPECT_EQ(editor->bookBox()->text(), QStringLiteral("요한복음"));
+    EXPECT_EQ(editor->wordBox(0)->text(), QStringLiteral("다윗"));
+    EXPECT_EQ(editor->wordBox(11)->text(), QStringLiteral("엘리야"));
     EXPECT_EQ(editor->bankModel()->rowCount(), bankRows + 1);
 
     failure.putRight(folder);

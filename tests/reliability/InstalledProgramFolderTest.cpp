@@ -103,11 +103,11 @@ TEST_F(InstalledProgramFolder, TheFirstStartMakesTheUsersFolderWithTheSamplesAnd
     QPointer<QuestionEditor> editor = new QuestionEditor(quizGlobals(), 1, &gameScreen);
     editor->showForm();
     EXPECT_EQ(editor->bankModel()->rowCount(), 1);
-    type(editor->Qa_con(), QStringLiteral("나는 포도나무요 너희는 가지라"));
-    type(editor->qa_bible(), QStringLiteral("요한복음"));
-    type(editor->qa_jang(), QStringLiteral("15"));
-    type(editor->qa_jul(), QStringLiteral("5"));
-    type(editor->Word(0), QStringLiteral("다윗"));
+    type(editor->verseTextBox(), QStringLiteral("나는 포도나무요 너희는 가지라"));
+    type(editor->bookBox(), QStringLiteral("요한복음"));
+    type(editor->chapterBox(), QStringLiteral("15"));
+    type(editor->verseNumberBox(), QStringLiteral("5"));
+    type(editor->wordBox(0), QStringLiteral("다윗"));
     ASSERT_TRUE(clickWindowCentreOf(*editor, geo::kAddButton));
     ASSERT_TRUE(clickWindowCentreOf(*editor, geo::kSaveButton));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
