@@ -4,17 +4,18 @@
 #include "play/ModeRules.h"
 
 GamePlayPhoneGame::GamePlayPhoneGame(GamePlay &play, QObject *parent)
-    : PhoneGame(parent), m_play(play), m_state(play.state()), m_paused(play.feedback().running),
-      m_moving(play.movingTile()), m_trackStarts(play.track().starts), m_position(play.movingPosition())
+    : PhoneGame(parent), m_play(play), m_state(play.state()), m_moving(play.movingTile()),
+      m_position(play.movingPosition())
 {
     connect(&play, &GamePlay::tileAnswered, this, &GamePlayPhoneGame::noteAnswer);
-    connect(&play, &GamePlay::changed, this, &GamePlayPhoneGame::follow);
+    connect(&play, &GamePlay::stateChanged, this, &GamePlayPhoneGame::followState);
+    connect(&play, &GamePlay::movingTileMoved, this, &GamePlayPhoneGame::followMovingTile);
+    connect(&play, &GamePlay::movingTileHidden, this, &GamePlayPhoneGame::tileHidden);
+    connect(&play, &GamePlay::wrongAnswerPauseStarted, this, &PhoneGame::pauseStarted);
+    connect(&play, &GamePlay::wrongAnswerPauseEnded, this, &PhoneGame::pauseEnded);
     connect(&play, &GamePlay::finished, this, [this](int score) {
         m_state = GameState::Finish;
-        if (m_moving != kNoTile) {
-            m_moving = kNoTile;
-            emit movingTileGone();
-        }
+        tileHidden();
         emit finished(score);
     });
 }
@@ -34,7 +35,7 @@ bool GamePlayPhoneGame::running() const
 
 bool GamePlayPhoneGame::paused() const
 {
-    return m_play.feedback().running;
+    return m_play.isRunning(PlayTimer::Pause);
 }
 
 int GamePlayPhoneGame::movingTile() const
@@ -72,49 +73,41 @@ PhoneGame::Outcome GamePlayPhoneGame::answer(int tile)
 void GamePlayPhoneGame::noteAnswer(int tile, bool right)
 {
     m_lastOutcome = right ? Outcome::Right : Outcome::Wrong;
-    if (right && m_moving != kNoTile) {
-        m_moving = kNoTile;
-        emit movingTileGone();
-    }
+    if (right)
+        tileHidden();
     emit tileAnswered(tile, right);
 }
 
-// The play's changes come as one signal: the state, the pause and the moving tile
-// are compared with what was last seen. A tile that ran off and set off again shows
-// as a step back along the track.
-void GamePlayPhoneGame::follow()
+void GamePlayPhoneGame::followState(GameState state)
 {
-    const GameState state = m_play.state();
-    if (state != m_state) {
-        const GameState before = m_state;
-        m_state = state;
-        if (state == GameState::Ing && before != GameState::Ing)
-            emit started();
-    }
-    const bool paused = m_play.feedback().running;
-    if (paused != m_paused) {
-        m_paused = paused;
-        if (paused)
-            emit pauseStarted();
-        else
-            emit pauseEnded();
-    }
-    const int moving = m_play.movingTile();
-    const TilePosition position = m_play.movingPosition();
+    const GameState before = m_state;
+    m_state = state;
+    if (state == GameState::Ing && before != GameState::Ing)
+        emit started();
+}
+
+void GamePlayPhoneGame::tileHidden()
+{
+    if (m_moving == kNoTile)
+        return;
+    m_moving = kNoTile;
+    emit movingTileGone();
+}
+
+// A new tile, or the same one a step back along the track, is a launch: a tile that
+// ran off the end sets off again from the start.
+void GamePlayPhoneGame::followMovingTile(int tile, TilePosition position)
+{
     const bool leftward = m_play.rules().motion.direction == TrackMotion::Direction::Leftward;
     const bool steppedBack = leftward ? position.left > m_position.left : position.top < m_position.top;
-    const bool relaunched = m_play.track().starts != m_trackStarts || moving != m_moving || steppedBack;
-    m_trackStarts = m_play.track().starts;
+    const bool relaunched = tile != m_moving || steppedBack;
     m_position = position;
-    if (moving == kNoTile) {
-        if (m_moving != kNoTile) {
-            m_moving = kNoTile;
-            emit movingTileGone();
-        }
+    if (tile == kNoTile) {
+        tileHidden();
         return;
     }
-    if (relaunched && state == GameState::Ing) {
-        m_moving = moving;
-        emit movingTileLaunched(moving);
+    if (relaunched && m_play.state() == GameState::Ing) {
+        m_moving = tile;
+        emit movingTileLaunched(tile);
     }
 }

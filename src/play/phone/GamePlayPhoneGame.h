@@ -6,8 +6,8 @@
 
 class GamePlay;
 
-// Phones over a GamePlay as it is: the play announces only that something changed,
-// so the moving tile's launches, the pause and the state are told apart here.
+// Phones over a GamePlay: the play's own signals, with a moving tile's relaunch (the
+// same tile setting off again after it ran off the track) told apart here.
 class GamePlayPhoneGame : public PhoneGame {
     Q_OBJECT
   public:
@@ -25,15 +25,15 @@ class GamePlayPhoneGame : public PhoneGame {
     Outcome answer(int tile) override;
 
   private:
-    void follow();
+    void followState(GameState state);
+    void followMovingTile(int tile, TilePosition position);
+    void tileHidden();
     void noteAnswer(int tile, bool right);
 
     GamePlay &m_play;
     int m_turnTeam = kNoTeam;
     GameState m_state;
-    bool m_paused = false;
     int m_moving = kNoTile;
-    unsigned m_trackStarts = 0;
     TilePosition m_position;
     Outcome m_lastOutcome = Outcome::Ignored;
 };

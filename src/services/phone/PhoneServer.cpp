@@ -148,7 +148,9 @@ void PhoneServer::sendText(int connection, const QByteArray &utf8)
 void PhoneServer::sendText(const QSet<int> &connections, const QByteArray &utf8)
 {
     const QByteArray frame = websocket::serverFrame(websocket::Text, utf8);
-    for (int id : connections) {
+    // A phone cut for not reading leaves the set it was in while this goes round it.
+    const QSet<int> targets = connections;
+    for (int id : targets) {
         if (PhoneConnection *c = m_connections.value(id))
             c->sendFrame(frame);
     }

@@ -37,7 +37,7 @@ struct FiveTiles {
 
 } // namespace
 
-TEST(GamePlayPhoneGame, TellsLaunchesAnswersAndThePauseApartFromTheOneChangeSignal)
+TEST(GamePlayPhoneGame, TellsLaunchesAnswersAndThePauseFromThePlaysSignals)
 {
     FiveTiles t;
     QSignalSpy started(&t.game, &PhoneGame::started);

@@ -123,7 +123,7 @@ TEST(PhonesPlayAGame, SixtyPhonesPlayAWholeGameEveryoneForThemselves)
     }
     EXPECT_EQ(rights, c.play.tileCount());
     EXPECT_EQ(sumOfPoints(c.room), rights - wrongs);
-    EXPECT_FALSE(c.play.feedback().running) << "the board never stopped for a phone";
+    EXPECT_FALSE(c.play.isRunning(PlayTimer::Pause)) << "the board never stopped for a phone";
 
     // Each phone's last result shows its own points, and the scoreboard is in order.
     for (int i = 0; i < c.room.playerCount(); ++i) {
