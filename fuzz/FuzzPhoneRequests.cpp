@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (head.status == HttpRequestHead::Status::Incomplete)
         FUZZ_CHECK(bytes.size() < kMaxRequestHead && !bytes.contains("\r\n\r\n"));
 
-    // The frames, one after another, as a connection reads them.
-    qsizetype offset = 0;
+    // The frames, one after another, as a connection reads them: after a complete
+    // head (an upgrade), or from the start.
+    qsizetype offset = head.status == HttpRequestHead::Status::Complete ? head.length : 0;
     while (offset < bytes.size()) {
         const QByteArrayView rest = QByteArrayView(bytes).sliced(offset);
         const websocket::FrameRead read = websocket::readFrame(rest);

@@ -3,7 +3,8 @@
 forms they meet in churches (code page 949 with CR LF as the program writes them,
 UTF-8 from today's editors, with and without a byte-order mark, LF-only) and the
 awkward files the readers must survive; small Bibles in each import format and
-queries as the find box sees them. Run from anywhere; rewrites fuzz/corpus/."""
+queries as the find box sees them; what phones send the laptop (request heads and
+WebSocket frames, well-formed and broken). Run from anywhere; rewrites fuzz/corpus/."""
 import pathlib
 import shutil
 
@@ -156,6 +157,57 @@ targets["verse_query"] = {
         "initials": "ㅎㄴㄴ ㅅㄹ",
         "typing-on": "요 3:",
     }.items()
+}
+
+
+
+def phone_frame(first, payload, masked=True, length_form=None):
+    """A frame as a phone sends it, with the length in its shortest form unless told."""
+    size = len(payload)
+    form = length_form or (1 if size < 126 else 2 if size <= 0xFFFF else 8)
+    mask_bit = 0x80 if masked else 0
+    out = bytearray([first])
+    if form == 1:
+        out.append(mask_bit | size)
+    elif form == 2:
+        out += bytes([mask_bit | 126]) + size.to_bytes(2, "big")
+    else:
+        out += bytes([mask_bit | 127]) + size.to_bytes(8, "big")
+    if not masked:
+        return bytes(out) + payload
+    mask = b"\x01\x02\x03\x04"
+    return bytes(out) + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(payload))
+
+
+def phone_text(text):
+    return phone_frame(0x81, text.encode("utf-8"))
+
+
+HOST = "192.168.0.23:8765"
+UPGRADE = (f"GET /ws HTTP/1.1\r\nHost: {HOST}\r\nOrigin: http://{HOST}\r\nUpgrade: websocket\r\n"
+           "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+           "Sec-WebSocket-Version: 13\r\n\r\n").encode("ascii")
+JOIN = '{"t":"join","code":"0423","name":"다윗","team":1}'
+ANSWER = '{"t":"answer","round":3,"tile":7}'
+
+targets["phone_requests"] = {
+    "page-request": f"GET / HTTP/1.1\r\nHost: {HOST}\r\n\r\n".encode("ascii"),
+    "page-from-qr": (f"GET /?code=0423 HTTP/1.1\r\nHost: {HOST}\r\nUser-Agent: Mozilla/5.0 (Linux; Android 14)\r\n"
+                     "Accept: text/html\r\nAccept-Language: ko-KR,ko;q=0.9\r\n\r\n").encode("ascii"),
+    "upgrade-request": UPGRADE,
+    "upgrade-then-frames": UPGRADE + phone_text(JOIN) + phone_text(ANSWER) + phone_frame(0x89, b"hi"),
+    "frames": (phone_text(JOIN) + phone_frame(0x89, b"ik") + phone_frame(0x8A, b"")
+               + phone_frame(0x88, (1000).to_bytes(2, "big") + "끝".encode("utf-8"))),
+    "long-text": phone_text("말씀" * 85),  # 510 bytes: the longest a phone may send, nearly
+    "rejoin": phone_text('{"t":"rejoin","token":"0123456789abcdef0123456789abcdef"}'),
+    "length-126-form": phone_frame(0x81, b"x" * 200),
+    "overlong-length-form": phone_frame(0x81, b"short", length_form=2),
+    "unmasked": phone_frame(0x81, b"x", masked=False),
+    "binary": phone_frame(0x82, b"\x00\x01"),
+    "fragments": phone_frame(0x01, b"ab") + phone_frame(0x80, b"cd"),
+    "bad-utf8-text": phone_frame(0x81, b"\xed\xa0\x80\xc0\xaf"),
+    "cut-off-frame": phone_text(ANSWER)[:9],
+    "head-with-junk": b"GET / HTTP/1.1\r\nHost: a\rb\r\nX : y\r\n\r\n",
 }
 
 for target, files in targets.items():

@@ -3,7 +3,9 @@
 //   2 answer to board change, p99 (budget 30 ms and 2x the floor: the same answer
 //     by a click on the same board)
 //   3 CPU with 100 idle phones (budget 1 % of a core; floor: the server idle alone)
-//   4 memory per phone (budget 50 KB; floor: a bare accepted TCP connection)
+//   4 memory per phone (budget 50 KB; floor: a bare accepted Qt TCP socket that has
+//     read a request and written a reply of a handshake's size, which is what Qt's
+//     socket alone keeps: its read and write buffers stay allocated once used)
 // The idle phones of 3 and 4 run in a child process (this program with --crowd),
 // so only the server's own CPU and memory are counted.
 //
@@ -24,11 +26,11 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -39,6 +41,9 @@
 namespace {
 
 constexpr int kPhones = 100;
+// A WebSocket handshake's request and reply, near enough.
+constexpr int kRequestBytes = 300;
+constexpr int kReplyBytes = 130;
 
 // A board as large as the game's, fifty tiles with their captions, repainted whole
 // when an answer lands; a click answers the tile under the pointer.
@@ -74,7 +79,7 @@ struct PhoneClass {
     PhoneClass()
         : session(GameMode::Verse, globals, cues), play(session.play()), game(session),
           room(
-              game, [this] { return clock.elapsed(); }, [] { return 4242u; }),
+              game, [this] { return clock.elapsed(); }, [this] { return nextRandom++; }),
           link(server, room)
     {
         clock.start();
@@ -97,6 +102,8 @@ struct PhoneClass {
     }
 
     QElapsedTimer clock;
+    // Codes and tokens from a fixed stream: every token must differ from the others.
+    quint32 nextRandom = 4242;
     QuizGlobals globals;
     RecordedCues cues;
     DrivenSession session;
@@ -183,47 +190,53 @@ Figure joinFigure()
     return {"1 100 phones joined", ours, floor, "ms", floorDone && joined && ours <= 2000, "<= 2000 ms"};
 }
 
+// Ours and the floor take turns, one answer each, so a busy moment of the shared
+// machine falls on both. Each starts from an idle event loop and ends when the
+// board has repainted: the floor is a click posted to the board (the way a click
+// arrives from the window system), ours an answer whose bytes the phone has handed
+// to the system, read, checked and played by the server.
 Figure latencyFigure(int samples)
 {
     PhoneClass c;
     BenchBoard board(c.play);
     board.show();
+    PhoneCrowd crowd(c.server.port(), c.room.code(), 1);
+    const bool welcomed = runUntil([&] { return crowd.welcomed() == 1; });
+
     QElapsedTimer timer;
-    std::vector<double> times;
+    timer.start();
+    std::vector<double> clicks;
+    std::vector<double> answers;
+    std::vector<double> *measuring = nullptr;
     qint64 started = 0;
-    bool counting = false;
     QObject::connect(&c.play, &GamePlay::tileAnswered, &board, [&] {
         board.repaint();
-        if (counting)
-            times.push_back(double(timer.nsecsElapsed() - started) / 1e6);
-        counting = false;
+        if (measuring)
+            measuring->push_back(double(timer.nsecsElapsed() - started) / 1e6);
+        measuring = nullptr;
     });
-
-    // Floor: the same right answer by a click on the same board.
-    timer.start();
-    while (int(times.size()) < samples) {
+    bool done = welcomed;
+    for (int i = 0; done && i < samples; ++i) {
         c.newGame();
-        const QPoint at = board.centreOf(c.play.currentTile());
-        counting = true;
+        const QPointF at = board.centreOf(c.play.currentTile());
+        measuring = &clicks;
         started = timer.nsecsElapsed();
-        QTest::mouseClick(&board, Qt::LeftButton, {}, at);
-    }
-    const double floor = percentile(times, 0.99);
-    times.clear();
+        QCoreApplication::postEvent(&board, new QMouseEvent(QEvent::MouseButtonPress, at, board.mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        done = runUntil([&] { return measuring == nullptr; });
 
-    PhoneCrowd crowd(c.server.port(), c.room.code(), 1);
-    runUntil([&] { return crowd.welcomed() == 1; });
-    QObject::connect(&crowd, &PhoneCrowd::roundHeard, &crowd, [&](int round) {
-        const QJsonObject answer{{"t", "answer"}, {"round", round}, {"tile", c.play.currentTile()}};
-        counting = true;
+        c.newGame();
+        // The phone answers the round it was told of, as a player taps a number.
+        done = done && runUntil([&] { return c.room.roundOpen() && crowd.lastRound() == c.room.round(); });
+        const QJsonObject answer{{"t", "answer"}, {"round", c.room.round()}, {"tile", c.play.currentTile()}};
+        measuring = &answers;
         started = timer.nsecsElapsed();
         crowd.phone(0).sendTextMessage(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
-    });
-    QObject::connect(&c.play, &GamePlay::finished, &board,
-                     [&] { QTimer::singleShot(0, &board, [&] { c.newGame(); }); });
-    c.newGame();
-    const bool done = runUntil([&] { return int(times.size()) >= samples; });
-    const double ours = percentile(times, 0.99);
+        crowd.phone(0).flush();
+        done = done && runUntil([&] { return measuring == nullptr; });
+    }
+    const double floor = clicks.empty() ? 0 : percentile(clicks, 0.99);
+    const double ours = answers.empty() ? 0 : percentile(answers, 0.99);
     return {"2 answer to board change, p99", ours, floor, "ms", done && ours <= 30 && ours <= 2 * floor,
             "<= 30 ms, <= 2x floor"};
 }
@@ -232,28 +245,42 @@ Figure latencyFigure(int samples)
 std::pair<Figure, Figure> idleFigures(const QString &program, int seconds)
 {
     PhoneClass c;
-    // Floor for memory: bare TCP connections accepted and held, from the same child.
+    // Floor for memory: bare TCP connections accepted and held, from the same child,
+    // each answered once.
     QTcpServer bare;
     bare.listen(QHostAddress::LocalHost, 0);
     std::vector<QTcpSocket *> held;
+    int answered = 0;
     QObject::connect(&bare, &QTcpServer::newConnection, &bare, [&] {
-        while (QTcpSocket *s = bare.nextPendingConnection())
+        while (QTcpSocket *s = bare.nextPendingConnection()) {
             held.push_back(s);
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, &answered] {
+                s->readAll();
+                s->write(QByteArray(kReplyBytes, 'x'));
+                ++answered;
+            });
+        }
     });
     const double heapBare = heapBytes();
     QProcess bareCrowd;
     bareCrowd.start(program, {"--bare", QString::number(bare.serverPort()), QString::number(kPhones)});
-    runUntil([&] { return int(held.size()) == kPhones; });
+    runUntil([&] { return answered == kPhones; });
+    runUntil([&] {
+        return std::all_of(held.begin(), held.end(), [](const QTcpSocket *s) { return s->bytesToWrite() == 0; });
+    });
     const double barePerConnection = (heapBytes() - heapBare) / kPhones / 1024;
     bareCrowd.kill();
     bareCrowd.waitForFinished();
 
     // Floor for CPU: the server listening with nobody there.
+    // The event loop left to itself for the time: nothing of the figure's own wakes it.
     const auto cpuOver = [&](int ms) {
         const double before = cpuMs();
         QElapsedTimer wall;
         wall.start();
-        runUntil([&] { return wall.elapsed() >= ms; }, ms + 1000);
+        QEventLoop idle;
+        QTimer::singleShot(ms, &idle, &QEventLoop::quit);
+        idle.exec();
         return (cpuMs() - before) / double(wall.elapsed()) * 100;
     };
     const double idleAlone = cpuOver(seconds * 1000);
@@ -280,6 +307,7 @@ int crowdMain(int argc, char *argv[])
         for (int i = 0; i < a.at(3).toInt(); ++i) {
             sockets.push_back(std::make_unique<QTcpSocket>());
             sockets.back()->connectToHost(QHostAddress::LocalHost, quint16(a.at(2).toUInt()));
+            sockets.back()->write(QByteArray(kRequestBytes, 'a'));
         }
         return app.exec();
     }

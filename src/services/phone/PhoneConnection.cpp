@@ -43,8 +43,13 @@ void PhoneConnection::endAfterWriting()
 
 void PhoneConnection::sendFrame(const QByteArray &frame)
 {
-    if (m_stage == Stage::WebSocket)
-        m_socket->write(frame);
+    if (m_stage != Stage::WebSocket)
+        return;
+    if (m_socket->bytesToWrite() + frame.size() > m_server.limits().unsentBytes) {
+        abort();
+        return;
+    }
+    m_socket->write(frame);
 }
 
 void PhoneConnection::closeWith(quint16 code)

@@ -51,6 +51,9 @@ bool PhoneServer::start(const QHostAddress &address, quint16 port)
 {
     stop();
     m_notice.clear();
+    // A class scanning the QR code at once: with the system's usual queue of 50
+    // connections not yet taken, the rest would wait a second for their retry.
+    m_tcp.setListenBacklogSize(m_limits.connectionsTotal);
     for (int i = 0; i < kPortsTried && port + i <= 0xFFFF; ++i) {
         const quint16 candidate = quint16(port + i);
         if (m_tcp.listen(address, candidate)) {
@@ -148,7 +151,9 @@ void PhoneServer::sendText(int connection, const QByteArray &utf8)
 void PhoneServer::sendText(const QSet<int> &connections, const QByteArray &utf8)
 {
     const QByteArray frame = websocket::serverFrame(websocket::Text, utf8);
-    for (int id : connections) {
+    // A phone cut for not reading leaves the set it was in while this goes round it.
+    const QSet<int> targets = connections;
+    for (int id : targets) {
         if (PhoneConnection *c = m_connections.value(id))
             c->sendFrame(frame);
     }

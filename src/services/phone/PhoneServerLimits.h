@@ -16,4 +16,7 @@ struct PhoneServerLimits {
     qint64 quietPingMs = 20'000;
     // A connection closing is cut after this long.
     qint64 closeDeadlineMs = 5'000;
+    // Bytes waiting to go to one phone: a phone that stops reading while the game
+    // goes on would otherwise make the laptop hold everything sent to it.
+    qint64 unsentBytes = 64 * 1024;
 };

@@ -1,6 +1,8 @@
 #include "game/phone/JoinPanel.h"
 #include "game/phone/QrPicture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
@@ -23,11 +25,25 @@ QString decodedQr(const QImage &picture)
     return QString::fromUtf8(zbar.readAllStandardOutput()).chopped(1);
 }
 
+// Under Wine there is no zbarimg to start: the Windows build's tests leave each drawn
+// code and the text it must read as in this folder, and tools/windows/test reads
+// them back with the build machine's own zbarimg.
+bool leaveForTheBuildMachine(const QString &folder, int index, const QImage &picture, const QString &text)
+{
+    const QString base = QDir(folder).filePath(QStringLiteral("qr-%1").arg(index));
+    QFile expected(base + QStringLiteral(".txt"));
+    return picture.save(base + QStringLiteral(".png")) && expected.open(QIODevice::WriteOnly) &&
+           expected.write(text.toUtf8()) == text.toUtf8().size();
+}
+
 } // namespace
 
 TEST(JoinPanel, TheDrawnQrCodeReadsBackAsTheExactAddress)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) << "zbar-tools is needed";
+    const bool zbar = !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty();
+    const QString handOver = qEnvironmentVariable("KORVANEL_QR_PICTURES");
+    ASSERT_TRUE(zbar || !handOver.isEmpty()) << "zbar-tools is needed";
+    int index = 0;
     for (const QString &address : {u"http://192.168.0.23:8765"_qs, u"http://[fe80::1]:8770"_qs}) {
         JoinPanel panel;
         panel.resize(900, 500);
@@ -37,7 +53,10 @@ TEST(JoinPanel, TheDrawnQrCodeReadsBackAsTheExactAddress)
         EXPECT_TRUE(panel.codeLabel()->text().contains(u"0420"_qs));
         // Read from the panel as drawn, not from the picture handed to it.
         const QImage shown = panel.grab().toImage();
-        EXPECT_EQ(decodedQr(shown), panel.qrText());
+        if (zbar)
+            EXPECT_EQ(decodedQr(shown), panel.qrText());
+        else
+            EXPECT_TRUE(leaveForTheBuildMachine(handOver, index++, shown, panel.qrText()));
     }
     EXPECT_TRUE(qrPicture(QString(5000, u'a'), 4).isNull()) << "too long for any QR code";
 }

@@ -1,4 +1,5 @@
 #include "services/phone/PhoneServer.h"
+#include "EventWait.h"
 #include "RawPhone.h"
 #include "services/phone/HttpRequestHead.h"
 #include "services/phone/WebSocketFrame.h"
@@ -202,6 +203,58 @@ TEST(PhoneServer, ClosesWebSocketsOnBadFramesWithTheirCode)
         phone.send(c.bytes);
         EXPECT_EQ(closeCodeAtEnd(phone.readUntilClosed()), c.code) << c.name;
     }
+}
+
+TEST(PhoneServer, LetsTenMessagesASecondThroughAndClosesOnTheEleventh)
+{
+    Loopback l;
+    QSignalSpy texts(&l.server, &PhoneServer::textReceived);
+    RawPhone phone(l.port());
+    ASSERT_TRUE(phone.openWebSocket(l.port()));
+    const int limit = l.server.limits().messagesPerSecond;
+    for (int second = 0; second < 3; ++second) {
+        l.now = second * 1000;
+        for (int i = 0; i < limit; ++i)
+            phone.send(RawPhone::frame(0x81, "{}"));
+        ASSERT_TRUE(waitUntil([&] { return texts.size() == limit * (second + 1); })) << second;
+    }
+    EXPECT_TRUE(phone.connected());
+    phone.send(RawPhone::frame(0x81, "{}"));
+    EXPECT_EQ(closeCodeAtEnd(phone.readUntilClosed()), websocket::PolicyViolation);
+    EXPECT_EQ(texts.size(), 3 * limit);
+}
+
+TEST(PhoneServer, CutsAPhoneThatStopsReadingOnceItsUnsentBytesPassTheLimit)
+{
+    Loopback l;
+    PhoneServerLimits limits;
+    limits.unsentBytes = 4096;
+    l.server.setLimits(limits);
+    QSignalSpy opened(&l.server, &PhoneServer::webSocketOpened);
+    RawPhone reading(l.port());
+    ASSERT_TRUE(reading.openWebSocket(l.port()));
+    RawPhone stalled(l.port());
+    ASSERT_TRUE(stalled.openWebSocket(l.port()));
+    ASSERT_EQ(opened.size(), 2);
+    const int readingId = opened.at(0).at(0).toInt();
+    const int stalledId = opened.at(1).at(0).toInt();
+    const QByteArray message(1000, 'x');
+    const qsizetype frameSize = websocket::serverFrame(websocket::Text, message).size();
+
+    // Far more than the limit in all, but each message read before the next goes.
+    for (int i = 1; i <= 10; ++i) {
+        l.server.sendText(readingId, message);
+        ASSERT_TRUE(reading.readAtLeast(i * frameSize)) << i;
+    }
+    // Without the event loop between them nothing leaves: the bytes wait unsent.
+    for (int i = 0; i < 10; ++i)
+        l.server.sendText(stalledId, message);
+    stalled.readUntilClosed();
+    EXPECT_FALSE(stalled.connected());
+    EXPECT_LT(stalled.received().size(), limits.unsentBytes);
+    EXPECT_TRUE(reading.connected());
+    l.settle(1);
+    EXPECT_EQ(l.server.connectionCount(), 1);
 }
 
 TEST(PhoneServer, AnswersPingsAndPassesTextsOn)

@@ -63,6 +63,25 @@ bool RawPhone::openWebSocket(quint16 port)
     return switched;
 }
 
+std::optional<std::pair<quint8, QByteArray>> RawPhone::nextFrame()
+{
+    if (!readAtLeast(2))
+        return std::nullopt;
+    qsizetype offset = 2;
+    qsizetype length = quint8(m_received[1]) & 0x7F;
+    if (length == 126) {
+        if (!readAtLeast(4))
+            return std::nullopt;
+        length = (qsizetype(quint8(m_received[2])) << 8) | quint8(m_received[3]);
+        offset = 4;
+    }
+    if (!readAtLeast(offset + length))
+        return std::nullopt;
+    std::pair<quint8, QByteArray> read{quint8(m_received[0]), m_received.mid(offset, length)};
+    m_received.remove(0, offset + length);
+    return read;
+}
+
 QByteArray RawPhone::frame(quint8 first, const QByteArray &payload)
 {
     QByteArray bytes;

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QTcpSocket>
 
+#include <optional>
+#include <utility>
+
 // A phone speaking bytes to the server, for requests and frames no real browser
 // would send. Waits run the event loop until the awaited signal, within a guard.
 class RawPhone {
@@ -18,6 +21,9 @@ class RawPhone {
     QByteArray received() const { return m_received; }
     // A WebSocket opened with a valid handshake; the 101 response is consumed.
     bool openWebSocket(quint16 port);
+    // The next whole frame from the server, taken off what was received: its first
+    // byte and payload. Nothing when the server closed or stayed silent first.
+    std::optional<std::pair<quint8, QByteArray>> nextFrame();
     // A whole masked frame as a phone sends it.
     static QByteArray frame(quint8 first, const QByteArray &payload);
 

@@ -1,0 +1,89 @@
+#include "services/phone/PhoneLink.h"
+#include "RawPhone.h"
+#include "play/phone/FakePhoneGame.h"
+#include "play/phone/PhoneRoom.h"
+#include "services/phone/PhoneServer.h"
+#include "services/phone/WebSocketFrame.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The server, the room over a fake game and the link between them, on loopback and
+// on the test's clock. Raw phones speak to it, so this runs wherever sockets do.
+struct LinkOnLoopback {
+    LinkOnLoopback()
+        : game(6), room(
+                       game, [this] { return now; }, [this] { return next++; }),
+          link(server, room)
+    {
+        server.setClock([this] { return now; });
+        server.setSweepTimerEnabled(false);
+        EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
+    }
+
+    qint64 now = 0;
+    quint32 next = 4321;
+    FakePhoneGame game;
+    PhoneRoom room;
+    PhoneServer server;
+    PhoneLink link;
+};
+
+// The next message the phone hears, or a close frame's code as "close <code>".
+QString heard(RawPhone &phone)
+{
+    const auto frame = phone.nextFrame();
+    if (!frame)
+        return u"nothing"_qs;
+    if (frame->first == (0x80 | websocket::Close) && frame->second.size() >= 2)
+        return u"close %1"_qs.arg((quint8(frame->second[0]) << 8) | quint8(frame->second[1]));
+    const QJsonObject message = QJsonDocument::fromJson(frame->second).object();
+    const QString type = message.value("t").toString();
+    return type == u"refused"_qs ? type + ' ' + message.value("reason").toString() : type;
+}
+
+QByteArray joinMessage(const QString &code)
+{
+    return RawPhone::frame(
+        0x81,
+        QJsonDocument(QJsonObject{{"t", "join"}, {"code", code}, {"name", "요셉"}}).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+TEST(PhoneLink, TenWrongCodesLockTheAddressOutAndCloseWith1008)
+{
+    LinkOnLoopback l;
+    RawPhone guesser(l.server.port());
+    ASSERT_TRUE(guesser.openWebSocket(l.server.port()));
+    ASSERT_EQ(heard(guesser), u"hello"_qs);
+    const QString wrong = l.room.code() == u"0000"_qs ? u"0001"_qs : u"0000"_qs;
+    for (int i = 1; i < PhoneRoom::kWrongCodesBeforeLockOut; ++i) {
+        l.now += 1000; // one guess a second keeps within the message limit
+        guesser.send(joinMessage(wrong));
+        ASSERT_EQ(heard(guesser), u"refused code"_qs) << i;
+    }
+    guesser.send(joinMessage(wrong));
+    EXPECT_EQ(heard(guesser), u"refused locked"_qs);
+    EXPECT_EQ(heard(guesser), u"close 1008"_qs);
+
+    // Another connection from the same address, now with the right code: still out.
+    RawPhone again(l.server.port());
+    ASSERT_TRUE(again.openWebSocket(l.server.port()));
+    ASSERT_EQ(heard(again), u"hello"_qs);
+    again.send(joinMessage(l.room.code()));
+    EXPECT_EQ(heard(again), u"refused locked"_qs);
+    EXPECT_EQ(heard(again), u"close 1008"_qs);
+
+    // Once the lock-out has run its time the right code seats the phone.
+    l.now += PhoneRoom::kLockOutMs;
+    RawPhone later(l.server.port());
+    ASSERT_TRUE(later.openWebSocket(l.server.port()));
+    ASSERT_EQ(heard(later), u"hello"_qs);
+    later.send(joinMessage(l.room.code()));
+    EXPECT_EQ(heard(later), u"welcome"_qs);
+    EXPECT_EQ(l.link.seatedCount(), 1);
+}
