@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
 
     // The screens are measured with the game font as the program registers it.
     ProgramFolder::setPathForTesting(options.programFolder);
-    gameFont::registerGameFont();
+    gameFont::loadGameFont();
 
     std::printf("Korvanel benchmarks (%s build, %d rounds%s), load average %s\n\n", KORVANEL_BENCH_BUILD_TYPE,
                 options.rounds, options.smoke ? ", smoke" : "", loadAverage().c_str());

@@ -28,12 +28,12 @@ StartScreen::StartScreen(QWidget *parent)
 
 void StartScreen::prepareFilesAndFont()
 {
-    gameFont::registerGameFont();
+    gameFont::loadGameFont();
     QuestionFolder::prepare();
-    loadQuestionSets();
+    readQuestionFiles();
 }
 
-void StartScreen::loadQuestionSets()
+void StartScreen::readQuestionFiles()
 {
     loadQuestionSets(QuestionFolder::file("\\QST.KVD"), QuestionFolder::file("\\QST2.KVD"), quizGlobals());
 }

@@ -21,7 +21,7 @@ class StartScreen : public FormWindow {
 
   private:
     void prepareFilesAndFont();
-    void loadQuestionSets();
+    void readQuestionFiles();
 
     PictureBox *m_picture;
     ClickLabel *m_verseGame;

@@ -66,7 +66,7 @@ void substitute(const QString &face, const QStringList &families)
 }
 } // namespace
 
-QString registerGameFont()
+QString loadGameFont()
 {
     const QString family = registerGameFont();
     const QString system = installedKoreanFace();

@@ -17,7 +17,7 @@ inline const QString kRegisteredFamily = QStringLiteral("Korvanel h2gtre");
 // two face names resolve. The build writes the file under kRegisteredFamily; any
 // other font file is renamed in memory. Returns the family the file supplied (empty when the
 // file is missing or not a font); nothing depends on the outcome.
-QString registerGameFont();
+QString loadGameFont();
 
 // Makes the Korean system face the program's default font, the one Qt's own windows
 // use (message boxes, the file dialog, tooltips). Left to the platform's fallback,

@@ -11,7 +11,7 @@ class GameFontEnvironment : public ::testing::Environment {
     void SetUp() override
     {
         ProgramFolder::setPathForTesting(QStringLiteral(KORVANEL_PROGRAM_DIR));
-        const QString family = gameFont::registerGameFont();
+        const QString family = gameFont::loadGameFont();
         ProgramFolder::setPathForTesting(QString());
         ASSERT_EQ(family, gameFont::kRegisteredFamily) << "no game font in " KORVANEL_PROGRAM_DIR;
     }

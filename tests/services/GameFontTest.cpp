@@ -64,7 +64,7 @@ TEST(GameFont, TheGameFaceNameBringsUpTheHeavyFaceOfTheFontFile)
         TestFolder folder;
         folder.write("h2gtre.ttf", file);
 
-        const QString family = gameFont::registerGameFont();
+        const QString family = gameFont::loadGameFont();
         EXPECT_EQ(family, gameFont::kRegisteredFamily);
         EXPECT_EQ(QFontInfo(QFont(gameFont::kGameFace)).family(), family);
         // The publisher's family may be installed in lighter weights too: the face
@@ -91,7 +91,7 @@ TEST(GameFont, TheSystemsKoreanFacesStandBesideTheGameFace)
 #endif
     TestFolder folder;
     folder.write("h2gtre.ttf", publishedFont());
-    gameFont::registerGameFont();
+    gameFont::loadGameFont();
     EXPECT_LT(designedWeight(fontFor("NanumGothic", QFont::Normal)), designedWeight(QRawFont(publishedFont(), 24)))
         << "install fonts-nanum";
     EXPECT_EQ(QFontInfo(QFont(gameFont::kSystemFace)).family(), "LexiGulim") << "install fonts-lexi-gulim";
@@ -100,7 +100,7 @@ TEST(GameFont, TheSystemsKoreanFacesStandBesideTheGameFace)
 TEST(GameFont, AMissingFontFileStopsNothingAndAKoreanFaceStandsIn)
 {
     TestFolder folder;
-    EXPECT_TRUE(gameFont::registerGameFont().isEmpty());
+    EXPECT_TRUE(gameFont::loadGameFont().isEmpty());
 #ifdef Q_OS_WIN
     // The game font an earlier test registered does not count.
     if (QFontDatabase::families(QFontDatabase::Korean) == QStringList{gameFont::kRegisteredFamily} ||
@@ -112,7 +112,7 @@ TEST(GameFont, AMissingFontFileStopsNothingAndAKoreanFaceStandsIn)
     EXPECT_TRUE(QFontDatabase::writingSystems(standIn).contains(QFontDatabase::Korean)) << standIn.toStdString();
 
     folder.write("h2gtre.ttf", "not a font");
-    EXPECT_TRUE(gameFont::registerGameFont().isEmpty());
+    EXPECT_TRUE(gameFont::loadGameFont().isEmpty());
     EXPECT_EQ(QFontInfo(QFont(gameFont::kGameFace)).family(), standIn);
 }
 
