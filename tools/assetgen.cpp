@@ -56,7 +56,7 @@ int writePictures(const QString &folder)
 {
     // Drawn as the program would draw them, with the game font of that folder.
     ProgramFolder::setPathForTesting(folder);
-    if (gameFont::Load_Font() != gameFont::kRegisteredFamily) {
+    if (gameFont::loadGameFont() != gameFont::kRegisteredFamily) {
         std::fprintf(stderr, "%s: the game font is missing\n", qPrintable(folder));
         return 1;
     }
