@@ -1,11 +1,11 @@
 #include "data/SettingsFile.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 TEST(SettingsFile, SettingsAreKeptInCodePage949WithCrLfInTheOrderOfTheirNames)
 {
-    TestFolder folder;
+    ScratchFolder folder;
     const Settings settings{{"Sound", "Off"}, {"말;씀", "하나;님"}};
     ASSERT_TRUE(saveSettings(folder.file(kSettingsFileName), settings).ok);
     EXPECT_EQ(folder.read(kSettingsFileName), cp949("Sound;Off;\r\n말씀;하나님;\r\n"))
