@@ -1,12 +1,8 @@
 #include "data/QuestionBankFile.h"
 
 #include "data/CodePage.h"
+#include "data/LineMarks.h"
 #include "data/QuestionSetFile.h"
-
-#include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 // Texts that a whole bank uses over and over, made once and shared by every row
@@ -62,76 +58,13 @@ QString bankSequenceNumber(qsizetype n)
 }
 
 namespace {
-// One line of the file as the bank reads it: its first four pieces between ";",
-// found in the same sweep that finds the line's end.
-struct BankLine {
-    QStringView pieces[4];
-    qsizetype found = 0;
-    bool blank = true; // nothing but spaces
-};
-
-// The first ";", CR or LF from `p` on, or `end`. Eight characters at a time where
-// the processor allows: a verse runs some hundred characters between two of them.
-const QChar *nextMark(const QChar *p, const QChar *end)
-{
-#if defined(__SSE2__)
-    const __m128i semicolon = _mm_set1_epi16(';');
-    const __m128i cr = _mm_set1_epi16('\r');
-    const __m128i lf = _mm_set1_epi16('\n');
-    for (; end - p >= 8; p += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i marks = _mm_or_si128(_mm_cmpeq_epi16(chars, semicolon),
-                                           _mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
-        if (const int bits = _mm_movemask_epi8(marks))
-            return p + std::countr_zero(static_cast<unsigned>(bits)) / 2;
-    }
-#endif
-    for (; p < end; ++p) {
-        const char16_t c = p->unicode();
-        if (c == u';' || c == u'\r' || c == u'\n')
-            return p;
-    }
-    return end;
-}
-
-bool onlySpaces(const QChar *p, const QChar *end)
+bool onlySpaces(const char16_t *p, const char16_t *end)
 {
     for (; p < end; ++p) {
-        if (p->unicode() != u' ')
+        if (*p != u' ')
             return false;
     }
     return true;
-}
-
-// Reads the line starting at `p` and returns where the next one starts. A line ends
-// at CR (with an LF right after it) or at a lone LF, or at the end of the text.
-const QChar *readLine(const QChar *p, const QChar *end, BankLine &line)
-{
-    const QChar *start = p;
-    const QChar *cuts[4];
-    int cutCount = 0;
-    bool hasCut = false;
-    for (p = nextMark(p, end); p < end && p->unicode() == u';'; p = nextMark(p + 1, end)) {
-        hasCut = true;
-        if (cutCount < 4)
-            cuts[cutCount++] = p;
-    }
-    line.blank = !hasCut && onlySpaces(start, p);
-    line.found = 0;
-    if (!line.blank) {
-        const QChar *pieceStart = start;
-        for (int i = 0; i < 4; ++i) {
-            const QChar *pieceEnd = i < cutCount ? cuts[i] : p;
-            line.pieces[i] = QStringView(pieceStart, pieceEnd);
-            line.found = i + 1;
-            if (i >= cutCount)
-                break;
-            pieceStart = pieceEnd + 1;
-        }
-    }
-    if (p < end)
-        p += (p->unicode() == u'\r' && p + 1 < end && p[1].unicode() == u'\n') ? 2 : 1;
-    return p;
 }
 
 // A piece of the file text as a string that shares the text's buffer instead of
@@ -169,21 +102,48 @@ BankRows parseBank(QString fileText)
     // the lines first.
     BankRows rows;
     const auto &sequences = sequenceNumbers();
-    const QChar *p = fileText.constData();
-    const QChar *end = p + fileText.size();
-    BankLine line;
-    qsizetype n = 0;
-    while (p < end) {
-        p = readLine(p, end, line);
-        if (line.blank)
+    const auto *begin = reinterpret_cast<const char16_t *>(fileText.constData());
+    const char16_t *end = begin + fileText.size();
+    LineMarks marks(begin, end);
+    // A line ends at CR or LF, or at the end of the text; an LF right after the CR
+    // that ended a line ends nothing more.
+    const char16_t *lineStart = begin;
+    const char16_t *afterLineEndingCr = nullptr;
+    const char16_t *cuts[4];
+    qsizetype cutCount = 0;
+    for (;;) {
+        const char16_t *mark = marks.next();
+        const char16_t c = mark < end ? *mark : u'\0';
+        if (c == u';') {
+            if (cutCount < 4)
+                cuts[cutCount] = mark;
+            ++cutCount;
             continue;
-        // Missing pieces leave their cells empty.
-        QString cells[4];
-        for (qsizetype i = 0; i < line.found; ++i)
-            cells[i] = cellText(fileText, line.pieces[i], i >= 2);
-        rows.append(BankRow{sequences[n % 10000], VerseEntry{std::move(cells[0]), std::move(cells[1]),
-                                                             std::move(cells[2]), std::move(cells[3])}});
-        ++n;
+        }
+        if (c == u'\n' && mark == afterLineEndingCr) {
+            lineStart = mark + 1;
+            continue;
+        }
+        if (cutCount > 0 || !onlySpaces(lineStart, mark)) {
+            // The first four pieces between ";" are the cells; missing ones stay empty.
+            BankRow &row = rows.emplaceBack();
+            row.sequence = sequences[(rows.size() - 1) % 10000];
+            QString *cells[4] = {&row.entry.verseText, &row.entry.book, &row.entry.chapter, &row.entry.verse};
+            const char16_t *pieceStart = lineStart;
+            for (qsizetype i = 0; i < 4; ++i) {
+                const char16_t *pieceEnd = i < cutCount ? cuts[i] : mark;
+                *cells[i] = cellText(fileText, QStringView(pieceStart, pieceEnd), i >= 2);
+                if (i >= cutCount)
+                    break;
+                pieceStart = pieceEnd + 1;
+            }
+        }
+        if (mark == end)
+            break;
+        if (c == u'\r')
+            afterLineEndingCr = mark + 1;
+        lineStart = mark + 1;
+        cutCount = 0;
     }
     return rows;
 }
