@@ -4,21 +4,33 @@
 #include "data/LineMarks.h"
 #include "data/QuestionSetFile.h"
 
+#include <algorithm>
+
 namespace {
 // Texts that a whole bank uses over and over, made once and shared by every row
 // that holds them, so that reading a bank allocates little more than its verse
 // texts: the 10,000 sequence numbers, and the numbers 0 to 999 as chapter and
-// verse cells hold them.
+// verse cells hold them. Their characters live in one block that lasts as long as
+// the program, and the strings only point into it, as string literals do: copying
+// one then costs no reference count, which a bank of 31,102 rows would otherwise
+// change three times a row.
 template <int Count, int Digits> class SharedNumbers {
   public:
     SharedNumbers()
     {
-        for (int n = 0; n < Count; ++n)
-            m_texts[n] = Digits > 0 ? QString::number(n).rightJustified(Digits, u'0') : QString::number(n);
+        char16_t *next = m_digits;
+        for (int n = 0; n < Count; ++n) {
+            const QString digits = Digits > 0 ? QString::number(n).rightJustified(Digits, u'0') : QString::number(n);
+            std::copy_n(digits.utf16(), digits.size(), next);
+            m_texts[n] = QString::fromRawData(reinterpret_cast<const QChar *>(next), digits.size());
+            next += digits.size() + 1; // the zero after it is left from the block's own
+        }
     }
     const QString &operator[](qsizetype n) const { return m_texts[n]; }
 
   private:
+    static constexpr int kWidest = Digits > 0 ? Digits : 3;
+    char16_t m_digits[Count * (kWidest + 1)] = {};
     QString m_texts[Count];
 };
 
@@ -67,30 +79,48 @@ bool onlySpaces(const char16_t *p, const char16_t *end)
     return true;
 }
 
-// A piece of the file text as a string that shares the text's buffer instead of
+// Pieces of the file text as strings that share the text's buffer instead of
 // copying it out: a whole Bible then reads without an allocation a row, and the
-// buffer goes when the last row holding a piece of it does. The character
-// after the piece becomes its terminating zero, as every string's buffer ends in one;
-// the piece's line has been read by then, so the separator is no longer needed.
-QString sharedPiece(const QString &text, QStringView piece)
-{
-    if (piece.isEmpty())
-        return piece.toString();
-    auto *begin = const_cast<char16_t *>(piece.utf16());
-    begin[piece.size()] = u'\0';
-    QString::DataPointer data = text.data_ptr(); // holds a reference to the buffer
-    data.ptr = begin;
-    data.size = piece.size();
-    return QString(std::move(data));
-}
+// buffer goes when the last row holding a piece of it does. The character after a
+// piece becomes its terminating zero, as every string's buffer ends in one; the
+// piece's line has been read by then, so the separator is no longer needed. The
+// buffer's count of references is raised once for all the pieces given, when they
+// are no longer being made (before the rows are let go if reading throws), rather
+// than once a piece.
+class SharedPieces {
+  public:
+    // `text` must hold its buffer alone and outlive this.
+    explicit SharedPieces(QString &text) : m_buffer(text.data_ptr().d_ptr()) {}
+    SharedPieces(const SharedPieces &) = delete;
+    SharedPieces &operator=(const SharedPieces &) = delete;
+    ~SharedPieces()
+    {
+        if (m_given > 0)
+            m_buffer->ref_.fetchAndAddRelaxed(m_given);
+    }
+
+    QString operator()(QStringView piece)
+    {
+        if (piece.isEmpty())
+            return QString();
+        auto *begin = const_cast<char16_t *>(piece.utf16());
+        begin[piece.size()] = u'\0';
+        ++m_given;
+        return QString(QString::DataPointer(m_buffer, begin, piece.size()));
+    }
+
+  private:
+    QTypedArrayData<char16_t> *m_buffer;
+    int m_given = 0;
+};
 
 // A cell of a chapter or verse number shares the number made once; any other cell
 // is its piece of the text.
-QString cellText(const QString &text, QStringView piece, bool number)
+QString cellText(SharedPieces &pieces, QStringView piece, bool number)
 {
     if (const int value = number ? smallNumber(piece) : -1; value >= 0)
         return smallNumbers()[value];
-    return sharedPiece(text, piece);
+    return pieces(piece);
 }
 } // namespace
 
@@ -101,6 +131,7 @@ BankRows parseBank(QString fileText)
     // Growing the list moves its rows as plain bytes, so there is no sweep to count
     // the lines first.
     BankRows rows;
+    SharedPieces pieces(fileText);
     const auto &sequences = sequenceNumbers();
     const auto *begin = reinterpret_cast<const char16_t *>(fileText.constData());
     const char16_t *end = begin + fileText.size();
@@ -132,7 +163,7 @@ BankRows parseBank(QString fileText)
             const char16_t *pieceStart = lineStart;
             for (qsizetype i = 0; i < 4; ++i) {
                 const char16_t *pieceEnd = i < cutCount ? cuts[i] : mark;
-                *cells[i] = cellText(fileText, QStringView(pieceStart, pieceEnd), i >= 2);
+                *cells[i] = cellText(pieces, QStringView(pieceStart, pieceEnd), i >= 2);
                 if (i >= cutCount)
                     break;
                 pieceStart = pieceEnd + 1;

@@ -146,6 +146,7 @@ TEST(QuestionBankFile, CellsReadFromOneTextBehaveAsStringsOfTheirOwn)
     QString book = std::move(alone[0].entry.book);
     alone.clear();
     EXPECT_EQ(book, "바사");
+    EXPECT_TRUE(book.isDetached()) << "the rows let go still hold the text's buffer";
     book.append(QStringLiteral(" 아자차카"));
     EXPECT_EQ(book, "바사 아자차카");
     EXPECT_EQ(book.utf16()[book.size()], u'\0');
