@@ -1,28 +1,36 @@
 #include "data/QuestionBankFile.h"
 
 #include "data/CodePage.h"
+#include "data/LineMarks.h"
 #include "data/QuestionSetFile.h"
 
-#include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 namespace {
 // Texts that a whole bank uses over and over, made once and shared by every row
 // that holds them, so that reading a bank allocates little more than its verse
 // texts: the 10,000 sequence numbers, and the numbers 0 to 999 as chapter and
-// verse cells hold them.
+// verse cells hold them. Their characters live in one block that lasts as long as
+// the program, and the strings only point into it, as string literals do: copying
+// one then costs no reference count, which a bank of 31,102 rows would otherwise
+// change three times a row.
 template <int Count, int Digits> class SharedNumbers {
   public:
     SharedNumbers()
     {
-        for (int n = 0; n < Count; ++n)
-            m_texts[n] = Digits > 0 ? QString::number(n).rightJustified(Digits, u'0') : QString::number(n);
+        char16_t *next = m_digits;
+        for (int n = 0; n < Count; ++n) {
+            const QString digits = Digits > 0 ? QString::number(n).rightJustified(Digits, u'0') : QString::number(n);
+            std::copy_n(digits.utf16(), digits.size(), next);
+            m_texts[n] = QString::fromRawData(reinterpret_cast<const QChar *>(next), digits.size());
+            next += digits.size() + 1; // the zero after it is left from the block's own
+        }
     }
     const QString &operator[](qsizetype n) const { return m_texts[n]; }
 
   private:
+    static constexpr int kWidest = Digits > 0 ? Digits : 3;
+    char16_t m_digits[Count * (kWidest + 1)] = {};
     QString m_texts[Count];
 };
 
@@ -62,102 +70,57 @@ QString bankSequenceNumber(qsizetype n)
 }
 
 namespace {
-// One line of the file as the bank reads it: its first four pieces between ";",
-// found in the same sweep that finds the line's end.
-struct BankLine {
-    QStringView pieces[4];
-    qsizetype found = 0;
-    bool blank = true; // nothing but spaces
-};
-
-// The first ";", CR or LF from `p` on, or `end`. Eight characters at a time where
-// the processor allows: a verse runs some hundred characters between two of them.
-const QChar *nextMark(const QChar *p, const QChar *end)
-{
-#if defined(__SSE2__)
-    const __m128i semicolon = _mm_set1_epi16(';');
-    const __m128i cr = _mm_set1_epi16('\r');
-    const __m128i lf = _mm_set1_epi16('\n');
-    for (; end - p >= 8; p += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i marks = _mm_or_si128(_mm_cmpeq_epi16(chars, semicolon),
-                                           _mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
-        if (const int bits = _mm_movemask_epi8(marks))
-            return p + std::countr_zero(static_cast<unsigned>(bits)) / 2;
-    }
-#endif
-    for (; p < end; ++p) {
-        const char16_t c = p->unicode();
-        if (c == u';' || c == u'\r' || c == u'\n')
-            return p;
-    }
-    return end;
-}
-
-bool onlySpaces(const QChar *p, const QChar *end)
+bool onlySpaces(const char16_t *p, const char16_t *end)
 {
     for (; p < end; ++p) {
-        if (p->unicode() != u' ')
+        if (*p != u' ')
             return false;
     }
     return true;
 }
 
-// Reads the line starting at `p` and returns where the next one starts. A line ends
-// at CR (with an LF right after it) or at a lone LF, or at the end of the text.
-const QChar *readLine(const QChar *p, const QChar *end, BankLine &line)
-{
-    const QChar *start = p;
-    const QChar *cuts[4];
-    int cutCount = 0;
-    bool hasCut = false;
-    for (p = nextMark(p, end); p < end && p->unicode() == u';'; p = nextMark(p + 1, end)) {
-        hasCut = true;
-        if (cutCount < 4)
-            cuts[cutCount++] = p;
-    }
-    line.blank = !hasCut && onlySpaces(start, p);
-    line.found = 0;
-    if (!line.blank) {
-        const QChar *pieceStart = start;
-        for (int i = 0; i < 4; ++i) {
-            const QChar *pieceEnd = i < cutCount ? cuts[i] : p;
-            line.pieces[i] = QStringView(pieceStart, pieceEnd);
-            line.found = i + 1;
-            if (i >= cutCount)
-                break;
-            pieceStart = pieceEnd + 1;
-        }
-    }
-    if (p < end)
-        p += (p->unicode() == u'\r' && p + 1 < end && p[1].unicode() == u'\n') ? 2 : 1;
-    return p;
-}
-
-// A piece of the file text as a string that shares the text's buffer instead of
+// Pieces of the file text as strings that share the text's buffer instead of
 // copying it out: a whole Bible then reads without an allocation a row, and the
-// buffer goes when the last row holding a piece of it does. The character
-// after the piece becomes its terminating zero, as every string's buffer ends in one;
-// the piece's line has been read by then, so the separator is no longer needed.
-QString sharedPiece(const QString &text, QStringView piece)
-{
-    if (piece.isEmpty())
-        return piece.toString();
-    auto *begin = const_cast<char16_t *>(piece.utf16());
-    begin[piece.size()] = u'\0';
-    QString::DataPointer data = text.data_ptr(); // holds a reference to the buffer
-    data.ptr = begin;
-    data.size = piece.size();
-    return QString(std::move(data));
-}
+// buffer goes when the last row holding a piece of it does. The character after a
+// piece becomes its terminating zero, as every string's buffer ends in one; the
+// piece's line has been read by then, so the separator is no longer needed. The
+// buffer's count of references is raised once for all the pieces given, when they
+// are no longer being made (before the rows are let go if reading throws), rather
+// than once a piece.
+class SharedPieces {
+  public:
+    // `text` must hold its buffer alone and outlive this.
+    explicit SharedPieces(QString &text) : m_buffer(text.data_ptr().d_ptr()) {}
+    SharedPieces(const SharedPieces &) = delete;
+    SharedPieces &operator=(const SharedPieces &) = delete;
+    ~SharedPieces()
+    {
+        if (m_given > 0)
+            m_buffer->ref_.fetchAndAddRelaxed(m_given);
+    }
+
+    QString operator()(QStringView piece)
+    {
+        if (piece.isEmpty())
+            return QString();
+        auto *begin = const_cast<char16_t *>(piece.utf16());
+        begin[piece.size()] = u'\0';
+        ++m_given;
+        return QString(QString::DataPointer(m_buffer, begin, piece.size()));
+    }
+
+  private:
+    QTypedArrayData<char16_t> *m_buffer;
+    int m_given = 0;
+};
 
 // A cell of a chapter or verse number shares the number made once; any other cell
 // is its piece of the text.
-QString cellText(const QString &text, QStringView piece, bool number)
+QString cellText(SharedPieces &pieces, QStringView piece, bool number)
 {
     if (const int value = number ? smallNumber(piece) : -1; value >= 0)
         return smallNumbers()[value];
-    return sharedPiece(text, piece);
+    return pieces(piece);
 }
 } // namespace
 
@@ -168,22 +131,50 @@ BankRows parseBank(QString fileText)
     // Growing the list moves its rows as plain bytes, so there is no sweep to count
     // the lines first.
     BankRows rows;
+    SharedPieces pieces(fileText);
     const auto &sequences = sequenceNumbers();
-    const QChar *p = fileText.constData();
-    const QChar *end = p + fileText.size();
-    BankLine line;
-    qsizetype n = 0;
-    while (p < end) {
-        p = readLine(p, end, line);
-        if (line.blank)
+    const auto *begin = reinterpret_cast<const char16_t *>(fileText.constData());
+    const char16_t *end = begin + fileText.size();
+    LineMarks marks(begin, end);
+    // A line ends at CR or LF, or at the end of the text; an LF right after the CR
+    // that ended a line ends nothing more.
+    const char16_t *lineStart = begin;
+    const char16_t *afterLineEndingCr = nullptr;
+    const char16_t *cuts[4];
+    qsizetype cutCount = 0;
+    for (;;) {
+        const char16_t *mark = marks.next();
+        const char16_t c = mark < end ? *mark : u'\0';
+        if (c == u';') {
+            if (cutCount < 4)
+                cuts[cutCount] = mark;
+            ++cutCount;
             continue;
-        // Missing pieces leave their cells empty.
-        QString cells[4];
-        for (qsizetype i = 0; i < line.found; ++i)
-            cells[i] = cellText(fileText, line.pieces[i], i >= 2);
-        rows.append(BankRow{sequences[n % 10000], VerseEntry{std::move(cells[0]), std::move(cells[1]),
-                                                             std::move(cells[2]), std::move(cells[3])}});
-        ++n;
+        }
+        if (c == u'\n' && mark == afterLineEndingCr) {
+            lineStart = mark + 1;
+            continue;
+        }
+        if (cutCount > 0 || !onlySpaces(lineStart, mark)) {
+            // The first four pieces between ";" are the cells; missing ones stay empty.
+            BankRow &row = rows.emplaceBack();
+            row.sequence = sequences[(rows.size() - 1) % 10000];
+            QString *cells[4] = {&row.entry.verseText, &row.entry.book, &row.entry.chapter, &row.entry.verse};
+            const char16_t *pieceStart = lineStart;
+            for (qsizetype i = 0; i < 4; ++i) {
+                const char16_t *pieceEnd = i < cutCount ? cuts[i] : mark;
+                *cells[i] = cellText(pieces, QStringView(pieceStart, pieceEnd), i >= 2);
+                if (i >= cutCount)
+                    break;
+                pieceStart = pieceEnd + 1;
+            }
+        }
+        if (mark == end)
+            break;
+        if (c == u'\r')
+            afterLineEndingCr = mark + 1;
+        lineStart = mark + 1;
+        cutCount = 0;
     }
     return rows;
 }

@@ -51,6 +51,17 @@ TEST(QuestionBankFile, LinesBecomeNumberedRowsAndBlankLinesTakeNoNumber)
          "가;시편;23;1;\r\n나;시편;23;2;\r\n나;시편;;2;\r\n나\r\n",
          {row("0000", {"가", "시편", "23", "1"}), row("0001", {"나", "시편", "23", "2"}),
           row("0002", {"나", "시편", "", "2"}), row("0003", {"나", "", "", ""})}},
+        {"a lone CR ends a line, and CR CR LF ends two",
+         "가;시편;23;1;\r나;시편;23;2;\r\r\n다\r\n",
+         {row("0000", {"가", "시편", "23", "1"}), row("0001", {"나", "시편", "23", "2"}),
+          row("0002", {"다", "", "", ""})}},
+        {"LF CR is two line ends",
+         "가;a;1;1;\n\r나;b;2;2;",
+         {row("0000", {"가", "a", "1", "1"}), row("0001", {"나", "b", "2", "2"})}},
+        {"long cells that run over many blocks of the sweep",
+         QString(40, u'가') + ";" + QString(17, u'b') + ";12;345;\r\n" + QString(33, u' ') + "\r\n" + QString(16, u'x'),
+         {row("0000", {QString(40, u'가'), QString(17, u'b'), "12", "345"}),
+          row("0001", {QString(16, u'x'), "", "", ""})}},
         {"only CR LF is an empty bank", "\r\n", {}},
         {"nothing at all", "", {}},
     };
@@ -135,6 +146,7 @@ TEST(QuestionBankFile, CellsReadFromOneTextBehaveAsStringsOfTheirOwn)
     QString book = std::move(alone[0].entry.book);
     alone.clear();
     EXPECT_EQ(book, "바사");
+    EXPECT_TRUE(book.isDetached()) << "the rows let go still hold the text's buffer";
     book.append(QStringLiteral(" 아자차카"));
     EXPECT_EQ(book, "바사 아자차카");
     EXPECT_EQ(book.utf16()[book.size()], u'\0');
