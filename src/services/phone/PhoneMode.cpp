@@ -18,7 +18,8 @@ const QString kAddressSetting = QStringLiteral("PhoneAddress");
 
 PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList addresses, QObject *parent)
     : QObject(parent), m_session(session), m_keptAddressPath(std::move(keptAddressPath)),
-      m_addresses(std::move(addresses)), m_kept(loadSettings(m_keptAddressPath).value(kAddressSetting))
+      m_addresses(std::move(addresses)), m_kept(loadSettings(m_keptAddressPath).value(kAddressSetting)),
+      m_firstPort(PhoneServer::kDefaultPort)
 {
     m_clock.start();
     m_game = std::make_unique<SessionPhoneGame>(session);
@@ -51,7 +52,7 @@ bool PhoneMode::on() const
 
 bool PhoneMode::switchOn()
 {
-    const bool opened = m_server->start(chosenAddress());
+    const bool opened = m_server->start(chosenAddress(), m_firstPort);
     emit changed();
     return opened;
 }

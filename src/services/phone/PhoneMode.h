@@ -35,6 +35,8 @@ class PhoneMode : public QObject {
     bool on() const;
     // False, with notice() saying why, when no port could be opened.
     bool switchOn();
+    // The port tried first; the usual one unless a test must own it.
+    void setFirstPort(quint16 port) { m_firstPort = port; }
     void switchOff();
 
     QList<QHostAddress> addresses() const { return m_addresses(); }
@@ -72,6 +74,7 @@ class PhoneMode : public QObject {
     AddressList m_addresses;
     QString m_kept;
     bool m_everyone = false;
+    quint16 m_firstPort;
     QElapsedTimer m_clock;
     std::unique_ptr<SessionPhoneGame> m_game;
     std::unique_ptr<PhoneRoom> m_room;

@@ -113,13 +113,20 @@ TEST_F(PhonesOnScreens, TheClassMenuStartsAndStopsListeningAndThePanelShowsOnBot
 
 TEST_F(PhonesOnScreens, APortInUseGivesAnotherPortAndSaysSo)
 {
+    // Another program holds the port tried first. The test owns that port rather
+    // than the usual one, which other tests running beside it may hold and free.
     QTcpServer other;
-    // Held by another program (or by this one, if something else had it first).
-    const bool heldHere = other.listen(QHostAddress::LocalHost, PhoneServer::kDefaultPort);
-    Q_UNUSED(heldHere)
+    // Ports near the top leave no next one to try.
+    do {
+        other.close();
+        ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+    } while (other.serverPort() > 0xFFFF - PhoneServer::kPortsTried);
+    const quint16 held = other.serverPort();
+    phones->setFirstPort(held);
     chooseFromClassMenu(QStringLiteral("휴대폰으로 참가 켜기"));
     ASSERT_TRUE(phones->on());
-    EXPECT_NE(phones->server().port(), PhoneServer::kDefaultPort);
+    EXPECT_NE(phones->server().port(), held);
+    EXPECT_TRUE(phones->notice().contains(QString::number(held)));
     EXPECT_TRUE(phones->notice().contains(QString::number(phones->server().port())));
     EXPECT_TRUE(reachable(phones->server().port()));
 }
