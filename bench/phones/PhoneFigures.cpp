@@ -3,9 +3,10 @@
 //   2 answer to board change, p99 (budget 30 ms and 2x the floor: the same answer
 //     by a click on the same board)
 //   3 CPU with 100 idle phones (budget 1 % of a core; floor: the server idle alone)
-//   4 memory per phone (budget 50 KB; floor: a bare accepted Qt TCP socket that has
-//     read a request and written a reply of a handshake's size, which is what Qt's
-//     socket alone keeps: its read and write buffers stay allocated once used)
+//   4 memory per phone (budget 50 KB; floor: a bare accepted Qt TCP socket, buffered
+//     as Qt hands it out, that has read a request and written a reply of a
+//     handshake's size: its read and write buffers stay allocated once used, which
+//     is why the server's sockets are unbuffered)
 // The idle phones of 3 and 4 run in a child process (this program with --crowd),
 // so only the server's own CPU and memory are counted.
 //

@@ -11,12 +11,15 @@ PhoneConnection::PhoneConnection(int id, QTcpSocket *socket, PhoneServer &server
 {
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, &PhoneConnection::readIncoming);
-    connect(socket, &QTcpSocket::disconnected, this, [this] {
-        if (!m_ended) {
-            m_ended = true;
-            emit ended(m_id);
-        }
-    });
+    connect(socket, &QTcpSocket::disconnected, this, &PhoneConnection::endOnce);
+}
+
+void PhoneConnection::endOnce()
+{
+    if (!m_ended) {
+        m_ended = true;
+        emit ended(m_id);
+    }
 }
 
 PhoneConnection::~PhoneConnection() = default;
@@ -25,10 +28,7 @@ void PhoneConnection::abort()
 {
     m_stage = Stage::Closing;
     m_socket->abort();
-    if (!m_ended) {
-        m_ended = true;
-        emit ended(m_id);
-    }
+    endOnce();
 }
 
 void PhoneConnection::endAfterWriting()
@@ -86,14 +86,20 @@ void PhoneConnection::sweep(qint64 now)
 void PhoneConnection::readIncoming()
 {
     const QByteArray incoming = m_socket->readAll();
-    if (m_stage == Stage::Closing)
-        return;
-    m_lastHeard = m_server.now();
-    m_buffer.append(incoming);
-    if (m_stage == Stage::Request)
-        readRequest();
-    if (m_stage == Stage::WebSocket)
-        readFrames();
+    if (m_stage != Stage::Closing) {
+        m_lastHeard = m_server.now();
+        m_buffer.append(incoming);
+        if (m_stage == Stage::Request)
+            readRequest();
+        if (m_stage == Stage::WebSocket)
+            readFrames();
+    }
+    // An unbuffered socket that reads the end of the stream, or fails, turns
+    // unconnected without a signal.
+    if (m_socket->state() == QAbstractSocket::UnconnectedState) {
+        m_stage = Stage::Closing;
+        endOnce();
+    }
 }
 
 void PhoneConnection::readRequest()

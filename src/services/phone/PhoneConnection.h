@@ -37,6 +37,7 @@ class PhoneConnection : public QObject {
     void ended(int connection);
 
   private:
+    void endOnce();
     void readIncoming();
     void readRequest();
     void answerRequest(const HttpRequestHead &head);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/phone/PhoneServerLimits.h"
+#include "services/phone/UnbufferedTcpServer.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -72,7 +73,7 @@ class PhoneServer : public QObject {
     void acceptPending();
     void forget(int connection);
 
-    QTcpServer m_tcp;
+    UnbufferedTcpServer m_tcp;
     QTimer m_sweepTimer;
     bool m_sweepByTimer = true;
     Clock m_now;

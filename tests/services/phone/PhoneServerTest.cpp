@@ -246,15 +246,22 @@ TEST(PhoneServer, CutsAPhoneThatStopsReadingOnceItsUnsentBytesPassTheLimit)
         l.server.sendText(readingId, message);
         ASSERT_TRUE(reading.readAtLeast(i * frameSize)) << i;
     }
-    // Without the event loop between them nothing leaves: the bytes wait unsent.
-    for (int i = 0; i < 10; ++i)
+    // Without the event loop between them the stalled phone reads nothing: once the
+    // system's buffers for it are full, what it is sent waits with us, and is cut
+    // at the limit, long before all of this was sent.
+    constexpr qint64 kSentAtMost = 256LL * 1024 * 1024;
+    qint64 sent = 0;
+    while (l.server.connectionCount() == 2 && sent < kSentAtMost) {
         l.server.sendText(stalledId, message);
+        sent += frameSize;
+    }
+    EXPECT_EQ(l.server.connectionCount(), 1) << "still served after " << sent << " bytes";
     stalled.readUntilClosed();
     EXPECT_FALSE(stalled.connected());
-    EXPECT_LT(stalled.received().size(), limits.unsentBytes);
+    EXPECT_LT(stalled.received().size(), sent);
     EXPECT_TRUE(reading.connected());
-    l.settle(1);
-    EXPECT_EQ(l.server.connectionCount(), 1);
+    l.server.sendText(readingId, message);
+    EXPECT_TRUE(reading.readAtLeast(11 * frameSize)) << "the other phone is still served";
 }
 
 TEST(PhoneServer, AnswersPingsAndPassesTextsOn)

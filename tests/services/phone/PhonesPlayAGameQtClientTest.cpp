@@ -179,8 +179,12 @@ TEST(PhonesPlayAGame, SixtyPhonesInTwoTeamsOnlyTheTeamWhoseTurnItIsCounts)
     EXPECT_EQ(counted, answered.size());
     EXPECT_LE(counted, c.room.round());
     EXPECT_EQ(sumOfPoints(c.room), c.play.tileCount() - (answered.size() - c.play.tileCount()));
-    for (const QJsonObject &ignored : c.phones[0]->heard(u"ignored"_qs))
-        EXPECT_EQ(ignored.value("reason").toString(), u"turn"_qs);
+    // A waiting team's answer is ignored: for the other team's turn, or, when it
+    // arrives after the round has moved on, as late.
+    for (const QJsonObject &ignored : c.phones[0]->heard(u"ignored"_qs)) {
+        const QString reason = ignored.value("reason").toString();
+        EXPECT_TRUE(reason == u"turn"_qs || reason == u"stale"_qs) << reason.toStdString();
+    }
 }
 
 TEST(PhonesPlayAGame, APhoneThatReloadsRejoinsItsSeatAndCannotAnswerATileTwice)

@@ -1,0 +1,18 @@
+#include "services/phone/UnbufferedTcpServer.h"
+
+#include <QTcpSocket>
+
+void UnbufferedTcpServer::incomingConnection(qintptr descriptor)
+{
+    auto *socket = new QTcpSocket(this);
+    // Qt reads the Unbuffered mode of a TCP socket only from connectToHost, and
+    // keeps it through abort(). An empty host name connects nowhere: its lookup
+    // fails at once and is abandoned. The socket then takes the accepted descriptor.
+    socket->connectToHost(QString(), 0, QIODevice::ReadWrite | QIODevice::Unbuffered);
+    socket->abort();
+    // As Qt's own server does, a socket that failed to take the descriptor is still
+    // handed on: it is not connected, and the deadline for an unfinished request ends it.
+    socket->setSocketDescriptor(descriptor, QAbstractSocket::ConnectedState,
+                                QIODevice::ReadWrite | QIODevice::Unbuffered);
+    addPendingConnection(socket);
+}
