@@ -27,6 +27,7 @@ PhoneConnection::~PhoneConnection() = default;
 void PhoneConnection::abort()
 {
     m_stage = Stage::Closing;
+    m_outgoing = QByteArray();
     m_socket->abort();
     endOnce();
 }
@@ -35,6 +36,7 @@ void PhoneConnection::endAfterWriting()
 {
     if (m_stage == Stage::Closing)
         return;
+    flush();
     m_stage = Stage::Closing;
     m_closingSince = m_server.now();
     m_buffer.clear();
@@ -45,17 +47,32 @@ void PhoneConnection::sendFrame(const QByteArray &frame)
 {
     if (m_stage != Stage::WebSocket)
         return;
-    if (m_socket->bytesToWrite() + frame.size() > m_server.limits().unsentBytes) {
+    if (m_socket->bytesToWrite() + m_outgoing.size() + frame.size() > m_server.limits().unsentBytes) {
         abort();
         return;
     }
-    m_socket->write(frame);
+    // Frames wait for the event loop's next turn: a change to the board is painted
+    // before a class's worth of sends, and the frames of one turn leave together.
+    if (m_outgoing.isEmpty())
+        m_server.flushSoon(m_id);
+    m_outgoing.append(frame);
+}
+
+void PhoneConnection::flush()
+{
+    if (m_outgoing.isEmpty())
+        return;
+    m_socket->write(m_outgoing);
+    // Nothing kept between turns.
+    m_outgoing = QByteArray();
 }
 
 void PhoneConnection::closeWith(quint16 code)
 {
-    if (m_stage == Stage::WebSocket)
+    if (m_stage == Stage::WebSocket) {
+        flush();
         m_socket->write(websocket::closeFrame(code));
+    }
     endAfterWriting();
 }
 

@@ -23,7 +23,9 @@ class PhoneConnection : public QObject {
     const QString &address() const { return m_address; }
     Stage stage() const { return m_stage; }
 
+    // Queued for the event loop's next turn, when the server flushes it.
     void sendFrame(const QByteArray &frame);
+    void flush();
     // A close frame with this code, then the connection ends.
     void closeWith(quint16 code);
     // The server's clock has moved on: deadlines and pings.
@@ -53,6 +55,7 @@ class PhoneConnection : public QObject {
     QString m_address;
     Stage m_stage = Stage::Request;
     QByteArray m_buffer;
+    QByteArray m_outgoing;
     QByteArray m_host;
     qint64 m_since;
     qint64 m_lastHeard;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpSocket>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,9 @@ PhoneServer::PhoneServer(QObject *parent) : QObject(parent)
     connect(&m_tcp, &QTcpServer::newConnection, this, &PhoneServer::acceptPending);
     m_sweepTimer.setInterval(1000);
     connect(&m_sweepTimer, &QTimer::timeout, this, &PhoneServer::sweep);
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(0);
+    connect(&m_flushTimer, &QTimer::timeout, this, &PhoneServer::flushQueued);
 }
 
 PhoneServer::~PhoneServer()
@@ -79,6 +83,8 @@ bool PhoneServer::start(const QHostAddress &address, quint16 port)
 void PhoneServer::stop()
 {
     m_sweepTimer.stop();
+    m_flushTimer.stop();
+    m_unflushed.clear();
     m_tcp.close();
     const auto connections = m_connections;
     for (PhoneConnection *connection : connections)
@@ -130,8 +136,25 @@ void PhoneServer::acceptPending()
     }
 }
 
+void PhoneServer::flushSoon(int connection)
+{
+    m_unflushed.insert(connection);
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
+}
+
+void PhoneServer::flushQueued()
+{
+    const QSet<int> queued = std::exchange(m_unflushed, {});
+    for (int id : queued) {
+        if (PhoneConnection *c = m_connections.value(id))
+            c->flush();
+    }
+}
+
 void PhoneServer::forget(int connection)
 {
+    m_unflushed.remove(connection);
     PhoneConnection *ended = m_connections.take(connection);
     if (!ended)
         return;

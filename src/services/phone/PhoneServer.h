@@ -63,6 +63,8 @@ class PhoneServer : public QObject {
     bool hostAllowed(const QByteArray &host) const;
     bool originAllowed(const QByteArray &origin) const;
     const QByteArray &page() const { return m_page; }
+    // The connection has frames queued: they leave on the event loop's next turn.
+    void flushSoon(int connection);
 
   signals:
     void webSocketOpened(int connection, const QString &address);
@@ -72,9 +74,12 @@ class PhoneServer : public QObject {
   private:
     void acceptPending();
     void forget(int connection);
+    void flushQueued();
 
     UnbufferedTcpServer m_tcp;
     QTimer m_sweepTimer;
+    QTimer m_flushTimer;
+    QSet<int> m_unflushed;
     bool m_sweepByTimer = true;
     Clock m_now;
     PhoneServerLimits m_limits;

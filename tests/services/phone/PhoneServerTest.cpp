@@ -246,9 +246,9 @@ TEST(PhoneServer, CutsAPhoneThatStopsReadingOnceItsUnsentBytesPassTheLimit)
         l.server.sendText(readingId, message);
         ASSERT_TRUE(reading.readAtLeast(i * frameSize)) << i;
     }
-    // Without the event loop between them the stalled phone reads nothing: once the
-    // system's buffers for it are full, what it is sent waits with us, and is cut
-    // at the limit, long before all of this was sent.
+    // Without the event loop between them the stalled phone reads nothing: what it
+    // is sent waits with us, and it is cut at the limit, long before all of this
+    // was sent.
     constexpr qint64 kSentAtMost = 256LL * 1024 * 1024;
     qint64 sent = 0;
     while (l.server.connectionCount() == 2 && sent < kSentAtMost) {
