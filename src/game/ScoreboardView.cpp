@@ -1,7 +1,9 @@
 #include "game/ScoreboardView.h"
 
+#include "game/TeamColours.h"
 #include "services/GameFont.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -12,8 +14,6 @@ namespace {
 // the answer lines' purple.
 const QColor kPanelColour(252, 246, 212);
 const QColor kEdgeColour(0, 0, 255);
-const QColor kBarColours[] = {{66, 133, 244}, {52, 168, 83}, {251, 140, 0},
-                              {171, 71, 188}, {229, 57, 53}, {0, 172, 193}};
 const QColor kTrackColour(253, 234, 140);
 const QColor kPurple(128, 0, 128);
 
@@ -26,7 +26,57 @@ QFont gameFontOfHeight(double pixels)
 
 } // namespace
 
+namespace {
+
+// The side column's share of the board's body.
+constexpr double kSideShare = 0.4;
+
+} // namespace
+
 ScoreboardView::ScoreboardView(QWidget *parent) : ClickLabel(parent) {}
+
+void ScoreboardView::setSideColumn(QWidget *column)
+{
+    m_side = column;
+    column->setParent(this);
+    column->installEventFilter(this);
+    placeSideColumn();
+}
+
+bool ScoreboardView::sideShown() const
+{
+    return m_side && !m_side->isHidden();
+}
+
+QRectF ScoreboardView::body() const
+{
+    const double unit = std::min(width(), height()) / 100.0;
+    // Inside the frame, below the title's 14 units and a gap of 4.
+    return QRectF(unit, unit, width() - 2 * unit, height() - 2 * unit)
+        .adjusted(unit * 4, unit * 18, -unit * 4, -unit * 4);
+}
+
+void ScoreboardView::placeSideColumn()
+{
+    if (!m_side)
+        return;
+    const QRectF inside = body();
+    const double sideWidth = inside.width() * kSideShare;
+    m_side->setGeometry(QRectF(inside.right() - sideWidth, inside.top(), sideWidth, inside.height()).toRect());
+}
+
+void ScoreboardView::resizeEvent(QResizeEvent *event)
+{
+    ClickLabel::resizeEvent(event);
+    placeSideColumn();
+}
+
+bool ScoreboardView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_side && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        update();
+    return ClickLabel::eventFilter(watched, event);
+}
 
 void ScoreboardView::setStandings(std::vector<TeamStanding> standings)
 {
@@ -95,7 +145,9 @@ void ScoreboardView::paintEvent(QPaintEvent *)
     painter.drawText(titleBox, Qt::AlignCenter, QStringLiteral("점수판"));
 
     const int rows = std::max<int>(1, static_cast<int>(m_standings.size()));
-    const QRectF body = outer.adjusted(unit * 4, titleBox.height() + unit * 4, -unit * 4, -unit * 4);
+    QRectF body = this->body();
+    if (sideShown())
+        body.setWidth(body.width() * (1 - kSideShare) - unit * 3);
     const double rowHeight = body.height() / rows;
     const double nameWidth = body.width() * 0.22;
     const double barHeight = rowHeight * 0.62;
@@ -127,7 +179,7 @@ void ScoreboardView::paintEvent(QPaintEvent *)
         const double end = bars.left() + bars.width() * ((s.total - low) / span);
         QRectF bar(std::min(zero, end), barTop, std::max(unit, std::abs(end - zero)), barHeight);
         painter.setPen(QPen(kEdgeColour, unit * 0.4));
-        painter.setBrush(kBarColours[s.team % 6]);
+        painter.setBrush(teamColour(s.team));
         painter.drawRoundedRect(bar, unit * 1.5, unit * 1.5);
 
         const QRectF markBox(bars.right() + unit * 2, top, markWidth - unit * 2, rowHeight);

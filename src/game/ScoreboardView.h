@@ -16,6 +16,9 @@ class ScoreboardView : public ClickLabel {
     explicit ScoreboardView(QWidget *parent = nullptr);
 
     void setStandings(std::vector<TeamStanding> standings);
+    // A column beside the bars, taking the right part of the board while it is
+    // not hidden (the players' own points). The board keeps it.
+    void setSideColumn(QWidget *column);
     const std::vector<TeamStanding> &standings() const { return m_standings; }
 
     // The text beside a bar: the total, and for the last game's team its points.
@@ -23,6 +26,8 @@ class ScoreboardView : public ClickLabel {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     // The column of totals and tags beside the bars, and the fonts that fit it.
@@ -32,6 +37,11 @@ class ScoreboardView : public ClickLabel {
         QFont tag;
     };
     MarkColumn markColumn(double bodyWidth, double unit, double barHeight) const;
+    // Below the title, inside the frame; the bars take it all but the side column.
+    QRectF body() const;
+    bool sideShown() const;
+    void placeSideColumn();
 
     std::vector<TeamStanding> m_standings;
+    QWidget *m_side = nullptr;
 };

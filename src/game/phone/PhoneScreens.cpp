@@ -3,7 +3,9 @@
 #include "game/AudienceLink.h"
 #include "game/ClassControls.h"
 #include "game/GameScreen.h"
+#include "game/ScoreboardView.h"
 #include "game/phone/PhonePanelView.h"
+#include "game/phone/PlayerPointsView.h"
 #include "play/GameSession.h"
 #include "services/phone/PhoneMode.h"
 #include "toolkit/PictureBox.h"
@@ -16,6 +18,25 @@ namespace {
 void addPanel(GameScreen &screen, PhoneMode &phones)
 {
     new PhonePanelView(screen.surface(), screen.layout(), screen.screenGeometry(), screen.session(), phones, &screen);
+}
+
+// The players' own points beside the teams' bars, whenever the scoreboard shows:
+// they stay after phone mode is switched off, as the seats do.
+void addPlayerPoints(GameScreen &screen, PhoneMode &phones)
+{
+    auto *column = new PlayerPointsView;
+    screen.classControls().scoreboard()->setSideColumn(column);
+    const auto refresh = [column, &phones] { column->setPlayers(phones.standings()); };
+    QObject::connect(&phones, &PhoneMode::changed, column, refresh);
+    QObject::connect(&screen.session().teams(), &TeamBoard::scoreboardShownChanged, column, refresh);
+    QObject::connect(&screen.session().play(), &GamePlay::stateChanged, column, refresh);
+    refresh();
+}
+
+void addPhoneViews(GameScreen &screen, PhoneMode &phones)
+{
+    addPanel(screen, phones);
+    addPlayerPoints(screen, phones);
 }
 
 void switchOn(GameScreen &screen, PhoneMode &phones)
@@ -60,12 +81,12 @@ void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones)
 
 void attachPhones(GameScreen &screen, PhoneMode &phones)
 {
-    addPanel(screen, phones);
+    addPhoneViews(screen, phones);
     screen.classControls().addMenuItems([&screen, &phones](QMenu &menu) { addMenuItems(menu, screen, phones); });
     if (AudienceLink *link = screen.audienceLink()) {
         QObject::connect(link, &AudienceLink::openChanged, &screen, [&screen, &phones](bool open) {
             if (open && screen.audience())
-                addPanel(*screen.audience(), phones);
+                addPhoneViews(*screen.audience(), phones);
         });
     }
 }

@@ -3,8 +3,11 @@
 #include "TestFolder.h"
 #include "data/SettingsFile.h"
 #include "game/ClassSwitch.h"
+#include "game/ScoreboardView.h"
 #include "game/phone/JoinPanel.h"
 #include "game/phone/PhoneScreens.h"
+#include "game/phone/PlayerPointsView.h"
+#include "play/phone/PhoneRoom.h"
 #include "services/phone/PhoneMode.h"
 #include "services/phone/PhoneServer.h"
 
@@ -146,4 +149,39 @@ TEST_F(PhonesOnScreens, TheChosenAddressIsKeptForTheNextRun)
     EXPECT_EQ(elsewhere.chosenAddress(), QHostAddress(QStringLiteral("192.168.0.23")))
         << "a kept address this computer no longer has is passed over";
     EXPECT_EQ(loadSettings(folder.file(kSettingsFileName)).value(QStringLiteral("Sound")), QStringLiteral("Off"));
+}
+
+TEST_F(PhonesOnScreens, TheScoreboardListsThePlayersBesideTheTeamsOnBothWindows)
+{
+    GameScreen *audience = driver->screen().openAudience();
+    ASSERT_NE(audience, nullptr);
+    driver->session().teams().setTeams({QStringLiteral("사랑"), QStringLiteral("믿음")});
+    chooseFromClassMenu(QStringLiteral("휴대폰으로 참가 켜기"));
+    ASSERT_TRUE(phones->on());
+    PhoneRoom &room = phones->room();
+    for (const char *name : {"<b>철수</b>", "영희", "민수"})
+        ASSERT_EQ(room.join(QStringLiteral("10.0.0.9"), room.code(), QString::fromUtf8(name), 1).outcome,
+                  PhoneRoom::JoinOutcome::Joined);
+    chooseFromClassMenu(QStringLiteral("휴대폰 참가 끄기"));
+
+    // Shown after the phones are off: the seats and their points stay.
+    ASSERT_TRUE(driver->session().teams().showScoreboard());
+    for (GameScreen *screen : {&driver->screen(), audience}) {
+        SCOPED_TRACE(screen->screen()->name().toStdString());
+        ScoreboardView *board = screen->classControls().scoreboard();
+        ASSERT_TRUE(board->isVisible());
+        auto *column = board->findChild<PlayerPointsView *>();
+        ASSERT_NE(column, nullptr);
+        EXPECT_TRUE(column->isVisible());
+        EXPECT_TRUE(board->rect().contains(column->geometry()));
+        const QList<PlayerPointsView::Row> rows = column->rows();
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows.at(0).nickname, QStringLiteral("<b>철수</b>")) << "plain text, as typed";
+        for (const PlayerPointsView::Row &row : rows) {
+            EXPECT_EQ(row.place, QStringLiteral("1")) << "nobody has points yet";
+            EXPECT_EQ(row.team, 1);
+        }
+    }
+    if (qEnvironmentVariableIsSet("KORVANEL_SHOT"))
+        audience->grab().save(qEnvironmentVariable("KORVANEL_SHOT"));
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "play/phone/PhonePlayer.h"
+
+#include <QList>
+#include <QWidget>
+
+// The players' own points, best first, as a column beside the teams' bars: the
+// place (shared by equal points), the team's colour, the nickname as plain text
+// and the points. As many rows as the height holds; the rest are counted in the
+// last row. Hidden while there is no player.
+class PlayerPointsView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PlayerPointsView(QWidget *parent = nullptr);
+
+    void setPlayers(const QList<PlayerStanding> &bestFirst);
+
+    struct Row {
+        QString place;
+        int team = -1;
+        QString nickname;
+        QString points;
+    };
+    // The rows drawn at the present height.
+    QList<Row> rows() const;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    double unit() const;
+    double rowHeight() const;
+    double headingHeight() const;
+
+    QList<PlayerStanding> m_players;
+};
