@@ -36,8 +36,25 @@ void PhoneRoom::setMode(Mode mode)
 
 void PhoneRoom::setTeams(const QStringList &names)
 {
+    if (names == m_teams)
+        return;
     m_teams = names;
+    for (PhonePlayer &p : m_players)
+        p.team = -1;
+    emit teamsChanged(m_teams);
     emit playersChanged();
+}
+
+bool PhoneRoom::chooseTeam(int player, int team)
+{
+    if (player < 0 || player >= playerCount() || team < 0 || team >= m_teams.size())
+        return false;
+    PhonePlayer &p = m_players[static_cast<std::size_t>(player)];
+    if (p.team >= 0)
+        return false;
+    p.team = team;
+    emit playersChanged();
+    return true;
 }
 
 bool PhoneRoom::lockedOut(const QString &address)
@@ -60,15 +77,21 @@ void PhoneRoom::noteWrongCode(const QString &address)
 
 QByteArray PhoneRoom::newToken()
 {
-    QByteArray token;
-    do {
+    const auto draw = [this] {
         QByteArray bits;
         for (int i = 0; i < 4; ++i) {
             const quint32 word = m_random();
             bits.append(reinterpret_cast<const char *>(&word), sizeof word);
         }
-        token = bits.toHex();
-    } while (m_byToken.contains(token));
+        return bits.toHex();
+    };
+    // 128 random bits repeat only when the source does: after a few tries the
+    // seat's number, unique by itself, makes the token so.
+    QByteArray token = draw();
+    for (int tries = 1; tries < 8 && m_byToken.contains(token); ++tries)
+        token = draw();
+    if (m_byToken.contains(token))
+        token += '-' + QByteArray::number(m_players.size());
     return token;
 }
 

@@ -59,8 +59,13 @@ class PhoneRoom : public QObject {
 
     void setMode(Mode mode);
     Mode mode() const { return m_mode; }
-    // The teams' names while team mode is on, none otherwise.
+    // The teams' names while team mode is on, none otherwise. When they change, the
+    // seated players' teams no longer mean anything: each player keeps the seat and
+    // the points and chooses a team again.
     void setTeams(const QStringList &names);
+    // A seated player without a team takes one; false for a player who has one (no
+    // moving to the team whose turn it is) or a team that is not there.
+    bool chooseTeam(int player, int team);
     const QStringList &teams() const { return m_teams; }
 
     Join join(const QString &address, const QString &code, const QString &typedName, int team);
@@ -85,6 +90,8 @@ class PhoneRoom : public QObject {
     // After every answer that counted: the player's points now.
     void playerAnswered(int player, int tile, bool right, int points);
     void playersChanged();
+    // The teams changed and every seated player is without one.
+    void teamsChanged(const QStringList &names);
     void turnChanged(int team);
 
   private:

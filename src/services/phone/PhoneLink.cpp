@@ -84,6 +84,7 @@ PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
     connect(&room, &PhoneRoom::gameFinished, this, &PhoneLink::gameFinished);
     connect(&room, &PhoneRoom::playerAnswered, this, &PhoneLink::playerAnswered);
     connect(&room, &PhoneRoom::turnChanged, this, &PhoneLink::turnChanged);
+    connect(&room, &PhoneRoom::teamsChanged, this, &PhoneLink::teamsChanged);
 }
 
 void PhoneLink::opened(int connection, const QString &address)
@@ -119,6 +120,8 @@ void PhoneLink::received(int connection, const QString &text)
         rejoin(connection, document.object());
     } else if (type == "answer" && m_seated.contains(connection)) {
         answer(connection, document.object());
+    } else if (type == "team" && m_seated.contains(connection)) {
+        chooseTeam(connection, document.object());
     } else {
         m_server.closeConnection(connection, websocket::PolicyViolation);
     }
@@ -198,6 +201,26 @@ void PhoneLink::answer(int connection, const QJsonObject &message)
     const PhoneRoom::AnswerOutcome outcome = m_room.answer(m_playerOf.value(connection), *round, *tile);
     if (outcome != PhoneRoom::AnswerOutcome::Right && outcome != PhoneRoom::AnswerOutcome::Wrong)
         send(connection, {{"t", "ignored"}, {"tile", *tile}, {"reason", reasonFor(outcome)}});
+}
+
+void PhoneLink::chooseTeam(int connection, const QJsonObject &message)
+{
+    const std::optional<int> team = wholeNumber(message.value("team"));
+    if (!team) {
+        m_server.closeConnection(connection, websocket::PolicyViolation);
+        return;
+    }
+    // A choice the room does not take (the player has a team, or the teams changed
+    // under the tap) leaves the phone as it was; the next "teams" message says why.
+    const int player = m_playerOf.value(connection);
+    if (m_room.chooseTeam(player, *team))
+        seat(connection, player);
+}
+
+void PhoneLink::teamsChanged(const QStringList &names)
+{
+    // Every seated player is without a team now: their phones ask for one.
+    sendToSeated(compact({{"t", "teams"}, {"teams", QJsonArray::fromStringList(names)}, {"team", -1}}));
 }
 
 void PhoneLink::send(int connection, const QJsonObject &message)

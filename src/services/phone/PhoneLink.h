@@ -29,6 +29,7 @@ class PhoneLink : public QObject {
     void join(int connection, const QJsonObject &message);
     void rejoin(int connection, const QJsonObject &message);
     void answer(int connection, const QJsonObject &message);
+    void chooseTeam(int connection, const QJsonObject &message);
     void seat(int connection, int player);
     void refuse(int connection, const char *reason);
     void send(int connection, const QJsonObject &message);
@@ -39,6 +40,7 @@ class PhoneLink : public QObject {
     void gameFinished(const QList<PlayerStanding> &standings);
     void playerAnswered(int player, int tile, bool right, int points);
     void turnChanged(int team);
+    void teamsChanged(const QStringList &names);
 
     PhoneServer &m_server;
     PhoneRoom &m_room;

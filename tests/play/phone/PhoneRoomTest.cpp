@@ -68,9 +68,9 @@ TEST(PhoneRoom, RefusesABlankNameAndAMissingTeamAndNumbersDuplicates)
     EXPECT_EQ(r.room.player(second)->nickname, u"철수2"_qs);
     EXPECT_EQ(r.room.player(third)->nickname, u"철수3"_qs);
     EXPECT_EQ(r.room.countsByTeam(), (QList<int>{1, 2, 0}));
-    // Fewer teams, or none: the players of a team gone are counted without one.
+    // Other teams, or none: every player is counted without one until they choose.
     r.room.setTeams({u"1팀"_qs});
-    EXPECT_EQ(r.room.countsByTeam(), (QList<int>{1, 2}));
+    EXPECT_EQ(r.room.countsByTeam(), (QList<int>{0, 3}));
     r.room.setTeams({});
     EXPECT_EQ(r.room.countsByTeam(), (QList<int>{3}));
 }
@@ -243,4 +243,60 @@ TEST(PhoneRoom, StandingsPutMostPointsFirstAndKeepJoinOrderForTies)
     EXPECT_EQ(lines[1].player, b);
     EXPECT_EQ(lines[2].player, a);
     EXPECT_EQ(lines[2].points, -1);
+}
+
+TEST(PhoneRoom, NewTeamsSendEveryoneToChooseAgainKeepingSeatsAndPoints)
+{
+    Room r;
+    r.room.setMode(PhoneRoom::Mode::TeamTurns);
+    r.room.setTeams({u"1팀"_qs, u"2팀"_qs});
+    const int a = r.join(u"a"_qs, 0);
+    const int b = r.join(u"b"_qs, 1);
+    r.game.setTurn(0);
+    r.game.start();
+    r.game.launch(2);
+    ASSERT_EQ(r.room.answer(a, r.room.round(), 2), Outcome::Right);
+    EXPECT_FALSE(r.room.chooseTeam(a, 1)) << "a player with a team does not move to another";
+
+    QSignalSpy told(&r.room, &PhoneRoom::teamsChanged);
+    r.room.setTeams({u"1팀"_qs, u"2팀"_qs});
+    EXPECT_EQ(told.size(), 0) << "the same teams change nothing";
+    EXPECT_EQ(r.room.player(a)->team, 0);
+
+    const QStringList three{u"사랑"_qs, u"믿음"_qs, u"소망"_qs};
+    r.room.setTeams(three);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).at(0).toStringList(), three);
+    EXPECT_EQ(r.room.player(a)->team, -1);
+    EXPECT_EQ(r.room.player(b)->team, -1);
+    EXPECT_EQ(r.points(a), 1) << "the seat keeps its points";
+    EXPECT_EQ(r.room.countsByTeam(), (QList<int>{0, 0, 0, 2}));
+
+    // Without a team no answer counts in team turns.
+    r.game.launch(3);
+    EXPECT_EQ(r.room.answer(b, r.room.round(), 3), Outcome::NotYourTurn);
+
+    EXPECT_FALSE(r.room.chooseTeam(b, 3)) << "no such team";
+    EXPECT_FALSE(r.room.chooseTeam(b, -1));
+    EXPECT_TRUE(r.room.chooseTeam(b, 2));
+    EXPECT_FALSE(r.room.chooseTeam(b, 0)) << "chosen once";
+    EXPECT_EQ(r.room.countsByTeam(), (QList<int>{0, 0, 1, 1}));
+}
+
+TEST(PhoneRoom, TokensStayDistinctWhenTheRandomSourceRepeats)
+{
+    qint64 now = 0;
+    FakePhoneGame game(6);
+    PhoneRoom room(
+        game, [&now] { return now; }, [] { return 7u; });
+    room.newCode();
+    QSet<QByteArray> tokens;
+    for (int i = 0; i < 5; ++i) {
+        const PhoneRoom::Join joined = room.join(u"10.0.0.9"_qs, room.code(), u"같은"_qs, -1);
+        ASSERT_EQ(joined.outcome, PhoneRoom::JoinOutcome::Joined);
+        tokens.insert(room.player(joined.player)->token);
+    }
+    EXPECT_EQ(tokens.size(), 5);
+    for (const QByteArray &token : tokens)
+        EXPECT_EQ(room.rejoin(u"10.0.0.9"_qs, token).outcome, PhoneRoom::JoinOutcome::Rejoined);
 }

@@ -87,3 +87,37 @@ TEST(PhoneLink, TenWrongCodesLockTheAddressOutAndCloseWith1008)
     EXPECT_EQ(heard(later), u"welcome"_qs);
     EXPECT_EQ(l.link.seatedCount(), 1);
 }
+
+TEST(PhoneLink, NewTeamsAskEachSeatedPhoneToChooseAndTheChoiceSeatsItAgain)
+{
+    LinkOnLoopback l;
+    l.room.setMode(PhoneRoom::Mode::TeamTurns);
+    l.room.setTeams({u"1팀"_qs, u"2팀"_qs});
+    RawPhone phone(l.server.port());
+    ASSERT_TRUE(phone.openWebSocket(l.server.port()));
+    ASSERT_EQ(heard(phone), u"hello"_qs);
+    phone.send(
+        RawPhone::frame(0x81, R"({"t":"join","code":")" + l.room.code().toUtf8() + R"(","name":"요셉","team":0})"));
+    ASSERT_EQ(heard(phone), u"welcome"_qs);
+
+    l.room.setTeams({u"사랑"_qs, u"믿음"_qs, u"소망"_qs});
+    const auto frame = phone.nextFrame();
+    ASSERT_TRUE(frame);
+    const QJsonObject teams = QJsonDocument::fromJson(frame->second).object();
+    EXPECT_EQ(teams.value("t").toString(), u"teams"_qs);
+    EXPECT_EQ(teams.value("teams").toVariant().toStringList(), (QStringList{u"사랑"_qs, u"믿음"_qs, u"소망"_qs}));
+    EXPECT_EQ(teams.value("team").toInt(), -1);
+
+    l.now += 1000;
+    phone.send(RawPhone::frame(0x81, R"({"t":"team","team":2})"));
+    const auto welcome = phone.nextFrame();
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(QJsonDocument::fromJson(welcome->second).object().value("team").toInt(), 2);
+    EXPECT_EQ(l.room.player(0)->team, 2);
+
+    // A second choice is not taken; a choice that is not a number is not the protocol.
+    phone.send(RawPhone::frame(0x81, R"({"t":"team","team":0})"));
+    phone.send(RawPhone::frame(0x81, R"({"t":"team","team":"0"})"));
+    EXPECT_EQ(heard(phone), u"close 1008"_qs);
+    EXPECT_EQ(l.room.player(0)->team, 2);
+}

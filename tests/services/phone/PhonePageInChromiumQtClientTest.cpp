@@ -123,3 +123,34 @@ TEST(PhonePageInChromium, JoinsFromTheQrAddressTapsTilesAndRejoinsAfterAReload)
     EXPECT_TRUE(phone.saveScreenshot(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("phone-page-scores.png"))));
 }
+
+TEST(PhonePageInChromium, AfterTheTeamsChangeThePageAsksForATeamAndTakesTheTap)
+{
+    Laptop laptop;
+    laptop.room.setMode(PhoneRoom::Mode::TeamTurns);
+    laptop.room.setTeams({QStringLiteral("1팀"), QStringLiteral("2팀")});
+    HeadlessChromium phone;
+    ASSERT_TRUE(phone.start()) << phone.error().toStdString();
+    ASSERT_TRUE(phone.open(laptop.server.pageAddress() + QStringLiteral("/?code=") + laptop.room.code()));
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("document.querySelectorAll('#teams button').length === 2")));
+    phone.evaluate(QStringLiteral("document.getElementById('name').value = '은혜';"
+                                  "document.querySelectorAll('#teams button')[1].click();"
+                                  "document.querySelector('#joinForm button[type=submit]').click(); true"));
+    ASSERT_TRUE(waitUntil([&] { return laptop.room.playerCount() == 1; }));
+    EXPECT_EQ(laptop.room.player(0)->team, 1);
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("!document.getElementById('playView').hidden")));
+    EXPECT_TRUE(phone.evaluate(QStringLiteral("document.getElementById('teamPick').hidden")).toBool());
+
+    // The operator makes three teams: the phone asks which is its own.
+    laptop.room.setTeams({QStringLiteral("사랑"), QStringLiteral("믿음"), QStringLiteral("소망")});
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("!document.getElementById('teamPick').hidden && "
+                                             "document.querySelectorAll('#pickTeams button').length === 3")));
+    EXPECT_EQ(phone.evaluate(text("myName")).toString(), QStringLiteral("은혜"));
+    EXPECT_TRUE(phone.saveScreenshot(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("phone-page-teams.png"))));
+    laptop.now += 1000;
+    phone.evaluate(QStringLiteral("document.querySelectorAll('#pickTeams button')[2].click(); true"));
+    ASSERT_TRUE(waitUntil([&] { return laptop.room.player(0)->team == 2; }));
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("document.getElementById('teamPick').hidden")));
+    EXPECT_EQ(phone.evaluate(text("myName")).toString(), QStringLiteral("은혜 · 소망"));
+}
