@@ -12,6 +12,7 @@ PhoneConnection::PhoneConnection(int id, QTcpSocket *socket, PhoneServer &server
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, &PhoneConnection::readIncoming);
     connect(socket, &QTcpSocket::disconnected, this, &PhoneConnection::endOnce);
+    connect(socket, &QTcpSocket::bytesWritten, this, &PhoneConnection::closeWhenWritten);
 }
 
 void PhoneConnection::endOnce()
@@ -40,7 +41,15 @@ void PhoneConnection::endAfterWriting()
     m_stage = Stage::Closing;
     m_closingSince = m_server.now();
     m_buffer.clear();
-    m_socket->disconnectFromHost();
+    closeWhenWritten();
+}
+
+void PhoneConnection::closeWhenWritten()
+{
+    // An unbuffered socket told to close drops what it has not yet written: it is
+    // told once everything has gone. One that never drains meets the close deadline.
+    if (m_stage == Stage::Closing && m_socket->bytesToWrite() == 0)
+        m_socket->disconnectFromHost();
 }
 
 void PhoneConnection::sendFrame(const QByteArray &frame)

@@ -48,6 +48,7 @@ class PhoneConnection : public QObject {
     bool allowMessage(qint64 now);
     void respond(int status, const char *reason, const QByteArray &type = {}, const QByteArray &body = {});
     void endAfterWriting();
+    void closeWhenWritten();
 
     int m_id;
     QTcpSocket *m_socket;

@@ -4,6 +4,7 @@
 #include "services/phone/HttpRequestHead.h"
 #include "services/phone/WebSocketFrame.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -222,6 +223,75 @@ TEST(PhoneServer, LetsTenMessagesASecondThroughAndClosesOnTheEleventh)
     phone.send(RawPhone::frame(0x81, "{}"));
     EXPECT_EQ(closeCodeAtEnd(phone.readUntilClosed()), websocket::PolicyViolation);
     EXPECT_EQ(texts.size(), 3 * limit);
+}
+
+TEST(PhoneServer, TakesAFrameTrickledAByteAtATime)
+{
+    Loopback l;
+    QSignalSpy texts(&l.server, &PhoneServer::textReceived);
+    RawPhone phone(l.port());
+    ASSERT_TRUE(phone.openWebSocket(l.port()));
+    // Longer than 125 bytes, so its length takes two more bytes of the head.
+    const QByteArray text = QStringLiteral("태초에 하나님이 천지를 창조하시니라 ").repeated(6).toUtf8();
+    const QByteArray frame = RawPhone::frame(0x81, text);
+    // A byte at a time, the server taking each before the next comes.
+    for (qsizetype i = 0; i < frame.size(); ++i) {
+        phone.send(frame.mid(i, 1));
+        QCoreApplication::processEvents();
+        if (i + 1 < frame.size()) {
+            ASSERT_TRUE(texts.isEmpty()) << "a text before its last byte, at " << i;
+        }
+    }
+    ASSERT_TRUE(texts.wait(5000));
+    EXPECT_EQ(texts.at(0).at(1).toString().toUtf8(), text);
+    EXPECT_TRUE(phone.connected());
+}
+
+TEST(PhoneServer, AClosingConnectionWritesEverythingFirstOrEndsAtItsDeadline)
+{
+    Loopback l;
+    PhoneServerLimits limits;
+    limits.unsentBytes = 256 * 1024 * 1024; // these phones are not cut for their unsent bytes
+    l.server.setLimits(limits);
+    QSignalSpy opened(&l.server, &PhoneServer::webSocketOpened);
+    RawPhone late(l.port());
+    ASSERT_TRUE(late.openWebSocket(l.port()));
+    RawPhone never(l.port());
+    ASSERT_TRUE(never.openWebSocket(l.port()));
+    ASSERT_EQ(opened.size(), 2);
+    late.stopReading();
+    never.stopReading();
+
+    // More than the system holds for a phone that reads nothing: the rest waits with
+    // the server, and a close must wait for it to go.
+    const QByteArray block(1024 * 1024, 'x');
+    const qsizetype frameSize = websocket::serverFrame(websocket::Text, block).size();
+    constexpr int kBlocks = 48;
+    for (int i = 0; i < kBlocks; ++i) {
+        for (const QList<QVariant> &phone : opened)
+            l.server.sendText(phone.at(0).toInt(), block);
+        QCoreApplication::processEvents();
+    }
+    for (const QList<QVariant> &phone : opened)
+        l.server.closeConnection(phone.at(0).toInt(), websocket::NormalClosure);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(l.server.connectionCount(), 2) << "the closes wait for the unsent bytes";
+
+    // The phone that reads at last has every byte, then the close.
+    late.resumeReading();
+    const QByteArray received = late.readUntilClosed();
+    EXPECT_EQ(received.size(), kBlocks * frameSize + 4);
+    EXPECT_EQ(closeCodeAtEnd(received), websocket::NormalClosure);
+    l.settle(1);
+    ASSERT_EQ(l.server.connectionCount(), 1);
+
+    // The one that never reads is ended at the deadline, and not before.
+    l.now += limits.closeDeadlineMs;
+    l.server.sweep();
+    EXPECT_EQ(l.server.connectionCount(), 1) << "not before its deadline";
+    l.now += 1;
+    l.server.sweep();
+    EXPECT_EQ(l.server.connectionCount(), 0);
 }
 
 TEST(PhoneServer, CutsAPhoneThatStopsReadingOnceItsUnsentBytesPassTheLimit)

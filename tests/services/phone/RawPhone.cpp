@@ -11,7 +11,7 @@ constexpr int kGuardMs = 5000;
 
 RawPhone::RawPhone(quint16 port)
 {
-    QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_received += m_socket.readAll(); });
+    resumeReading();
     // Connected or refused, whichever comes first.
     QEventLoop loop;
     QObject::connect(&m_socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
@@ -20,6 +20,20 @@ RawPhone::RawPhone(quint16 port)
     m_socket.connectToHost(QHostAddress::LocalHost, port);
     if (m_socket.state() == QAbstractSocket::ConnectingState || m_socket.state() == QAbstractSocket::HostLookupState)
         loop.exec();
+}
+
+void RawPhone::stopReading()
+{
+    QObject::disconnect(&m_socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    m_socket.setReadBufferSize(1);
+}
+
+void RawPhone::resumeReading()
+{
+    m_socket.setReadBufferSize(0);
+    QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_received += m_socket.readAll(); });
+    if (m_socket.isOpen())
+        m_received += m_socket.readAll();
 }
 
 void RawPhone::send(const QByteArray &bytes)
@@ -33,7 +47,8 @@ QByteArray RawPhone::readUntilClosed()
     QSignalSpy closed(&m_socket, &QTcpSocket::disconnected);
     if (m_socket.state() == QAbstractSocket::ConnectedState)
         closed.wait(kGuardMs);
-    m_received += m_socket.readAll();
+    if (m_socket.isOpen())
+        m_received += m_socket.readAll();
     return m_received;
 }
 
@@ -86,7 +101,13 @@ QByteArray RawPhone::frame(quint8 first, const QByteArray &payload)
 {
     QByteArray bytes;
     bytes.append(char(first));
-    bytes.append(char(0x80 | payload.size())); // short payloads only
+    if (payload.size() < 126) {
+        bytes.append(char(0x80 | payload.size()));
+    } else { // up to 64 KB
+        bytes.append(char(0x80 | 126));
+        bytes.append(char(payload.size() >> 8));
+        bytes.append(char(payload.size() & 0xFF));
+    }
     const char mask[4] = {0x0A, 0x0B, 0x0C, 0x0D};
     bytes.append(mask, 4);
     for (qsizetype i = 0; i < payload.size(); ++i)

@@ -14,6 +14,10 @@ class RawPhone {
 
     bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
     void send(const QByteArray &bytes);
+    // From now on nothing more is taken from the system: what the server sends piles
+    // up there, and then with the server.
+    void stopReading();
+    void resumeReading();
     // Everything the server sent until it closed the connection.
     QByteArray readUntilClosed();
     // Waits until at least `size` bytes have come; false if the server closed first.
