@@ -46,10 +46,9 @@ JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
         tr("휴대폰으로 QR 코드를 찍거나 주소를 입력하세요. 휴대폰은 이 노트북과 같은 Wi-Fi에 있어야 합니다.\n"
            "Windows 방화벽 창이 뜨면 \"개인 네트워크\"에 체크하고 \"액세스 허용\"을 누르세요."),
         10, false, this);
-    m_hotspot = plainLabel(tr("휴대폰에서 열리지 않으면: 손님용 Wi-Fi는 기기끼리 서로 막아 두는 경우가 많습니다. "
-                              "노트북의 모바일 핫스폿을 켜고 휴대폰을 거기에 연결해 보세요."),
-                           10, false, this);
-    m_hotspot->setStyleSheet(QStringLiteral("color: #f6c343"));
+    m_reach = plainLabel({}, 10, false, this);
+    m_reach->setStyleSheet(QStringLiteral("color: #f6c343"));
+    m_reach->hide();
 
     auto *text = new QVBoxLayout;
     text->addWidget(plainLabel(tr("휴대폰으로 참가하기"), 18, true, this));
@@ -63,7 +62,7 @@ JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
     layout->addLayout(text, 0, 1);
     layout->addWidget(m_notice, 1, 0, 1, 2);
     layout->addWidget(firewall, 2, 0, 1, 2);
-    layout->addWidget(m_hotspot, 3, 0, 1, 2);
+    layout->addWidget(m_reach, 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 }
 
@@ -84,7 +83,6 @@ void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts)
     for (qsizetype team = 0; team < teams.size() && team < counts.size(); ++team)
         text += QStringLiteral("\n%1: %2").arg(teams.at(team)).arg(counts.at(team));
     m_joined->setText(text);
-    m_hotspot->setVisible(total == 0);
 }
 
 void JoinPanel::setStandings(const QList<PlayerStanding> &standings)
@@ -95,6 +93,33 @@ void JoinPanel::setStandings(const QList<PlayerStanding> &standings)
         lines.append(tr("%1위 %2  %3점").arg(i + 1).arg(standings.at(i).nickname).arg(standings.at(i).points));
     m_standings->setText(lines.join(u'\n'));
     m_standings->setVisible(!lines.isEmpty());
+}
+
+void JoinPanel::setReachHint(ReachHint hint)
+{
+    QString text;
+    switch (hint) {
+    case ReachHint::None:
+        break;
+    case ReachHint::ThisComputerOnly:
+        text = tr("이 주소는 이 노트북 안에서만 열립니다. 휴대폰이 접속하려면 반 메뉴의 "
+                  "\"휴대폰이 접속할 주소\"에서 Wi-Fi 주소를 고르세요.");
+        break;
+    case ReachHint::NoOtherDevice:
+        text = tr("이 네트워크에는 아직 다른 기기가 보이지 않습니다. 휴대폰을 이 노트북과 같은 Wi-Fi에 "
+                  "연결하거나, 노트북의 모바일 핫스폿을 켜고 휴대폰을 거기에 연결하세요.");
+        break;
+    case ReachHint::NobodyReached:
+        text = tr("1분이 지나도록 어느 휴대폰도 이 노트북에 닿지 않았습니다. 손님용 Wi-Fi는 기기끼리 서로 "
+                  "막아 두는 경우가 많습니다. 노트북의 모바일 핫스폿을 켜고 휴대폰을 거기에 연결해 보세요.");
+        break;
+    case ReachHint::IfItDoesNotOpen:
+        text = tr("휴대폰에서 열리지 않으면: 손님용 Wi-Fi는 기기끼리 서로 막아 두는 경우가 많습니다. "
+                  "노트북의 모바일 핫스폿을 켜고 휴대폰을 거기에 연결해 보세요.");
+        break;
+    }
+    m_reach->setText(text);
+    m_reach->setVisible(!text.isEmpty());
 }
 
 void JoinPanel::setNotice(const QString &notice)

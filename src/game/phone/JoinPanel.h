@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/phone/PhonePlayer.h"
+#include "services/phone/ReachHint.h"
 
 #include <QList>
 #include <QStringList>
@@ -19,9 +20,9 @@ class JoinPanel : public QWidget {
     // "http://192.168.0.23:8765"; the QR code carries it with the code filled in.
     void setAddress(const QString &address, const QString &code);
     // Team names and how many phones joined each; no names for a class without teams.
-    // While none has joined, the panel suggests the laptop's hotspot: phones that
-    // cannot reach the laptop look just like a class that has not joined yet.
     void setJoined(const QStringList &teams, const QList<int> &counts);
+    // What to try when phones cannot reach the laptop (nothing once they have).
+    void setReachHint(ReachHint hint);
     // The players' points in order, best first (the first few fit).
     void setStandings(const QList<PlayerStanding> &standings);
     // A notice from the server (another port, or none could open), shown above the hints.
@@ -33,7 +34,7 @@ class JoinPanel : public QWidget {
     QLabel *joinedLabel() const { return m_joined; }
     QLabel *qrLabel() const { return m_qr; }
     QLabel *standingsLabel() const { return m_standings; }
-    QLabel *hotspotHint() const { return m_hotspot; }
+    QLabel *reachLabel() const { return m_reach; }
 
   private:
     QLabel *m_qr;
@@ -42,6 +43,6 @@ class JoinPanel : public QWidget {
     QLabel *m_joined;
     QLabel *m_notice;
     QLabel *m_standings;
-    QLabel *m_hotspot;
+    QLabel *m_reach;
     QString m_qrText;
 };

@@ -32,6 +32,7 @@ void PhonePanelView::show()
         m_panel->setAddress(m_phones.pageAddress(), m_phones.code());
         m_panel->setNotice(m_phones.notice());
         m_panel->setJoined(m_phones.teams(), m_phones.countsByTeam());
+        m_panel->setReachHint(m_phones.reachHint());
         m_panel->setStandings(m_phones.standings());
         m_panel->raise();
     }

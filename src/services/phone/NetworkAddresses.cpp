@@ -35,3 +35,12 @@ QHostAddress chooseNetworkAddress(const QList<QHostAddress> &addresses, const QS
     }
     return addresses.isEmpty() ? QHostAddress(QHostAddress::LocalHost) : addresses.first();
 }
+
+std::optional<int> networkPrefixLength(const QHostAddress &address)
+{
+    for (const QNetworkInterface &network : QNetworkInterface::allInterfaces())
+        for (const QNetworkAddressEntry &entry : network.addressEntries())
+            if (entry.ip() == address)
+                return entry.prefixLength();
+    return std::nullopt;
+}

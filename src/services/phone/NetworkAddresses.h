@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <optional>
 
 // The addresses phones may reach this computer on: the IPv4 address of each network
 // that is up, in the system's order, then this computer alone (127.0.0.1), where
@@ -12,3 +13,7 @@ QList<QHostAddress> phoneNetworkAddresses();
 // it, otherwise the first, preferring a home or church network (192.168.x, 10.x,
 // 172.16-31.x) over others.
 QHostAddress chooseNetworkAddress(const QList<QHostAddress> &addresses, const QString &kept);
+
+// The length of the network prefix of this computer's `address` (24 for a usual
+// home network), or nothing when the computer does not have that address.
+std::optional<int> networkPrefixLength(const QHostAddress &address);

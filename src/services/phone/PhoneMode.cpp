@@ -4,6 +4,7 @@
 #include "play/GameSession.h"
 #include "play/phone/PhoneRoom.h"
 #include "play/phone/SessionPhoneGame.h"
+#include "services/phone/NeighbourTable.h"
 #include "services/phone/NetworkAddresses.h"
 #include "services/phone/PhoneLink.h"
 #include "services/phone/PhoneServer.h"
@@ -29,6 +30,10 @@ PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList 
     m_server = std::make_unique<PhoneServer>();
     m_link = std::make_unique<PhoneLink>(*m_server, *m_room);
     connect(m_room.get(), &PhoneRoom::playersChanged, this, &PhoneMode::changed);
+    connect(m_server.get(), &PhoneServer::firstReachFromElsewhere, this, &PhoneMode::changed);
+    m_neighbours = [] { return neighbourAddresses(); };
+    m_reachTimer.setInterval(5000);
+    connect(&m_reachTimer, &QTimer::timeout, this, &PhoneMode::checkReach);
     connect(m_room.get(), &PhoneRoom::gameFinished, this, &PhoneMode::changed);
     connect(&session.teams(), &TeamBoard::teamsChanged, this, &PhoneMode::followTeams);
     followTeams();
@@ -53,6 +58,10 @@ bool PhoneMode::on() const
 bool PhoneMode::switchOn()
 {
     const bool opened = m_server->start(chosenAddress(), m_firstPort);
+    m_onSince = m_clock.elapsed();
+    if (opened)
+        m_reachTimer.start();
+    m_lastHint = reachHint();
     emit changed();
     return opened;
 }
@@ -62,6 +71,36 @@ void PhoneMode::switchOff()
     if (!on())
         return;
     m_server->stop();
+    m_reachTimer.stop();
+    emit changed();
+}
+
+ReachHint PhoneMode::reachHint() const
+{
+    if (!on())
+        return ReachHint::None;
+    ReachFacts facts;
+    const QHostAddress address = m_server->address();
+    facts.loopback = address.isLoopback();
+    const std::optional<int> prefix = networkPrefixLength(address);
+    const std::optional<QList<QHostAddress>> neighbours = m_neighbours();
+    if (prefix && neighbours)
+        facts.otherDevices = devicesOnNetwork(*neighbours, address, *prefix);
+    facts.reachedFromElsewhere = m_server->reachedFromElsewhere();
+    facts.joined = m_room->playerCount();
+    facts.onForMs = m_clock.elapsed() - m_onSince;
+    return ::reachHint(facts);
+}
+
+void PhoneMode::checkReach()
+{
+    // Once a phone is through, the network is known to let phones through.
+    if (m_room->playerCount() > 0 || m_server->reachedFromElsewhere())
+        m_reachTimer.stop();
+    const ReachHint hint = reachHint();
+    if (hint == m_lastHint)
+        return;
+    m_lastHint = hint;
     emit changed();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "play/phone/PhonePlayer.h"
+#include "services/phone/ReachHint.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -25,6 +27,7 @@ class PhoneMode : public QObject {
     Q_OBJECT
   public:
     using AddressList = std::function<QList<QHostAddress>()>;
+    using NeighbourList = std::function<std::optional<QList<QHostAddress>>()>;
 
     // `keptAddressPath` is the settings file that keeps the chosen address among the
     // operator's other choices; `addresses` lists this computer's networks (a seam
@@ -54,6 +57,10 @@ class PhoneMode : public QObject {
     QString code() const;
     // Another port taken, or none could open.
     QString notice() const;
+    // What to say about phones reaching the laptop, while none has joined.
+    ReachHint reachHint() const;
+    // The system's neighbour table by default; a seam for the tests.
+    void setNeighbourSource(NeighbourList neighbours) { m_neighbours = std::move(neighbours); }
     QStringList teams() const;
     QList<int> countsByTeam() const;
     int playerCount() const;
@@ -68,6 +75,9 @@ class PhoneMode : public QObject {
 
   private:
     void followTeams();
+    // The hint changes with time and the network, with no event of its own: looked
+    // at every few seconds while phone mode is on.
+    void checkReach();
 
     GameSession &m_session;
     QString m_keptAddressPath;
@@ -76,6 +86,10 @@ class PhoneMode : public QObject {
     bool m_everyone = false;
     quint16 m_firstPort;
     QElapsedTimer m_clock;
+    qint64 m_onSince = 0;
+    NeighbourList m_neighbours;
+    QTimer m_reachTimer;
+    ReachHint m_lastHint = ReachHint::None;
     std::unique_ptr<SessionPhoneGame> m_game;
     std::unique_ptr<PhoneRoom> m_room;
     std::unique_ptr<PhoneServer> m_server;

@@ -55,6 +55,7 @@ bool PhoneServer::start(const QHostAddress &address, quint16 port)
 {
     stop();
     m_notice.clear();
+    m_reachedFromElsewhere = false;
     // A class scanning the QR code at once: with the system's usual queue of 50
     // connections not yet taken, the rest would wait a second for their retry.
     m_tcp.setListenBacklogSize(m_limits.connectionsTotal);
@@ -115,6 +116,10 @@ void PhoneServer::acceptPending()
 {
     while (QTcpSocket *socket = m_tcp.nextPendingConnection()) {
         const QString address = socket->peerAddress().toString();
+        if (!m_reachedFromElsewhere && !socket->peerAddress().isEqual(m_tcp.serverAddress())) {
+            m_reachedFromElsewhere = true;
+            emit firstReachFromElsewhere();
+        }
         const bool full = m_connections.size() >= m_limits.connectionsTotal ||
                           m_perAddress.value(address) >= m_limits.connectionsPerAddress;
         if (full) {

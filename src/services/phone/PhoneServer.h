@@ -46,6 +46,9 @@ class PhoneServer : public QObject {
     // "http://192.168.0.23:8765"
     QString pageAddress() const;
     QString notice() const { return m_notice; }
+    // A connection has come from another device since listening began: the network
+    // lets phones through, whether or not they join.
+    bool reachedFromElsewhere() const { return m_reachedFromElsewhere; }
 
     void sendText(int connection, const QByteArray &utf8);
     // One frame to every open WebSocket in `connections`.
@@ -70,6 +73,7 @@ class PhoneServer : public QObject {
     void webSocketOpened(int connection, const QString &address);
     void textReceived(int connection, const QString &text);
     void connectionEnded(int connection);
+    void firstReachFromElsewhere();
 
   private:
     void acceptPending();
@@ -80,6 +84,7 @@ class PhoneServer : public QObject {
     QTimer m_sweepTimer;
     QTimer m_flushTimer;
     QSet<int> m_unflushed;
+    bool m_reachedFromElsewhere = false;
     bool m_sweepByTimer = true;
     Clock m_now;
     PhoneServerLimits m_limits;

@@ -71,15 +71,30 @@ TEST(JoinPanel, CountsPhonesByTeamAndShowsNamesAsPlainText)
     EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 5대"_qs);
 }
 
-TEST(JoinPanel, SuggestsTheHotspotOnlyWhileNoPhoneHasJoined)
+TEST(JoinPanel, SaysWhatToTryForEachWayPhonesMayFailToReachTheLaptop)
 {
+    struct Case {
+        ReachHint hint;
+        const char16_t *says; // empty: nothing shown
+    };
+    const Case cases[] = {
+        {ReachHint::None, u""},
+        {ReachHint::ThisComputerOnly, u"휴대폰이 접속할 주소"},
+        {ReachHint::NoOtherDevice, u"다른 기기가 보이지 않습니다"},
+        {ReachHint::NobodyReached, u"손님용 Wi-Fi"},
+        {ReachHint::IfItDoesNotOpen, u"열리지 않으면"},
+    };
     JoinPanel panel;
     panel.show();
-    panel.setJoined({u"1팀"_qs, u"2팀"_qs}, {0, 0, 0});
-    EXPECT_TRUE(panel.hotspotHint()->isVisible());
-    EXPECT_TRUE(panel.hotspotHint()->text().contains(u"핫스폿"_qs));
-    panel.setJoined({u"1팀"_qs, u"2팀"_qs}, {0, 1, 0});
-    EXPECT_FALSE(panel.hotspotHint()->isVisible());
+    for (const Case &c : cases) {
+        panel.setReachHint(c.hint);
+        const QString says = QString::fromUtf16(c.says);
+        EXPECT_EQ(panel.reachLabel()->isVisible(), !says.isEmpty()) << says.toStdString();
+        EXPECT_TRUE(panel.reachLabel()->text().contains(says)) << says.toStdString();
+        if (c.hint == ReachHint::NoOtherDevice || c.hint == ReachHint::NobodyReached) {
+            EXPECT_TRUE(panel.reachLabel()->text().contains(u"핫스폿"_qs)) << "the laptop's hotspot is suggested";
+        }
+    }
 }
 
 TEST(JoinPanel, ListsTheFirstFivePlayersByPointsAsPlainText)

@@ -95,6 +95,8 @@ TEST_F(PhonesOnScreens, TheClassMenuStartsAndStopsListeningAndThePanelShowsOnBot
         EXPECT_TRUE(panel->isVisible()) << screen->screen()->name().toStdString();
         EXPECT_EQ(panel->addressLabel()->text(), QStringLiteral("http://127.0.0.1:%1").arg(port));
         EXPECT_TRUE(panel->codeLabel()->text().contains(phones->code()));
+        EXPECT_EQ(phones->reachHint(), ReachHint::ThisComputerOnly);
+        EXPECT_TRUE(panel->reachLabel()->isVisible()) << "127.0.0.1 is this computer's alone";
     }
 
     // While a game runs the board is the players', on both windows.

@@ -382,3 +382,26 @@ TEST(PhoneServer, TakesTheNextPortWhenItsOwnIsInUseAndStopsListeningWhenStopped)
     EXPECT_FALSE(elsewhere.start(QHostAddress(u"192.0.2.1"_qs), 8765));
     EXPECT_FALSE(elsewhere.notice().isEmpty());
 }
+
+TEST(PhoneServer, NotesTheFirstConnectionFromAnotherDevice)
+{
+    Loopback l;
+    QSignalSpy reached(&l.server, &PhoneServer::firstReachFromElsewhere);
+    RawPhone here(l.port());
+    ASSERT_TRUE(here.connected());
+    l.get("/", "Host: " + l.host() + "\r\n");
+    EXPECT_FALSE(l.server.reachedFromElsewhere()) << "this computer's own browser is not another device";
+
+    // Another address on the loopback network stands for another device.
+    for (int i = 0; i < 2; ++i) {
+        QTcpSocket other;
+        ASSERT_TRUE(other.bind(QHostAddress(u"127.0.0.2"_qs)));
+        other.connectToHost(QHostAddress::LocalHost, l.port());
+        ASSERT_TRUE(other.waitForConnected(5000));
+        ASSERT_TRUE(waitUntil([&] { return l.server.connectionCount() >= 2; }));
+        other.abort();
+        l.settle(1);
+    }
+    EXPECT_TRUE(l.server.reachedFromElsewhere());
+    EXPECT_EQ(reached.size(), 1) << "said once";
+}
