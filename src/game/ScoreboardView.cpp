@@ -17,17 +17,6 @@ const QColor kEdgeColour(0, 0, 255);
 const QColor kTrackColour(253, 234, 140);
 const QColor kPurple(128, 0, 128);
 
-QFont gameFontOfHeight(double pixels)
-{
-    QFont font(gameFont::kGameFace);
-    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
-    return font;
-}
-
-} // namespace
-
-namespace {
-
 // The side column's share of the board's body.
 constexpr double kSideShare = 0.4;
 
@@ -114,15 +103,15 @@ ScoreboardView::MarkColumn ScoreboardView::markColumn(double bodyWidth, double u
         // The gap before the figures, and a margin before the frame.
         return width + unit * 3;
     };
-    double needed = widest(gameFontOfHeight(totalHeight), gameFontOfHeight(tagHeight));
+    double needed = widest(gameFont::gameFaceOfHeight(totalHeight), gameFont::gameFaceOfHeight(tagHeight));
     // Whole pixel sizes round, so it may take a second step.
     for (int step = 0; step < 4 && needed > most; ++step) {
         const double shrink = most / needed * 0.97;
         totalHeight *= shrink;
         tagHeight *= shrink;
-        needed = widest(gameFontOfHeight(totalHeight), gameFontOfHeight(tagHeight));
+        needed = widest(gameFont::gameFaceOfHeight(totalHeight), gameFont::gameFaceOfHeight(tagHeight));
     }
-    return {std::clamp(needed, least, most), gameFontOfHeight(totalHeight), gameFontOfHeight(tagHeight)};
+    return {std::clamp(needed, least, most), gameFont::gameFaceOfHeight(totalHeight), gameFont::gameFaceOfHeight(tagHeight)};
 }
 
 void ScoreboardView::paintEvent(QPaintEvent *)
@@ -140,7 +129,7 @@ void ScoreboardView::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(outer, unit * 4, unit * 4);
 
     const QRectF titleBox(outer.left(), outer.top() + unit * 2, outer.width(), unit * 14);
-    painter.setFont(gameFontOfHeight(unit * 10));
+    painter.setFont(gameFont::gameFaceOfHeight(unit * 10));
     painter.setPen(kEdgeColour);
     painter.drawText(titleBox, Qt::AlignCenter, QStringLiteral("점수판"));
 
@@ -169,7 +158,7 @@ void ScoreboardView::paintEvent(QPaintEvent *)
         const TeamStanding &s = m_standings[static_cast<std::size_t>(row)];
         const double top = body.top() + row * rowHeight;
         const double barTop = top + (rowHeight - barHeight) / 2;
-        const QFont name = gameFontOfHeight(std::min(barHeight * 0.8, unit * 8));
+        const QFont name = gameFont::gameFaceOfHeight(std::min(barHeight * 0.8, unit * 8));
 
         painter.setFont(name);
         painter.setPen(kEdgeColour);

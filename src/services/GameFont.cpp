@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace gameFont {
 
@@ -85,6 +86,13 @@ void useSystemFaceForQtWindows()
     QFont font = QGuiApplication::font();
     font.setFamilies({kSystemFace});
     QGuiApplication::setFont(font);
+}
+
+QFont gameFaceOfHeight(double pixels)
+{
+    QFont font(kGameFace);
+    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
+    return font;
 }
 
 } // namespace gameFont

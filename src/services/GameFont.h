@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // The faces the windows name. "HY견고딕" is supplied by the game font file in the
@@ -24,4 +25,7 @@ QString loadGameFont();
 // Hangul there may come in the lightest installed weight (NanumGothic Light where the
 // game font's package is installed) and read as grey on grey.
 void useSystemFaceForQtWindows();
+
+// The game face at a height in pixels (at least one), for views drawn to their size.
+QFont gameFaceOfHeight(double pixels);
 } // namespace gameFont

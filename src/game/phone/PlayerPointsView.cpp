@@ -11,13 +11,6 @@ namespace {
 
 const QColor kInk(0, 0, 255);
 
-QFont gameFontOfHeight(double pixels)
-{
-    QFont font(gameFont::kGameFace);
-    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
-    return font;
-}
-
 } // namespace
 
 PlayerPointsView::PlayerPointsView(QWidget *parent) : QWidget(parent)
@@ -75,10 +68,10 @@ void PlayerPointsView::paintEvent(QPaintEvent *)
     const double u = unit();
     const double w = width();
     painter.setPen(kInk);
-    painter.setFont(gameFontOfHeight(u * 6));
+    painter.setFont(gameFont::gameFaceOfHeight(u * 6));
     painter.drawText(QRectF(0, 0, w, headingHeight()), Qt::AlignCenter, QStringLiteral("개인 점수"));
 
-    const QFont text = gameFontOfHeight(rowHeight() * 0.7);
+    const QFont text = gameFont::gameFaceOfHeight(rowHeight() * 0.7);
     const QFontMetricsF metrics(text);
     painter.setFont(text);
     const double placeWidth = metrics.horizontalAdvance(QStringLiteral("000"));

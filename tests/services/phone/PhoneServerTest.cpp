@@ -242,7 +242,9 @@ TEST(PhoneServer, TakesAFrameTrickledAByteAtATime)
             ASSERT_TRUE(texts.isEmpty()) << "a text before its last byte, at " << i;
         }
     }
-    ASSERT_TRUE(texts.wait(5000));
+    // The last byte may have been taken in the loop's last turn.
+    ASSERT_TRUE(!texts.isEmpty() || texts.wait(5000));
+    ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts.at(0).at(1).toString().toUtf8(), text);
     EXPECT_TRUE(phone.connected());
 }
