@@ -111,7 +111,8 @@ ScoreboardView::MarkColumn ScoreboardView::markColumn(double bodyWidth, double u
         tagHeight *= shrink;
         needed = widest(gameFont::gameFaceOfHeight(totalHeight), gameFont::gameFaceOfHeight(tagHeight));
     }
-    return {std::clamp(needed, least, most), gameFont::gameFaceOfHeight(totalHeight), gameFont::gameFaceOfHeight(tagHeight)};
+    return {std::clamp(needed, least, most), gameFont::gameFaceOfHeight(totalHeight),
+            gameFont::gameFaceOfHeight(tagHeight)};
 }
 
 void ScoreboardView::paintEvent(QPaintEvent *)
