@@ -34,8 +34,9 @@ class EditorFindTest : public EditorFixture {
     }
     void typeVerse(const QString &text, const QString &book, const QString &chapter, const QString &verse)
     {
-        for (const auto &[box, typed] : {std::pair{editor->verseTextBox(), text}, std::pair{editor->bookBox(), book},
-                                         std::pair{editor->chapterBox(), chapter}, std::pair{editor->verseNumberBox(), verse}}) {
+        for (const auto &[box, typed] :
+             {std::pair{editor->verseTextBox(), text}, std::pair{editor->bookBox(), book},
+              std::pair{editor->chapterBox(), chapter}, std::pair{editor->verseNumberBox(), verse}}) {
             box->clear();
             typeInto(box, typed);
         }
@@ -161,10 +162,11 @@ TEST_F(EditorFindTest, TheFindBoxHidesNoControlOfTheDesign)
 {
     open(0);
     const QRect box = editor->findBox()->geometry();
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             editor->bankList(), editor->cancelButton(), editor->saveButton(), editor->addButton(), editor->changeButton(),
-             editor->deleteButton(), editor->importButton(), editor->verseTextBox()->parentWidget(),
-             editor->wordBox(0)->parentWidget(), editor->message()->parentWidget()}) {
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{editor->bankList(), editor->cancelButton(), editor->saveButton(),
+                                          editor->addButton(), editor->changeButton(), editor->deleteButton(),
+                                          editor->importButton(), editor->verseTextBox()->parentWidget(),
+                                          editor->wordBox(0)->parentWidget(), editor->message()->parentWidget()}) {
         const QRect rect(control->parentWidget()->mapTo(editor->stage(), control->pos()), control->size());
         EXPECT_FALSE(box.intersects(rect)) << control->objectName().toStdString();
     }

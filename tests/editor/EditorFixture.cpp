@@ -44,7 +44,8 @@ QStringList EditorFixture::rowCells(int row) const
 
 QStringList EditorFixture::verseFields() const
 {
-    return {editor->verseTextBox()->text(), editor->bookBox()->text(), editor->chapterBox()->text(), editor->verseNumberBox()->text()};
+    return {editor->verseTextBox()->text(), editor->bookBox()->text(), editor->chapterBox()->text(),
+            editor->verseNumberBox()->text()};
 }
 
 QStringList EditorFixture::words() const

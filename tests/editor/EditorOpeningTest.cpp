@@ -128,9 +128,9 @@ TEST_F(EditorOpeningTest, TabGoesThroughFieldsButtonsFindBoxListThenWords)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    EXPECT_EQ(order, (QStringList{"verseTextBox", "bookBox", "chapterBox", "verseNumberBox", "addButton", "changeButton",
-                                  "deleteButton", "Import", "saveButton", "cancelButton", "FindBox", "bankList", "wordBox(0)",
-                                  "wordBox(1)", "wordBox(2)", "wordBox(3)"}));
+    EXPECT_EQ(order, (QStringList{"verseTextBox", "bookBox", "chapterBox", "verseNumberBox", "addButton",
+                                  "changeButton", "deleteButton", "Import", "saveButton", "cancelButton", "FindBox",
+                                  "bankList", "wordBox(0)", "wordBox(1)", "wordBox(2)", "wordBox(3)"}));
 }
 
 } // namespace
