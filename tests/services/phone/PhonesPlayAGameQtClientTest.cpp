@@ -1,13 +1,5 @@
-#include "DrivenSession.h"
-#include "EventWait.h"
-#include "FirstCoveredDraw.h"
+#include "LaptopOnLoopback.h"
 #include "QtPhone.h"
-#include "RecordedCues.h"
-#include "data/QuizGlobals.h"
-#include "play/phone/PhoneRoom.h"
-#include "play/phone/SessionPhoneGame.h"
-#include "services/phone/PhoneLink.h"
-#include "services/phone/PhoneServer.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -18,41 +10,8 @@
 
 namespace {
 
-// A class on loopback: a verse game of thirteen tiles on a hand-driven session whose
-// draw takes the first covered tile, phones as the session's third input, the room,
-// the server and the messages between them. Every phone comes from the same address
-// here, so the per-address limit is raised.
-struct ClassOnLoopback {
-    ClassOnLoopback()
-        : session(GameMode::Verse, globals(), cues), play(session.play()), game(session),
-          room(
-              game, [this] { return now; }, [this] { return next++; }),
-          link(server, room)
-    {
-        play.setRandom(firstCoveredDraw(play));
-        session.chooseQuestion(0);
-        PhoneServerLimits limits;
-        limits.connectionsPerAddress = limits.connectionsTotal;
-        server.setLimits(limits);
-        server.setSweepTimerEnabled(false);
-        // The room and the server share the test's clock, and each moving tile takes
-        // a second of it, as on the projector: phones' pauses and message limits run
-        // on game time, not on how fast loopback is.
-        server.setClock([this] { return now; });
-        QObject::connect(&room, &PhoneRoom::roundOpened, [this] { now += 1000; });
-        EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
-    }
-
-    static const QuizGlobals &globals()
-    {
-        static const QuizGlobals kept = [] {
-            QuizGlobals g;
-            g.verseTable[0] = {"가 나 다 라 마 바 사 아 자 차", "책", "1", "2"};
-            return g;
-        }();
-        return kept;
-    }
-
+// A class on loopback, every phone an independent client over Qt WebSockets.
+struct ClassOnLoopback : LaptopOnLoopback {
     void seat(int count, const std::function<int(int)> &teamOf)
     {
         for (int i = 0; i < count; ++i) {
@@ -63,25 +22,8 @@ struct ClassOnLoopback {
         ASSERT_TRUE(waitUntil([&] { return link.seatedCount() == count; }));
     }
 
-    qint64 now = 0;
-    quint32 next = 7;
-    RecordedCues cues;
-    DrivenSession session;
-    GamePlay &play;
-    SessionPhoneGame game;
-    PhoneRoom room;
-    PhoneServer server;
-    PhoneLink link;
     std::vector<std::unique_ptr<QtPhone>> phones;
 };
-
-int sumOfPoints(const PhoneRoom &room)
-{
-    int sum = 0;
-    for (int i = 0; i < room.playerCount(); ++i)
-        sum += room.player(i)->points;
-    return sum;
-}
 
 } // namespace
 
@@ -121,7 +63,7 @@ TEST(PhonesPlayAGame, SixtyPhonesPlayAWholeGameEveryoneForThemselves)
             (result.value("right").toBool() ? rights : wrongs)++;
     }
     EXPECT_EQ(rights, c.play.tileCount());
-    EXPECT_EQ(sumOfPoints(c.room), rights - wrongs);
+    EXPECT_EQ(c.sumOfPoints(), rights - wrongs);
     EXPECT_FALSE(c.play.isRunning(PlayTimer::Pause)) << "the board never stopped for a phone";
 
     // Each phone's last result shows its own points, and the scoreboard is in order.
@@ -178,7 +120,7 @@ TEST(PhonesPlayAGame, SixtyPhonesInTwoTeamsOnlyTheTeamWhoseTurnItIsCounts)
     }
     EXPECT_EQ(counted, answered.size());
     EXPECT_LE(counted, c.room.round());
-    EXPECT_EQ(sumOfPoints(c.room), c.play.tileCount() - (answered.size() - c.play.tileCount()));
+    EXPECT_EQ(c.sumOfPoints(), c.play.tileCount() - (answered.size() - c.play.tileCount()));
     // A waiting team's answer is ignored: for the other team's turn, or, when it
     // arrives after the round has moved on, as late.
     for (const QJsonObject &ignored : c.phones[0]->heard(u"ignored"_qs)) {

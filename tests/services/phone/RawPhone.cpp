@@ -31,7 +31,11 @@ void RawPhone::stopReading()
 void RawPhone::resumeReading()
 {
     m_socket.setReadBufferSize(0);
-    QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_received += m_socket.readAll(); });
+    QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] {
+        m_received += m_socket.readAll();
+        if (m_onData)
+            m_onData();
+    });
     if (m_socket.isOpen())
         m_received += m_socket.readAll();
 }
@@ -78,22 +82,35 @@ bool RawPhone::openWebSocket(quint16 port)
     return switched;
 }
 
+qsizetype RawPhone::nextFrameSize() const
+{
+    if (m_received.size() < 2)
+        return 2;
+    const qsizetype length = quint8(m_received[1]) & 0x7F;
+    if (length < 126)
+        return 2 + length;
+    if (m_received.size() < 4)
+        return 4;
+    return 4 + ((qsizetype(quint8(m_received[2])) << 8) | quint8(m_received[3]));
+}
+
 std::optional<std::pair<quint8, QByteArray>> RawPhone::nextFrame()
 {
-    if (!readAtLeast(2))
-        return std::nullopt;
-    qsizetype offset = 2;
-    qsizetype length = quint8(m_received[1]) & 0x7F;
-    if (length == 126) {
-        if (!readAtLeast(4))
+    while (m_received.size() < nextFrameSize()) {
+        if (!readAtLeast(nextFrameSize()))
             return std::nullopt;
-        length = (qsizetype(quint8(m_received[2])) << 8) | quint8(m_received[3]);
-        offset = 4;
     }
-    if (!readAtLeast(offset + length))
+    return takeFrame();
+}
+
+std::optional<std::pair<quint8, QByteArray>> RawPhone::takeFrame()
+{
+    const qsizetype size = nextFrameSize();
+    if (m_received.size() < size)
         return std::nullopt;
-    std::pair<quint8, QByteArray> read{quint8(m_received[0]), m_received.mid(offset, length)};
-    m_received.remove(0, offset + length);
+    const qsizetype offset = (quint8(m_received[1]) & 0x7F) < 126 ? 2 : 4;
+    std::pair<quint8, QByteArray> read{quint8(m_received[0]), m_received.mid(offset, size - offset)};
+    m_received.remove(0, size);
     return read;
 }
 

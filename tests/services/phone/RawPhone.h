@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QTcpSocket>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -28,12 +29,20 @@ class RawPhone {
     // The next whole frame from the server, taken off what was received: its first
     // byte and payload. Nothing when the server closed or stayed silent first.
     std::optional<std::pair<quint8, QByteArray>> nextFrame();
+    // The next frame if it has come whole already; no waiting.
+    std::optional<std::pair<quint8, QByteArray>> takeFrame();
+    // Called whenever bytes come.
+    void setOnData(std::function<void()> onData) { m_onData = std::move(onData); }
     // A whole masked frame as a phone sends it.
     static QByteArray frame(quint8 first, const QByteArray &payload);
 
   private:
+    // The bytes the next frame needs in all, as far as its head tells so far.
+    qsizetype nextFrameSize() const;
+
     QTcpSocket m_socket;
     QByteArray m_received;
+    std::function<void()> m_onData;
 };
 
 // The status code of an HTTP response, 0 when there is none.

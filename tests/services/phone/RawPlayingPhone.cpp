@@ -1,0 +1,45 @@
+#include "RawPlayingPhone.h"
+
+#include <QJsonDocument>
+
+RawPlayingPhone::RawPlayingPhone(quint16 port, QString name, int team, QString code)
+    : m_phone(port), m_name(std::move(name)), m_team(team), m_code(std::move(code))
+{
+    m_phone.setOnData([this] { hearWhatCame(); });
+    m_opened = m_phone.openWebSocket(port);
+    // The greeting may have come with the handshake's reply.
+    hearWhatCame();
+}
+
+QList<QJsonObject> RawPlayingPhone::heard(const QString &type) const
+{
+    QList<QJsonObject> matching;
+    for (const QJsonObject &message : m_heard) {
+        if (message.value("t").toString() == type)
+            matching.append(message);
+    }
+    return matching;
+}
+
+void RawPlayingPhone::hearWhatCame()
+{
+    if (!m_opened)
+        return;
+    while (const auto frame = m_phone.takeFrame()) {
+        const QJsonObject message = QJsonDocument::fromJson(frame->second).object();
+        m_heard.append(message);
+        const QString type = message.value("t").toString();
+        if (type == u"hello") {
+            send({{"t", "join"}, {"code", m_code}, {"name", m_name}, {"team", m_team}});
+        } else if (type == u"round" && onRound) {
+            const int tile = onRound(message);
+            if (tile >= 0)
+                send({{"t", "answer"}, {"round", message.value("round")}, {"tile", tile}});
+        }
+    }
+}
+
+void RawPlayingPhone::send(const QJsonObject &message)
+{
+    m_phone.send(RawPhone::frame(0x81, QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}

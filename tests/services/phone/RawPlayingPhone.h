@@ -1,0 +1,31 @@
+#pragma once
+
+#include "RawPhone.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <functional>
+
+// A player's phone over the raw WebSocket frames of RawPhone, so it runs wherever
+// sockets do: greeted, it joins with its code, name and team; it answers each round
+// through `onRound` and keeps everything it heard.
+class RawPlayingPhone {
+  public:
+    RawPlayingPhone(quint16 port, QString name, int team, QString code);
+
+    // The tile to answer with for a round, or -1 to stay silent.
+    std::function<int(const QJsonObject &round)> onRound;
+    bool opened() const { return m_opened; }
+    QList<QJsonObject> heard(const QString &type) const;
+
+  private:
+    void hearWhatCame();
+    void send(const QJsonObject &message);
+
+    RawPhone m_phone;
+    QString m_name;
+    int m_team;
+    QString m_code;
+    bool m_opened = false;
+    QList<QJsonObject> m_heard;
+};
