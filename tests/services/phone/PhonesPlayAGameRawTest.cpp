@@ -47,10 +47,15 @@ TEST(PhonesPlayAGame, TwentyPhonesOverRawFramesPlayAWholeGameEachWay)
 
         ASSERT_TRUE(l.session.start());
         ASSERT_TRUE(waitUntil([&] { return l.play.state() == GameState::Finish; }));
-        ASSERT_TRUE(waitUntil([&] {
-            return std::all_of(phones.begin(), phones.end(),
-                               [](const auto &phone) { return !phone->heard(u"scores"_qs).isEmpty(); });
-        }));
+        const auto withoutScores = [&] {
+            QStringList lacking;
+            for (std::size_t i = 0; i < phones.size(); ++i) {
+                if (phones[i]->heard(u"scores"_qs).isEmpty())
+                    lacking.append(QStringLiteral("%1 (last heard: %2)").arg(i).arg(phones[i]->lastHeardType()));
+            }
+            return lacking;
+        };
+        ASSERT_TRUE(waitUntil([&] { return withoutScores().isEmpty(); })) << withoutScores().join(u", ").toStdString();
 
         // Every tile uncovered; the points the phones were told add up to the room's.
         int rights = 0;

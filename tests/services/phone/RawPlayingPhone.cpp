@@ -21,6 +21,12 @@ QList<QJsonObject> RawPlayingPhone::heard(const QString &type) const
     return matching;
 }
 
+QString RawPlayingPhone::lastHeardType() const
+{
+    const QString last = m_heard.isEmpty() ? QStringLiteral("nothing") : m_heard.last().value("t").toString();
+    return m_phone.connected() ? last : last + QStringLiteral(", then closed");
+}
+
 void RawPlayingPhone::hearWhatCame()
 {
     if (!m_opened)

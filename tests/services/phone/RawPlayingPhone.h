@@ -17,6 +17,8 @@ class RawPlayingPhone {
     std::function<int(const QJsonObject &round)> onRound;
     bool opened() const { return m_opened; }
     QList<QJsonObject> heard(const QString &type) const;
+    // The type of the last message heard, or how the connection ended, for a failure's message.
+    QString lastHeardType() const;
 
   private:
     void hearWhatCame();
