@@ -23,7 +23,9 @@ QList<QJsonObject> RawPlayingPhone::heard(const QString &type) const
 
 QString RawPlayingPhone::lastHeardType() const
 {
-    const QString last = m_heard.isEmpty() ? QStringLiteral("nothing") : m_heard.last().value("t").toString();
+    QString last = m_heard.isEmpty() ? QStringLiteral("nothing") : m_heard.last().value("t").toString();
+    if (last == u"close")
+        last += QStringLiteral(" %1").arg(m_heard.last().value("code").toInt());
     return m_phone.connected() ? last : last + QStringLiteral(", then closed");
 }
 
@@ -32,6 +34,11 @@ void RawPlayingPhone::hearWhatCame()
     if (!m_opened)
         return;
     while (const auto frame = m_phone.takeFrame()) {
+        if ((frame->first & 0x0F) == 0x8) {
+            const QByteArray &code = frame->second;
+            m_heard.append({{"t", "close"}, {"code", code.size() >= 2 ? (quint8(code[0]) << 8) | quint8(code[1]) : 0}});
+            continue;
+        }
         const QJsonObject message = QJsonDocument::fromJson(frame->second).object();
         m_heard.append(message);
         const QString type = message.value("t").toString();
