@@ -16,7 +16,9 @@
 // The laptop of a class on loopback: a verse game of ten tiles on a hand-driven
 // session whose draw takes the first covered tile, phones as the session's third
 // input, the room, the server and the messages between them. Every phone comes
-// from the same address here, so the per-address limit is raised.
+// from the same address here, so the per-address limit is raised; and rounds go by
+// as fast as the loop turns, so a phone that falls behind sends a second's worth
+// of answers at once: the limit on messages a second (tested on its own) is too.
 struct LaptopOnLoopback {
     LaptopOnLoopback()
         : session(GameMode::Verse, globals(), cues), play(session.play()), game(session),
@@ -28,6 +30,7 @@ struct LaptopOnLoopback {
         session.chooseQuestion(0);
         PhoneServerLimits limits;
         limits.connectionsPerAddress = limits.connectionsTotal;
+        limits.messagesPerSecond = 1000;
         server.setLimits(limits);
         server.setSweepTimerEnabled(false);
         // The room and the server share the test's clock, and each moving tile takes
