@@ -1,42 +1,45 @@
 #include "data/SettingsFile.h"
 
-#include "data/CodePage.h"
-#include "data/TextLines.h"
+#include "data/NamedValueFile.h"
 
-Settings parseSettings(QStringView fileText)
+namespace {
+
+Settings fromLines(const QList<NamedValue> &lines)
 {
     Settings settings;
-    FileLines lines(fileText);
-    QStringView line;
-    while (lines.next(line)) {
-        QStringView fields[2];
-        if (firstFields(line, fields, 2) < 2)
-            continue;
-        const QString name = fields[0].trimmed().toString();
-        const QString value = fields[1].trimmed().toString();
-        if (!name.isEmpty() && !value.isEmpty())
-            settings.insert(name, value);
+    for (const NamedValue &line : lines) {
+        if (!line.name.isEmpty() && !line.value.isEmpty())
+            settings.insert(line.name, line.value);
     }
     return settings;
 }
 
+QList<NamedValue> toLines(const Settings &settings)
+{
+    QList<NamedValue> lines;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        lines.append({it.key(), it.value()});
+    return lines;
+}
+
+} // namespace
+
+Settings parseSettings(QStringView fileText)
+{
+    return fromLines(parseNamedValues(fileText));
+}
+
 QString settingsText(const Settings &settings)
 {
-    QString text;
-    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-        text += QString(it.key()).remove(u';') + u';' + QString(it.value()).remove(u';') + QStringLiteral(";\r\n");
-    return text;
+    return namedValuesText(toLines(settings));
 }
 
 Settings loadSettings(const QString &path)
 {
-    QByteArray bytes;
-    if (!readWholeFile(path, bytes))
-        return {};
-    return parseSettings(codepage::decodeFile(bytes));
+    return fromLines(loadNamedValues(path));
 }
 
 WriteResult saveSettings(const QString &path, const Settings &settings)
 {
-    return writeFileAtomically(path, codepage::encode949(settingsText(settings)));
+    return saveNamedValues(path, toLines(settings));
 }

@@ -1,43 +1,47 @@
 #include "data/TeamsFile.h"
 
-#include "data/CodePage.h"
-#include "data/TextLines.h"
+#include "data/NamedValueFile.h"
 
-TeamRecords parseTeams(QStringView fileText)
+namespace {
+
+TeamRecords fromLines(const QList<NamedValue> &lines)
 {
     TeamRecords teams;
-    FileLines lines(fileText);
-    QStringView line;
-    while (lines.next(line)) {
-        QStringView fields[2];
-        if (firstFields(line, fields, 2) < 2)
-            continue;
+    for (const NamedValue &line : lines) {
         bool whole = false;
-        const int total = fields[1].trimmed().toInt(&whole);
-        const QString name = fields[0].trimmed().toString();
-        if (whole && !name.isEmpty())
-            teams.append({name, total});
+        const int total = line.value.toInt(&whole);
+        if (whole && !line.name.isEmpty())
+            teams.append({line.name, total});
     }
     return teams;
 }
 
+QList<NamedValue> toLines(const TeamRecords &teams)
+{
+    QList<NamedValue> lines;
+    for (const TeamRecord &team : teams)
+        lines.append({team.name, QString::number(team.total)});
+    return lines;
+}
+
+} // namespace
+
+TeamRecords parseTeams(QStringView fileText)
+{
+    return fromLines(parseNamedValues(fileText));
+}
+
 QString teamsText(const TeamRecords &teams)
 {
-    QString text;
-    for (const TeamRecord &team : teams)
-        text += QString(team.name).remove(u';') + u';' + QString::number(team.total) + QStringLiteral(";\r\n");
-    return text;
+    return namedValuesText(toLines(teams));
 }
 
 TeamRecords loadTeams(const QString &path)
 {
-    QByteArray bytes;
-    if (!readWholeFile(path, bytes))
-        return {};
-    return parseTeams(codepage::decodeFile(bytes));
+    return fromLines(loadNamedValues(path));
 }
 
 WriteResult saveTeams(const QString &path, const TeamRecords &teams)
 {
-    return writeFileAtomically(path, codepage::encode949(teamsText(teams)));
+    return saveNamedValues(path, toLines(teams));
 }
