@@ -1,8 +1,6 @@
 #include "data/bible/BibleOsisReader.h"
 
-#include "data/bible/BibleEncoding.h"
 #include "data/bible/KoreanBookNames.h"
-#include "data/bible/XmlProblem.h"
 
 namespace {
 // Gen.1.1 → {"Gen", "1", "1"}; a work prefix ("KJV:Gen.1.1") is dropped.
@@ -20,46 +18,11 @@ bool isLeftOut(QStringView element)
 }
 } // namespace
 
-BibleOsisReader::BibleOsisReader(const QByteArray &bytes) : m_bytes(bibleEncoding::readableByXmlReader(bytes))
-{
-    m_buffer.setData(m_bytes);
-    m_buffer.open(QIODevice::ReadOnly);
-    m_xml.setDevice(&m_buffer);
-}
+BibleOsisReader::BibleOsisReader(const QByteArray &bytes) : XmlBibleReader(bytes) {}
 
-bool BibleOsisReader::step(int verseBudget)
+bool BibleOsisReader::readingVerseText() const
 {
-    if (m_done)
-        return true;
-    m_finished = 0;
-    qsizetype work = 0;
-    const qsizetype workBudget = qsizetype(verseBudget) * kWorkPerVerse;
-    while (m_finished < verseBudget && work < workBudget && !m_xml.atEnd()) {
-        ++work;
-        switch (m_xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++m_depth > kDeepestXmlNesting)
-                refuseDeepNesting(m_xml);
-            else
-                startElement();
-            break;
-        case QXmlStreamReader::EndElement:
-            endElement();
-            --m_depth;
-            break;
-        case QXmlStreamReader::Characters:
-            if (m_inVerse && m_skipDepth == 0) {
-                m_text += m_xml.text();
-                work += m_xml.text().size() / kWorkPerVerse;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    if (m_xml.atEnd())
-        return finish();
-    return false;
+    return m_inVerse && m_skipDepth == 0;
 }
 
 void BibleOsisReader::startElement()
@@ -144,28 +107,5 @@ void BibleOsisReader::finishVerse()
     m_verseDepth = 0;
     m_verse.text = m_text.simplified();
     addVerse(std::move(m_verse));
-    ++m_finished;
-}
-
-bool BibleOsisReader::finish()
-{
-    m_done = true;
-    if (m_xml.hasError())
-        fail(describeXmlProblem(m_xml));
-    else
-        finishVerse();
-    // Book divisions without verses (an introduction, say) are no use to the bank.
-    settle();
-    // The bytes are no longer needed; a whole Bible's worth of memory goes back.
-    m_buffer.close();
-    m_bytes = QByteArray();
-    m_buffer.setData(QByteArray());
-    return true;
-}
-
-double BibleOsisReader::progress() const
-{
-    if (m_done || m_bytes.isEmpty())
-        return 1.0;
-    return static_cast<double>(m_buffer.pos()) / static_cast<double>(m_bytes.size());
+    verseFinished();
 }

@@ -1,15 +1,6 @@
 #include "data/bible/BibleXmlReader.h"
 
-#include "data/bible/BibleEncoding.h"
-#include "data/bible/XmlProblem.h"
-
-BibleXmlReader::BibleXmlReader(const QByteArray &bytes, Format format)
-    : m_bytes(bibleEncoding::readableByXmlReader(bytes)), m_format(format)
-{
-    m_buffer.setData(m_bytes);
-    m_buffer.open(QIODevice::ReadOnly);
-    m_xml.setDevice(&m_buffer);
-}
+BibleXmlReader::BibleXmlReader(const QByteArray &bytes, Format format) : XmlBibleReader(bytes), m_format(format) {}
 
 bool BibleXmlReader::isBook(QStringView name) const
 {
@@ -26,39 +17,9 @@ bool BibleXmlReader::isVerse(QStringView name) const
     return m_format == Format::Zefania ? name.compare(u"VERS", Qt::CaseInsensitive) == 0 : name == u"v";
 }
 
-bool BibleXmlReader::step(int verseBudget)
+bool BibleXmlReader::readingVerseText() const
 {
-    if (m_done)
-        return true;
-    m_finished = 0;
-    qsizetype work = 0;
-    const qsizetype workBudget = qsizetype(verseBudget) * kWorkPerVerse;
-    while (m_finished < verseBudget && work < workBudget && !m_xml.atEnd()) {
-        ++work;
-        switch (m_xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++m_depth > kDeepestXmlNesting)
-                refuseDeepNesting(m_xml);
-            else
-                startElement();
-            break;
-        case QXmlStreamReader::EndElement:
-            endElement();
-            --m_depth;
-            break;
-        case QXmlStreamReader::Characters:
-            if (m_verseDepth > 0 && m_skipDepth == 0) {
-                m_text += m_xml.text();
-                work += m_xml.text().size() / kWorkPerVerse;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    if (m_xml.atEnd())
-        return finish();
-    return false;
+    return m_verseDepth > 0 && m_skipDepth == 0;
 }
 
 void BibleXmlReader::startElement()
@@ -136,25 +97,5 @@ void BibleXmlReader::finishVerse()
         m_inBook = true;
     }
     addVerse(std::move(m_verse));
-    ++m_finished;
-}
-
-bool BibleXmlReader::finish()
-{
-    m_done = true;
-    if (m_xml.hasError())
-        fail(describeXmlProblem(m_xml));
-    settle();
-    // The bytes are no longer needed; a whole Bible's worth of memory goes back.
-    m_buffer.close();
-    m_bytes = QByteArray();
-    m_buffer.setData(QByteArray());
-    return true;
-}
-
-double BibleXmlReader::progress() const
-{
-    if (m_done || m_bytes.isEmpty())
-        return 1.0;
-    return static_cast<double>(m_buffer.pos()) / static_cast<double>(m_bytes.size());
+    verseFinished();
 }
