@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <malloc.h>
 
 namespace {
 
@@ -53,6 +54,9 @@ TEST(ScalingProbe, DISABLED_LoadOrSaveOneFile)
         FAIL() << "KORVANEL_PROBE_KIND is bank, line or save";
     }
 
+    // What the allocator kept from the set-up goes back to the system first, so the
+    // peak counts what the load or save needs, not how much of it old free blocks held.
+    malloc_trim(0);
     const qint64 before = statusKilobytes("VmRSS");
     resetPeakMemory();
     if (kind == "bank") {
