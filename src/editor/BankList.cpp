@@ -30,7 +30,7 @@ BankList::BankList(QWidget *stage, TwipsLayout &layout, BankFilterModel *shown)
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setSectionsMovable(false);
     m_view->header()->setMinimumSectionSize(0);
-    layout.place(m_view, geo::kL1);
+    layout.place(m_view, geo::kBankList);
     layout.setFont(m_view, gameFont::kSystemFace, 12);
     m_columnWidths = geo::columnWidths(layout.rectOf(m_view).width);
     applyColumnWidths();

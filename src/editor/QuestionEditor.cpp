@@ -79,9 +79,9 @@ QuestionEditor::~QuestionEditor()
 
 void QuestionEditor::buildBanner()
 {
-    m_Frame7 = m_make->frame(stage(), "Frame7", geo::kFrame7);
+    m_bannerFrame = m_make->frame(stage(), "bannerFrame", geo::kBannerFrame);
     // The banner has the window's own font.
-    m_make->label(m_Frame7, "banner",
+    m_make->label(m_bannerFrame, "banner",
                   QStringLiteral("Korvanel에 들어갈 성경구절과 단어를 추가하거나 선택하여 주십시요"), geo::kBanner, 9,
                   false, Qt::AlignLeft | Qt::AlignTop);
 }

@@ -105,7 +105,7 @@ class QuestionEditor : public FormWindow {
     BankFilterModel *m_shown;
     std::unique_ptr<EditorControlMaker> m_make;
 
-    QFrame *m_Frame7 = nullptr;
+    QFrame *m_bannerFrame = nullptr;
     BankList *m_list = nullptr;
     std::unique_ptr<QuestionFields> m_fields;
     QPushButton *m_addButton = nullptr;

@@ -25,7 +25,7 @@ void QuestionFields::buildVersePanel(QWidget *stage, TwipsLayout &layout, const 
     m_versePanel->setBackground(geo::kBackground);
     layout.place(m_versePanel, geo::kVersePanel);
 
-    m_verseFrame = make.frame(m_versePanel, "Frame1", geo::kFrame1);
+    m_verseFrame = make.frame(m_versePanel, "verseFrame", geo::kVerseFrame);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     make.label(m_verseFrame, "textCaption", QStringLiteral("본문"), geo::kTextCaption, 9.75, true, centred);
     m_verseText = make.textBox(m_verseFrame, "verseTextBox", geo::kVerseTextBox, 11.25, false);
@@ -39,7 +39,7 @@ void QuestionFields::buildVersePanel(QWidget *stage, TwipsLayout &layout, const 
 
 void QuestionFields::buildWordPanel(QWidget *stage, TwipsLayout &layout, const EditorControlMaker &make)
 {
-    m_wordFrame = make.frame(stage, "Frame2", geo::kFrame2);
+    m_wordFrame = make.frame(stage, "wordPanel", geo::kWordPanel);
     // Each rectangle lies behind its word box: made first.
     for (int i = 0; i < geo::kWordCount; ++i) {
         auto *shape = new RoundedFrame(m_wordFrame);

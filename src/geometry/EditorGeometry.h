@@ -10,8 +10,8 @@ inline constexpr double kClientWidth = 13455;
 inline constexpr double kClientHeight = 7290;
 
 // On the window.
-inline constexpr twips::Rect kFrame7{120, 0, 13215, 615};          // top banner
-inline constexpr twips::Rect kL1{120, 720, 8055, 3615};            // the bank list
+inline constexpr twips::Rect kBannerFrame{120, 0, 13215, 615};     // top banner
+inline constexpr twips::Rect kBankList{120, 720, 8055, 3615};      // the bank list
 inline constexpr twips::Rect kVersePanel{120, 4200, 8055, 2040};   // panel of the verse fields
 inline constexpr twips::Rect kAddButton{120, 5790, 1095, 495};     // 추가
 inline constexpr twips::Rect kChangeButton{1260, 5790, 1095, 495}; // 수정
@@ -21,18 +21,18 @@ inline constexpr twips::Rect kImportButton{3540, 5790, 1695, 495}; // 가져오�
 // The rest of that row, up to the list's right edge: the find box over the bank list,
 // with the number of rows found at its right end, inside the box.
 inline constexpr twips::Rect kFindBox{5280, 5790, 2895, 495};
-inline constexpr twips::Rect kFrame2{8430, 630, 4875, 5655};        // word panel
+inline constexpr twips::Rect kWordPanel{8430, 630, 4875, 5655};     // word panel
 inline constexpr twips::Rect kBottomBarArea{120, 6450, 13245, 735}; // bottom bar
 inline constexpr twips::Rect kSaveButton{9630, 6570, 1815, 495};    // 저장하기
 inline constexpr twips::Rect kCancelButton{11580, 6540, 1695, 495}; // 취소
 
-// In Frame7.
+// In the banner frame.
 inline constexpr twips::Rect kBanner{120, 240, 8175, 255};
 
-// In Picture1.
-inline constexpr twips::Rect kFrame1{0, 210, 8025, 1305};
+// In the verse panel.
+inline constexpr twips::Rect kVerseFrame{0, 210, 8025, 1305};
 
-// In Frame1.
+// In the verse frame.
 inline constexpr twips::Rect kTextCaption{120, 360, 735, 255}; // 본문
 inline constexpr twips::Rect kVerseTextBox{1080, 240, 6255, 375};
 inline constexpr twips::Rect kBookCaption{120, 900, 855, 255}; // 성경제목
@@ -46,10 +46,10 @@ inline constexpr twips::Rect kVerseCaption{6840, 780, 495, 375}; // 절
 inline constexpr twips::Rect kFindCount{1800, 30, 1035, 435};
 inline constexpr double kFindTextRightMargin = 1095;
 
-// In Picture2, between its left edge and 저장하기: where messages to the user appear.
+// In the bottom bar, between its left edge and 저장하기: where messages to the user appear.
 inline constexpr twips::Rect kMessage{120, 60, 9270, 615};
 
-// In Frame2: twelve word boxes in two columns and six rows, filled row by row,
+// In the word panel: twelve word boxes in two columns and six rows, filled row by row,
 // each framed by a rectangle 30 twips left of and 90 twips above it.
 inline constexpr int kWordCount = 12;
 inline constexpr std::array<double, 2> kWordLefts{210, 2520};

@@ -36,7 +36,7 @@ TEST_F(EditorOpeningTest, FillsVerseFieldsWordBoxesAndTheBankList)
 
     // Box 0 top left, box 1 top right, box 11 bottom right: the word found at each
     // box's drawn place in the word panel.
-    const QPoint panel = editor->layout().toPixelPoint(geo::kFrame2.left, geo::kFrame2.top);
+    const QPoint panel = editor->layout().toPixelPoint(geo::kWordPanel.left, geo::kWordPanel.top);
     const std::pair<int, QPoint> places[] = {{0, {220, 500}}, {1, {2530, 500}}, {11, {2530, 3830}}};
     for (const auto &[index, twipsPoint] : places) {
         const QPoint at = panel + editor->layout().toPixelPoint(twipsPoint.x(), twipsPoint.y());
