@@ -11,11 +11,6 @@
 #include "services/PlatformCueOutput.h"
 #include "services/QuestionFolder.h"
 #include "services/SoundKeeper.h"
-#ifdef KORVANEL_PHONE
-#include "game/phone/PhoneScreens.h"
-#include "services/phone/NetworkAddresses.h"
-#include "services/phone/PhoneMode.h"
-#endif
 
 #include <QCoreApplication>
 
@@ -58,25 +53,12 @@ GameScreen *KorvanelApp::makeScreen(bool verse)
         new SoundKeeper(m_cues, QuestionFolder::file(QString::fromLatin1(kSettingsFileName)), this);
         m_soundKept = true;
     }
-    // A class's teams and totals carry over from the last run, and from the other
-    // game of this run with the turn as it was.
+    // A class's teams and totals carry over from the last run; within a run the
+    // class itself goes on from the last game screen, of either game.
     new TeamsKeeper(session->teams(), QuestionFolder::file(QString::fromLatin1(kTeamsFileName)), session);
-    if (m_carriedTeams) {
-        QStringList names;
-        for (int i = 0; i < m_carriedTeams->count(); ++i)
-            names.append(m_carriedTeams->name(i));
-        session->teams().restore(names, m_carriedTeams->totals());
-        session->teams().pickTeam(m_carriedTeams->turn());
-        m_carriedTeams.reset();
-    }
     auto *screen = new GameScreen(*session, ScreenRole::Operator);
     screen->classControls().setCues(&m_cues);
-#ifdef KORVANEL_PHONE
-    // Players' phones, off until the operator turns them on from the class menu.
-    auto *phones = new PhoneMode(*session, QuestionFolder::file(QString::fromLatin1(kSettingsFileName)),
-                                 phoneNetworkAddresses, session);
-    attachPhones(*screen, *phones);
-#endif
+    m_class.take(*screen);
     connect(screen, &QObject::destroyed, session, &QObject::deleteLater);
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
     connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });
@@ -86,9 +68,7 @@ GameScreen *KorvanelApp::makeScreen(bool verse)
 
 void KorvanelApp::backToStart(GameScreen *screen)
 {
-    const TeamBoard &teams = screen->session().teams();
-    if (teams.on())
-        m_carriedTeams = teams.teams();
+    m_class.release(*screen);
     // The start screen shows before the game screen goes, so the program is never
     // without a window.
     start();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "play/Teams.h"
+#include "app/Classroom.h"
 #include "services/CuePlayer.h"
 #include "toolkit/WindowSlot.h"
 
 #include <QObject>
-#include <optional>
 
 class GameScreen;
 class QuestionEditor;
@@ -27,6 +26,7 @@ class KorvanelApp : public QObject {
     WindowSlot<GameScreen> &nameScreen() { return m_name; }
     WindowSlot<QuestionEditor> &editor() { return m_editor; }
     CuePlayer &cues() { return m_cues; }
+    Classroom &classroom() { return m_class; }
 
   private:
     void chooseGame(WindowSlot<GameScreen> &screen);
@@ -37,6 +37,8 @@ class KorvanelApp : public QObject {
     GameScreen *makeScreen(bool verse);
 
     CuePlayer m_cues;
+    // Declared before the screens' slots, so it goes after every screen.
+    Classroom m_class;
     WindowSlot<StartScreen> m_start;
     WindowSlot<GameScreen> m_verse;
     WindowSlot<GameScreen> m_name;
@@ -44,6 +46,4 @@ class KorvanelApp : public QObject {
     GameScreen *m_editorOwner = nullptr;
     int m_editIndex = 0;
     bool m_soundKept = false;
-    // The class's teams as the last game screen left them, for the next one.
-    std::optional<Teams> m_carriedTeams;
 };

@@ -24,6 +24,7 @@ ScreenGeometry makeVerse()
     g.classSwitch = {14625, 60, 300, 300};
     g.teamTurn = {1020, 60, 9555, 870};
     g.scoreboard = {1680, 1080, 12000, 8640};
+    g.joinStrip = {60, 11130, 5400, 360};
     g.board = {1020, 1080, 9555, 5865};
     g.track = {810, 8190, 13815, 885};
     g.scorePanelWidth = 8265;
@@ -64,6 +65,7 @@ ScreenGeometry makeName()
     g.classSwitch = {14625, 60, 300, 300};
     g.teamTurn = {1050, 0, 6825, 765};
     g.scoreboard = {1680, 1080, 12000, 8640};
+    g.joinStrip = {60, 11130, 5100, 360};
     g.board = {1050, 960, 9435, 6345};
     g.track = {11250, 750, 3375, 6705};
     g.scorePanelWidth = 8265;

@@ -38,6 +38,9 @@ struct ScreenGeometry {
     twips::Rect teamTurn;
     // The scoreboard, shown over the screen like the panels.
     twips::Rect scoreboard;
+    // While phones may join: their address and code, small in the bottom left
+    // corner below the question boxes, where nothing is drawn.
+    twips::Rect joinStrip;
 
     twips::Rect board;
     twips::Rect track;

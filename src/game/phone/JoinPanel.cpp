@@ -1,6 +1,7 @@
 #include "game/phone/JoinPanel.h"
 
 #include "game/phone/QrPicture.h"
+#include "services/phone/FirewallHint.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -42,10 +43,12 @@ JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
     m_notice->hide();
     m_standings = plainLabel({}, 12, false, this);
     m_standings->hide();
-    auto *firewall = plainLabel(
-        tr("휴대폰으로 QR 코드를 찍거나 주소를 입력하세요. 휴대폰은 이 노트북과 같은 Wi-Fi에 있어야 합니다.\n"
-           "Windows 방화벽 창이 뜨면 \"개인 네트워크\"에 체크하고 \"액세스 허용\"을 누르세요."),
-        10, false, this);
+    QString howTo =
+        tr("휴대폰으로 QR 코드를 찍거나 주소를 입력하세요. 휴대폰은 이 노트북과 같은 Wi-Fi에 있어야 합니다.");
+    // Only where the system asks about a program that listens.
+    if (const QString firewall = firewallHint(); !firewall.isEmpty())
+        howTo += QLatin1Char('\n') + firewall;
+    auto *firewall = plainLabel(howTo, 10, false, this);
     m_reach = plainLabel({}, 10, false, this);
     m_reach->setStyleSheet(QStringLiteral("color: #f6c343"));
     m_reach->hide();

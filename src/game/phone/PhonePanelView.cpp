@@ -1,18 +1,31 @@
 #include "game/phone/PhonePanelView.h"
 
 #include "game/phone/JoinPanel.h"
+#include "game/phone/JoinPanelRequest.h"
+#include "game/phone/JoinStrip.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/GameSession.h"
+#include "services/GameFont.h"
 #include "services/phone/PhoneMode.h"
 #include "toolkit/TwipsLayout.h"
 
+namespace {
+constexpr double kStripPoints = 9;
+} // namespace
+
 PhonePanelView::PhonePanelView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry,
-                               GameSession &session, PhoneMode &phones, QObject *parent)
-    : QObject(parent), m_session(session), m_phones(phones), m_panel(new JoinPanel(surface))
+                               GameSession &session, PhoneMode &phones, JoinPanelRequest &request, QObject *parent)
+    : QObject(parent), m_session(session), m_phones(phones), m_request(request), m_panel(new JoinPanel(surface)),
+      m_strip(new JoinStrip(surface))
 {
-    layout.place(m_panel, geometry.board);
     // The question boxes and the start button stay within reach around it.
+    layout.place(m_panel, geometry.board);
     m_panel->hide();
+    layout.place(m_strip, geometry.joinStrip);
+    layout.setFont(m_strip, gameFont::kSystemFace, kStripPoints, true);
+    m_strip->hide();
+    connect(m_strip, &JoinStrip::clicked, &request, &JoinPanelRequest::toggle);
+    connect(&request, &JoinPanelRequest::wantedChanged, this, &PhonePanelView::show);
     GamePlay &play = session.play();
     connect(&phones, &PhoneMode::changed, this, &PhonePanelView::show);
     connect(&play, &GamePlay::stateChanged, this, &PhonePanelView::show);
@@ -26,8 +39,8 @@ PhonePanelView::PhonePanelView(QWidget *surface, TwipsLayout &layout, const Scre
 void PhonePanelView::show()
 {
     const GamePlay &play = m_session.play();
-    const bool shown = m_phones.on() && play.state() != GameState::Ing && !play.scorePanelShown() &&
-                       !play.versePanelShown() && !m_session.teams().scoreboardShown();
+    const bool shown = m_phones.on() && m_request.wanted() && !play.scorePanelShown() && !play.versePanelShown() &&
+                       !m_session.teams().scoreboardShown();
     if (shown) {
         m_panel->setAddress(m_phones.pageAddress(), m_phones.code());
         m_panel->setNotice(m_phones.notice());
@@ -37,4 +50,9 @@ void PhonePanelView::show()
         m_panel->raise();
     }
     m_panel->setVisible(shown);
+    if (m_phones.on()) {
+        m_strip->setAddress(m_phones.pageAddress(), m_phones.code());
+        m_strip->raise();
+    }
+    m_strip->setVisible(m_phones.on());
 }

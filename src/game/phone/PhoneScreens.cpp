@@ -4,6 +4,7 @@
 #include "game/ClassControls.h"
 #include "game/GameScreen.h"
 #include "game/ScoreboardView.h"
+#include "game/phone/JoinPanelRequest.h"
 #include "game/phone/PhonePanelView.h"
 #include "game/phone/PlayerPointsView.h"
 #include "play/GameSession.h"
@@ -15,9 +16,10 @@
 
 namespace {
 
-void addPanel(GameScreen &screen, PhoneMode &phones)
+void addPanel(GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request)
 {
-    new PhonePanelView(screen.surface(), screen.layout(), screen.screenGeometry(), screen.session(), phones, &screen);
+    new PhonePanelView(screen.surface(), screen.layout(), screen.screenGeometry(), screen.session(), phones, request,
+                       &screen);
 }
 
 // The players' own points beside the teams' bars, whenever the scoreboard shows:
@@ -33,27 +35,44 @@ void addPlayerPoints(GameScreen &screen, PhoneMode &phones)
     refresh();
 }
 
-void addPhoneViews(GameScreen &screen, PhoneMode &phones)
+void addPhoneViews(GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request)
 {
-    addPanel(screen, phones);
+    addPanel(screen, phones, request);
     addPlayerPoints(screen, phones);
 }
 
-void switchOn(GameScreen &screen, PhoneMode &phones)
+void warn(GameScreen &screen, const QString &text)
 {
-    if (phones.switchOn())
-        return;
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("휴대폰으로 참가"), phones.notice(),
-                                QMessageBox::Ok, &screen);
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("휴대폰으로 참가"), text, QMessageBox::Ok, &screen);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
-void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones)
+void switchOn(GameScreen &screen, PhoneMode &phones)
 {
-    if (phones.on())
+    if (!phones.switchOn())
+        warn(screen, phones.notice());
+}
+
+// While phone mode is on the phones move with the address; one that cannot be
+// opened leaves them where they are, and the operator is told.
+void chooseAddress(GameScreen &screen, PhoneMode &phones, const QHostAddress &address)
+{
+    const QString before = phones.pageAddress();
+    QString why;
+    if (phones.chooseAddress(address, &why))
+        return;
+    warn(screen, QStringLiteral("%1 주소로 바꿀 수 없어서 휴대폰은 지금처럼 %2 에서 접속합니다.\n%3")
+                     .arg(address.toString(), before, why));
+}
+
+void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request)
+{
+    if (phones.on()) {
+        menu.addAction(QStringLiteral("휴대폰 참가 안내 크게 보기"), &request, &JoinPanelRequest::ask);
         menu.addAction(QStringLiteral("휴대폰 참가 끄기"), &phones, &PhoneMode::switchOff);
-    else
+    } else
         menu.addAction(QStringLiteral("휴대폰으로 참가 켜기"), &phones,
                        [&screen, &phones] { switchOn(screen, phones); });
 
@@ -64,7 +83,8 @@ void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones)
         for (const QHostAddress &address : addresses) {
             const QString text = address.isLoopback() ? QStringLiteral("%1 (이 노트북에서만)").arg(address.toString())
                                                       : address.toString();
-            QAction *item = choice->addAction(text, &phones, [&phones, address] { phones.chooseAddress(address); });
+            QAction *item = choice->addAction(text, &phones,
+                                              [&screen, &phones, address] { chooseAddress(screen, phones, address); });
             item->setCheckable(true);
             item->setChecked(address == chosen);
         }
@@ -81,12 +101,15 @@ void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones)
 
 void attachPhones(GameScreen &screen, PhoneMode &phones)
 {
-    addPhoneViews(screen, phones);
-    screen.classControls().addMenuItems([&screen, &phones](QMenu &menu) { addMenuItems(menu, screen, phones); });
+    // One request for the operator's screen and the audience window.
+    auto *request = new JoinPanelRequest(screen.session().play(), phones, &screen);
+    addPhoneViews(screen, phones, *request);
+    screen.classControls().addMenuItems(
+        [&screen, &phones, request](QMenu &menu) { addMenuItems(menu, screen, phones, *request); });
     if (AudienceLink *link = screen.audienceLink()) {
-        QObject::connect(link, &AudienceLink::openChanged, &screen, [&screen, &phones](bool open) {
+        QObject::connect(link, &AudienceLink::openChanged, &screen, [&screen, &phones, request](bool open) {
             if (open && screen.audience())
-                addPhoneViews(*screen.audience(), phones);
+                addPhoneViews(*screen.audience(), phones, *request);
         });
     }
 }

@@ -223,6 +223,17 @@ void PhoneLink::teamsChanged(const QStringList &names)
     sendToSeated(compact({{"t", "teams"}, {"teams", QJsonArray::fromStringList(names)}, {"team", -1}}));
 }
 
+void PhoneLink::sayGoodbye(Farewell why)
+{
+    const QByteArray bye = compact({{"t", "bye"}, {"why", why == Farewell::ProgramEnds ? "end" : "off"}});
+    // Phones still choosing a name hear it too; the set shrinks as each one closes.
+    const QList<int> connections = m_addresses.keys();
+    for (int connection : connections) {
+        m_server.sendText(connection, bye);
+        m_server.closeConnection(connection, websocket::GoingAway);
+    }
+}
+
 void PhoneLink::send(int connection, const QJsonObject &message)
 {
     m_server.sendText(connection, compact(message));

@@ -13,14 +13,21 @@ class PhoneServer;
 
 // The messages between the phones and the room, as JSON text over the server's
 // WebSockets. Phones send join, rejoin and answer; they hear hello, welcome,
-// refused, round, closed, result, ignored, turn and scores. A message that does
-// not read as one of these ends the connection with 1008.
+// refused, round, closed, result, ignored, turn and scores, and bye before the
+// laptop closes them on purpose. A message that does not read as one of these ends
+// the connection with 1008.
 class PhoneLink : public QObject {
     Q_OBJECT
   public:
     PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent = nullptr);
 
     int seatedCount() const { return static_cast<int>(m_seated.size()); }
+
+    // Why the laptop closes every phone's connection, so that a phone can tell it
+    // from a lost network and stop trying: phone mode switched off, or the program ending.
+    enum class Farewell { PhonesOff, ProgramEnds };
+    // Tells every phone why, then closes its connection.
+    void sayGoodbye(Farewell why);
 
   private:
     void opened(int connection, const QString &address);

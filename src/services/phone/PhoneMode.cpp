@@ -2,6 +2,7 @@
 
 #include "data/SettingsFile.h"
 #include "play/GameSession.h"
+#include "play/phone/PhoneGameRelay.h"
 #include "play/phone/PhoneRoom.h"
 #include "play/phone/SessionPhoneGame.h"
 #include "services/phone/NeighbourTable.h"
@@ -17,16 +18,15 @@ namespace {
 const QString kAddressSetting = QStringLiteral("PhoneAddress");
 } // namespace
 
-PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList addresses, QObject *parent)
-    : QObject(parent), m_session(session), m_keptAddressPath(std::move(keptAddressPath)),
-      m_addresses(std::move(addresses)), m_kept(loadSettings(m_keptAddressPath).value(kAddressSetting)),
-      m_firstPort(PhoneServer::kDefaultPort)
+PhoneMode::PhoneMode(QString keptAddressPath, AddressList addresses, QObject *parent)
+    : QObject(parent), m_keptAddressPath(std::move(keptAddressPath)), m_addresses(std::move(addresses)),
+      m_kept(loadSettings(m_keptAddressPath).value(kAddressSetting)), m_firstPort(PhoneServer::kDefaultPort)
 {
     m_clock.start();
-    m_game = std::make_unique<SessionPhoneGame>(session);
+    m_relay = std::make_unique<PhoneGameRelay>();
     // Codes and tokens guard seats: the system's random source, not a seeded one.
     m_room = std::make_unique<PhoneRoom>(
-        *m_game, [this] { return m_clock.elapsed(); }, [] { return QRandomGenerator::system()->generate(); });
+        *m_relay, [this] { return m_clock.elapsed(); }, [] { return QRandomGenerator::system()->generate(); });
     m_server = std::make_unique<PhoneServer>();
     m_link = std::make_unique<PhoneLink>(*m_server, *m_room);
     connect(m_room.get(), &PhoneRoom::playersChanged, this, &PhoneMode::changed);
@@ -35,11 +35,15 @@ PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList 
     m_reachTimer.setInterval(5000);
     connect(&m_reachTimer, &QTimer::timeout, this, &PhoneMode::checkReach);
     connect(m_room.get(), &PhoneRoom::gameFinished, this, &PhoneMode::changed);
-    connect(&session.teams(), &TeamBoard::teamsChanged, this, &PhoneMode::followTeams);
-    followTeams();
     // The program ending closes every phone's connection before anything else goes.
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &PhoneMode::switchOff);
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { close(PhoneLink::Farewell::ProgramEnds); });
+}
+
+PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList addresses, QObject *parent)
+    : PhoneMode(std::move(keptAddressPath), std::move(addresses), parent)
+{
+    attach(session);
 }
 
 PhoneMode::~PhoneMode()
@@ -48,6 +52,32 @@ PhoneMode::~PhoneMode()
     m_server->stop();
     m_link.reset();
     m_server.reset();
+    detach();
+}
+
+void PhoneMode::attach(GameSession &session)
+{
+    detach();
+    m_session = &session;
+    m_game = std::make_unique<SessionPhoneGame>(session);
+    m_sessionConnections = {
+        connect(&session.teams(), &TeamBoard::teamsChanged, this, &PhoneMode::followTeams),
+        // By then the session's parts are gone: the game behind the relay is dropped unasked.
+        connect(&session, &QObject::destroyed, this, &PhoneMode::detach),
+    };
+    // The teams first, so that seated players whose teams stay keep them.
+    followTeams();
+    m_relay->follow(m_game.get());
+}
+
+void PhoneMode::detach()
+{
+    for (const QMetaObject::Connection &connection : m_sessionConnections)
+        disconnect(connection);
+    m_sessionConnections.clear();
+    m_relay->follow(nullptr);
+    m_game.reset();
+    m_session = nullptr;
 }
 
 bool PhoneMode::on() const
@@ -57,10 +87,17 @@ bool PhoneMode::on() const
 
 bool PhoneMode::switchOn()
 {
-    const bool opened = m_server->start(chosenAddress(), m_firstPort);
+    return listen(chosenAddress(), m_firstPort);
+}
+
+bool PhoneMode::listen(const QHostAddress &address, quint16 port)
+{
+    const bool opened = m_server->start(address, port);
     m_onSince = m_clock.elapsed();
     if (opened)
         m_reachTimer.start();
+    else
+        m_reachTimer.stop();
     m_lastHint = reachHint();
     emit changed();
     return opened;
@@ -68,8 +105,16 @@ bool PhoneMode::switchOn()
 
 void PhoneMode::switchOff()
 {
+    close(PhoneLink::Farewell::PhonesOff);
+}
+
+void PhoneMode::close(PhoneLink::Farewell why)
+{
     if (!on())
         return;
+    // The farewell and the close frame are handed to the system before the
+    // connections are dropped, and it sends them on.
+    m_link->sayGoodbye(why);
     m_server->stop();
     m_reachTimer.stop();
     emit changed();
@@ -109,18 +154,27 @@ QHostAddress PhoneMode::chosenAddress() const
     return chooseNetworkAddress(addresses(), m_kept);
 }
 
-void PhoneMode::chooseAddress(const QHostAddress &address)
+bool PhoneMode::chooseAddress(const QHostAddress &address, QString *why)
 {
+    if (on()) {
+        const QHostAddress before = m_server->address();
+        const quint16 beforePort = m_server->port();
+        if (!listen(address, m_firstPort)) {
+            if (why)
+                *why = notice();
+            // Just let go, the old port opens again, and phones reconnect as after a hiccup.
+            listen(before, beforePort);
+            return false;
+        }
+    }
     m_kept = address.toString();
     // A write that fails keeps the choice for this run; nothing is said during a lesson.
     // Other settings in the file stay as they are.
     Settings settings = loadSettings(m_keptAddressPath);
     settings.insert(kAddressSetting, m_kept);
     saveSettings(m_keptAddressPath, settings);
-    if (on())
-        switchOn();
-    else
-        emit changed();
+    emit changed();
+    return true;
 }
 
 void PhoneMode::setEveryoneAnswers(bool everyone)
@@ -166,7 +220,10 @@ QList<PlayerStanding> PhoneMode::standings() const
 
 void PhoneMode::followTeams()
 {
-    const TeamBoard &board = m_session.teams();
+    // Between game screens the class keeps the teams it had.
+    if (!m_session)
+        return;
+    const TeamBoard &board = m_session->teams();
     QStringList names;
     if (board.on()) {
         for (int i = 0; i < board.teams().count(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/phone/PhonePlayer.h"
+#include "services/phone/PhoneLink.h"
 #include "services/phone/ReachHint.h"
 
 #include <QElapsedTimer>
@@ -13,16 +14,18 @@
 #include <memory>
 
 class GameSession;
-class PhoneLink;
+class PhoneGameRelay;
 class PhoneRoom;
 class PhoneServer;
 class SessionPhoneGame;
 
-// Players' phones for one game session, switched on and off by the operator: the
-// phones' input to the session, their room, the server they reach and the network
-// address it listens on, kept between runs in a file. The server listens only
-// while phone mode is on; switching it off, or the program ending, closes every
-// connection. Players keep their seats and points while it is off.
+// Players' phones for a class, switched on and off by the operator: their room,
+// the server they reach and the network address it listens on, kept between runs
+// in a file, and the phones' input to the game session being played. The class
+// outlives a game screen: each new session is attached in turn, and the room, its
+// code and seats, the server and its port stay as they were. The server listens
+// only while phone mode is on; switching it off, or the program ending, closes
+// every connection. Players keep their seats and points while it is off.
 class PhoneMode : public QObject {
     Q_OBJECT
   public:
@@ -32,20 +35,34 @@ class PhoneMode : public QObject {
     // `keptAddressPath` is the settings file that keeps the chosen address among the
     // operator's other choices; `addresses` lists this computer's networks (a seam
     // for the tests).
+    PhoneMode(QString keptAddressPath, AddressList addresses, QObject *parent = nullptr);
+    // Attached to `session` from the start.
     PhoneMode(GameSession &session, QString keptAddressPath, AddressList addresses, QObject *parent = nullptr);
     ~PhoneMode() override;
+
+    // The phones play `session` from now on, with its teams; whatever they played
+    // before is left. A session that goes is left by itself.
+    void attach(GameSession &session);
+    // No game for the phones until the next is attached.
+    void detach();
+    GameSession *session() const { return m_session; }
 
     bool on() const;
     // False, with notice() saying why, when no port could be opened.
     bool switchOn();
     // The port tried first; the usual one unless a test must own it.
     void setFirstPort(quint16 port) { m_firstPort = port; }
+    // Every phone is told the operator switched phones off, then closed.
     void switchOff();
 
     QList<QHostAddress> addresses() const { return m_addresses(); }
+    // This computer's networks as another list (a seam for the tests of the whole program).
+    void setAddresses(AddressList addresses) { m_addresses = std::move(addresses); }
     QHostAddress chosenAddress() const;
-    // Kept for the next run; a phone mode that is on moves to it at once.
-    void chooseAddress(const QHostAddress &address);
+    // Kept for the next run; a phone mode that is on moves to it at once. False, with
+    // `why` saying so, when phone mode is on and the address cannot be opened: the
+    // old address goes on listening on its port, and stays the one kept.
+    bool chooseAddress(const QHostAddress &address, QString *why = nullptr);
 
     // In team mode the phones of the team whose turn it is answer for it, unless
     // every phone is to answer for itself.
@@ -74,12 +91,17 @@ class PhoneMode : public QObject {
     void changed();
 
   private:
+    // Listens on `address` from `port` on, as switching on does.
+    bool listen(const QHostAddress &address, quint16 port);
+    // Every phone hears why before its connection closes.
+    void close(PhoneLink::Farewell why);
     void followTeams();
     // The hint changes with time and the network, with no event of its own: looked
     // at every few seconds while phone mode is on.
     void checkReach();
 
-    GameSession &m_session;
+    GameSession *m_session = nullptr;
+    QList<QMetaObject::Connection> m_sessionConnections;
     QString m_keptAddressPath;
     AddressList m_addresses;
     QString m_kept;
@@ -90,7 +112,9 @@ class PhoneMode : public QObject {
     NeighbourList m_neighbours;
     QTimer m_reachTimer;
     ReachHint m_lastHint = ReachHint::None;
+    // The session's game behind the relay the room keeps.
     std::unique_ptr<SessionPhoneGame> m_game;
+    std::unique_ptr<PhoneGameRelay> m_relay;
     std::unique_ptr<PhoneRoom> m_room;
     std::unique_ptr<PhoneServer> m_server;
     std::unique_ptr<PhoneLink> m_link;

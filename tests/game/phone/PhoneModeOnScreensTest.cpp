@@ -5,16 +5,19 @@
 #include "game/ClassSwitch.h"
 #include "game/ScoreboardView.h"
 #include "game/phone/JoinPanel.h"
+#include "game/phone/JoinStrip.h"
 #include "game/phone/PhoneScreens.h"
 #include "game/phone/PlayerPointsView.h"
 #include "play/phone/PhoneRoom.h"
 #include "services/phone/PhoneMode.h"
 #include "services/phone/PhoneServer.h"
+#include "toolkit/PictureBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -107,7 +110,7 @@ TEST_F(PhonesOnScreens, TheClassMenuStartsAndStopsListeningAndThePanelShowsOnBot
     EXPECT_FALSE(panelOn(*audience)->isVisible());
     while (driver->play().state() == GameState::Ing)
         driver->session().answer(driver->play().currentTile());
-    EXPECT_TRUE(panelOn(*audience)->isVisible()) << "back between games";
+    EXPECT_FALSE(panelOn(*audience)->isVisible()) << "the finished board stays in view";
 
     chooseFromClassMenu(QStringLiteral("휴대폰 참가 끄기"));
     EXPECT_FALSE(phones->on());
@@ -134,6 +137,59 @@ TEST_F(PhonesOnScreens, APortInUseGivesAnotherPortAndSaysSo)
     EXPECT_TRUE(phones->notice().contains(QString::number(held)));
     EXPECT_TRUE(phones->notice().contains(QString::number(phones->server().port())));
     EXPECT_TRUE(reachable(phones->server().port()));
+}
+
+// Changing the address while phones are on: one that cannot be opened is said and
+// changes nothing, the old address listening on its port; one that opens is moved to.
+TEST_F(PhonesOnScreens, AnAddressThatCannotBeOpenedIsSaidAndTheOldOneGoesOnListening)
+{
+    const QHostAddress here(QHostAddress::LocalHost);
+    const QHostAddress held(QStringLiteral("127.0.0.2"));
+    const QHostAddress free(QStringLiteral("127.0.0.3"));
+    phones->setAddresses([=] { return QList<QHostAddress>{here, held, free}; });
+    phones->setFirstPort(0);
+    chooseFromClassMenu(QStringLiteral("휴대폰으로 참가 켜기"));
+    ASSERT_TRUE(phones->on());
+    ASSERT_EQ(phones->server().address(), here);
+    const quint16 port = phones->server().port();
+    const QString page = phones->pageAddress();
+    const auto chooseFromAddressMenu = [this](const QHostAddress &address) {
+        QMenu *choice = nullptr;
+        for (QAction *action : driver->screen().classControls().menu()->actions())
+            choice = action->text() == QStringLiteral("휴대폰이 접속할 주소") ? action->menu() : choice;
+        ASSERT_NE(choice, nullptr);
+        QAction *item = nullptr;
+        for (QAction *action : choice->actions())
+            item = action->text().startsWith(address.toString() + QLatin1Char(' ')) ? action : item;
+        ASSERT_NE(item, nullptr) << address.toString().toStdString();
+        item->trigger();
+    };
+
+    // Another program holds the port on 127.0.0.2, and it is the last port there is.
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(held, 0xFFFF) || other.serverError() == QAbstractSocket::AddressInUseError);
+    phones->setFirstPort(0xFFFF);
+    chooseFromAddressMenu(held);
+    EXPECT_TRUE(phones->on());
+    EXPECT_EQ(phones->server().address(), here);
+    EXPECT_EQ(phones->server().port(), port);
+    EXPECT_TRUE(reachable(port));
+    EXPECT_EQ(phones->chosenAddress(), here) << "the address that failed is not kept";
+    EXPECT_NE(loadSettings(folder.file(kSettingsFileName)).value(QStringLiteral("PhoneAddress")), held.toString());
+    auto *box = driver->screen().findChild<QMessageBox *>();
+    ASSERT_NE(box, nullptr) << "the operator is told";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->text().contains(held.toString())) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(page)) << box->text().toStdString();
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    phones->setFirstPort(0);
+    chooseFromAddressMenu(free);
+    EXPECT_TRUE(phones->on());
+    EXPECT_EQ(phones->server().address(), free);
+    EXPECT_EQ(phones->chosenAddress(), free);
+    EXPECT_EQ(driver->screen().findChild<QMessageBox *>(), nullptr) << "nothing to say";
 }
 
 TEST_F(PhonesOnScreens, TheChosenAddressIsKeptForTheNextRun)
@@ -186,4 +242,93 @@ TEST_F(PhonesOnScreens, TheScoreboardListsThePlayersBesideTheTeamsOnBothWindows)
     }
     if (qEnvironmentVariableIsSet("KORVANEL_SHOT"))
         audience->grab().save(qEnvironmentVariable("KORVANEL_SHOT"));
+}
+
+// While phone mode is on a strip in the corner keeps the address and the code in
+// view; the big panel gives way to the board when the class studies or plays, and
+// comes back on a click of the strip or from the class menu. Clicks and hit tests
+// are at window points, on both games' screens.
+TEST(PhoneJoinStrip, TheClassStudiesTheBoardAndTheStripBringsThePanelBack)
+{
+    for (GameMode mode : {GameMode::Verse, GameMode::Name}) {
+        SCOPED_TRACE(mode == GameMode::Verse ? "성경구절" : "인명지명");
+        TestFolder folder;
+        ScreenDriver driver(mode);
+        for (int box : {0, 1}) {
+            driver.globals.verseTable[box] = {"가 나 다", "책", "1", "2"};
+            driver.globals.nameTable[box] = QStringLiteral("아브라함;이삭;야곱;");
+        }
+        PhoneMode phones(driver.session(), folder.file(kSettingsFileName),
+                         [] { return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; });
+        phones.setFirstPort(0);
+        attachPhones(driver.screen(), phones);
+        GameScreen &screen = driver.screen();
+        JoinPanel *panel = screen.findChild<JoinPanel *>();
+        JoinStrip *strip = screen.findChild<JoinStrip *>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_FALSE(strip->isVisible()) << "nothing to join while phone mode is off";
+
+        ASSERT_TRUE(phones.switchOn());
+        EXPECT_TRUE(panel->isVisible()) << "turned on, the class needs the code";
+        ASSERT_TRUE(strip->isVisible());
+        EXPECT_TRUE(strip->text().contains(phones.pageAddress()));
+        EXPECT_TRUE(strip->text().contains(phones.code()));
+        // Where the geometry puts it, on top there, and over nothing the class uses.
+        const QRect stripRect(strip->mapTo(&screen, QPoint(0, 0)), strip->size());
+        EXPECT_EQ(strip->geometry(), QRect(screen.layout().toPixelPoint(screen.screenGeometry().joinStrip.left,
+                                                                        screen.screenGeometry().joinStrip.top),
+                                           strip->size()));
+        EXPECT_EQ(driver.widgetAt(stripRect.center()), strip);
+        for (QWidget *control : screen.surface()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control == strip || !control->isVisible())
+                continue;
+            const QRect controlRect(control->mapTo(&screen, QPoint(0, 0)), control->size());
+            EXPECT_FALSE(controlRect.intersects(stripRect))
+                << control->metaObject()->className() << " " << control->objectName().toStdString();
+        }
+
+        // Choosing a question lays the board open; the strip stays.
+        driver.chooseQuestion(0);
+        ASSERT_EQ(driver.play().state(), GameState::Ready);
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_TRUE(strip->isVisible());
+        EXPECT_EQ(driver.widgetAt(driver.centreOf(screen.board().caption(0))), screen.board().caption(0));
+        // A click on the strip brings the panel back, a second puts it away.
+        driver.clickAt(stripRect.center());
+        EXPECT_TRUE(panel->isVisible());
+        driver.clickAt(stripRect.center());
+        EXPECT_FALSE(panel->isVisible());
+
+        // Asked for from the class menu; Page Down starts the game with the board open.
+        driver.click(screen.classControls().classSwitch());
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction *item = nullptr;
+        for (QAction *action : menu->actions())
+            item = action->text() == QStringLiteral("휴대폰 참가 안내 크게 보기") ? action : item;
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        EXPECT_TRUE(panel->isVisible());
+        driver.press(Qt::Key_PageDown);
+        ASSERT_EQ(driver.play().state(), GameState::Ing);
+        EXPECT_FALSE(panel->isVisible()) << "Page Down";
+
+        // A finished game leaves its board in view until the panel is asked for.
+        while (driver.play().state() == GameState::Ing)
+            driver.answerMovingTile();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_TRUE(strip->isVisible());
+        driver.chooseQuestion(1);
+        driver.clickAt(stripRect.center());
+        ASSERT_TRUE(panel->isVisible());
+        driver.start();
+        ASSERT_EQ(driver.play().state(), GameState::Ing);
+        EXPECT_FALSE(panel->isVisible()) << "START";
+        driver.clickAt(stripRect.center());
+        EXPECT_TRUE(panel->isVisible()) << "asked for during a game";
+        phones.switchOff();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(strip->isVisible());
+    }
 }

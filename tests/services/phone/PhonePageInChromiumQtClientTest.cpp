@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -153,4 +154,66 @@ TEST(PhonePageInChromium, AfterTheTeamsChangeThePageAsksForATeamAndTakesTheTap)
     ASSERT_TRUE(waitUntil([&] { return laptop.room.player(0)->team == 2; }));
     ASSERT_TRUE(phone.waitFor(QStringLiteral("document.getElementById('teamPick').hidden")));
     EXPECT_EQ(phone.evaluate(text("myName")).toString(), QStringLiteral("은혜 · 소망"));
+}
+
+// The laptop closing on purpose says why: the page says so, stops retrying and
+// waits for a tap to try again. A connection lost without a word is retried as
+// before, and the page comes back by itself.
+TEST(PhonePageInChromium, AClosedQuizIsSaidAndWaitsForATapWhileALostConnectionRetries)
+{
+    struct Case {
+        const char *what;
+        std::optional<PhoneLink::Farewell> farewell;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"phone mode switched off", PhoneLink::Farewell::PhonesOff, "선생님이 휴대폰 참가를 껐습니다"},
+        {"the program ending", PhoneLink::Farewell::ProgramEnds, "퀴즈가 끝났습니다"},
+        {"the connection lost", std::nullopt, ""},
+    };
+    const QString shown = QStringLiteral("!document.getElementById('%1').hidden");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Laptop laptop;
+        const quint16 port = laptop.server.port();
+        HeadlessChromium phone;
+        ASSERT_TRUE(phone.start()) << phone.error().toStdString();
+        ASSERT_TRUE(phone.open(laptop.server.pageAddress() + QStringLiteral("/?code=") + laptop.room.code()));
+        ASSERT_TRUE(phone.waitFor(shown.arg("joinView")));
+        phone.evaluate(QStringLiteral("document.getElementById('name').value = '은혜';"
+                                      "document.querySelector('#joinForm button[type=submit]').click(); true"));
+        ASSERT_TRUE(phone.waitFor(shown.arg("playView")));
+
+        if (c.farewell)
+            laptop.link.sayGoodbye(*c.farewell);
+        laptop.server.stop();
+        if (c.farewell) {
+            // The close is handled (no socket left) with the page still on its word:
+            // the retry goes with the connecting view, which never came.
+            ASSERT_TRUE(phone.waitFor(shown.arg("endView") + QStringLiteral(" && state.socket === null")));
+            EXPECT_EQ(phone.evaluate(text("endText")).toString(), QString::fromUtf8(c.said));
+            EXPECT_TRUE(phone.evaluate(QStringLiteral("document.getElementById('linkView').hidden")).toBool());
+            // Coming back to the page does not retry either.
+            EXPECT_TRUE(phone
+                            .evaluate(QStringLiteral("document.dispatchEvent(new Event('visibilitychange'));"
+                                                     "state.socket === null"))
+                            .toBool());
+            EXPECT_TRUE(phone.saveScreenshot(
+                QDir(QCoreApplication::applicationDirPath())
+                    .filePath(QStringLiteral("phone-page-bye-%1.png")
+                                  .arg(QLatin1String(c.farewell == PhoneLink::Farewell::PhonesOff ? "off" : "end")))));
+        } else {
+            ASSERT_TRUE(phone.waitFor(shown.arg("linkView")));
+        }
+
+        // The laptop listens again where it did: a tap (or, for a lost connection,
+        // the page itself) brings the player back to the same seat.
+        ASSERT_TRUE(laptop.server.start(QHostAddress::LocalHost, port));
+        ASSERT_EQ(laptop.server.port(), port);
+        if (c.farewell)
+            phone.evaluate(QStringLiteral("document.getElementById('again').click(); true"));
+        ASSERT_TRUE(phone.waitFor(shown.arg("playView")));
+        EXPECT_EQ(laptop.room.playerCount(), 1);
+        EXPECT_TRUE(phone.evaluate(text("myName")).toString().startsWith(QStringLiteral("은혜")));
+    }
 }
