@@ -100,6 +100,10 @@ TEST_F(PhonesOnScreens, TheClassMenuStartsAndStopsListeningAndThePanelShowsOnBot
         EXPECT_TRUE(panel->codeLabel()->text().contains(phones->code()));
         EXPECT_EQ(phones->reachHint(), ReachHint::ThisComputerOnly);
         EXPECT_TRUE(panel->reachLabel()->isVisible()) << "127.0.0.1 is this computer's alone";
+        JoinStrip *strip = screen->findChild<JoinStrip *>();
+        ASSERT_NE(strip, nullptr);
+        EXPECT_TRUE(strip->isVisible()) << "the corner strip, on the audience window too";
+        EXPECT_TRUE(strip->text().contains(phones->code()));
     }
 
     // While a game runs the board is the players', on both windows.
@@ -117,6 +121,7 @@ TEST_F(PhonesOnScreens, TheClassMenuStartsAndStopsListeningAndThePanelShowsOnBot
     EXPECT_FALSE(reachable(port)) << "no longer listening";
     EXPECT_FALSE(panelOn(driver->screen())->isVisible());
     EXPECT_FALSE(panelOn(*audience)->isVisible());
+    EXPECT_FALSE(audience->findChild<JoinStrip *>()->isVisible());
 }
 
 TEST_F(PhonesOnScreens, APortInUseGivesAnotherPortAndSaysSo)
