@@ -99,8 +99,7 @@ EachOnOwnGame::AnswerOutcome EachOnOwnGame::answer(int player, int word, int til
     m_answeredBy.insert(player);
     const auto answered = static_cast<int>(m_answers.size());
     emit answerTaken(m_word, player, answered, answered + awaitedCount());
-    // A listener may have stopped the game meanwhile.
-    if (m_running && m_word == word && everyoneAnswered()) {
+    if (everyoneAnswered()) { // none once a listener has stopped the game
         closeWord(now);
         catchUp();
     }

@@ -490,3 +490,26 @@ TEST_F(EachOnOwnGameTest, TheClocksBonusCountsTheSecondsLeftWhenTheLastWordClose
         EXPECT_EQ(fresh.classScore(), c.classScore) << c.answerMs << " ms";
     }
 }
+
+TEST_F(EachOnOwnGameTest, ANewGameKeepsTheSeatsAndStartsEveryoneAfresh)
+{
+    game.seat(1, 0);
+    ASSERT_TRUE(game.start(setup(2)));
+    game.seat(2, 1); // during the first game's first word
+    answerAt(1, 0, 0);
+    // A listener that leaves the game at the next answer it hears of.
+    const auto leaving = QObject::connect(&game, &EachOnOwnGame::answerTaken, &game, [this] { game.stop(); });
+    EXPECT_EQ(answerAt(1, 0, 1), Outcome::Taken);
+    QObject::disconnect(leaving);
+    EXPECT_FALSE(game.running());
+    EXPECT_EQ(closed.size(), 1u) << "a game left closes no word";
+    EXPECT_FALSE(finish.has_value()) << "a game left has no results";
+
+    ASSERT_TRUE(game.start(setup(2)));
+    EXPECT_EQ(answerAt(2, 0, 0), Outcome::Taken) << "the seat sat down during the last game is in the first word";
+    EXPECT_EQ(answerAt(1, 0, 1), Outcome::Taken);
+    tickAt(kPassage);
+    ASSERT_TRUE(finish.has_value());
+    EXPECT_EQ(finish->podium, (QList<EachStanding>{{2, 1, 50, 50, 0}, {1, 0, 0, 0, 0}}))
+        << "the points of the game left are gone";
+}
