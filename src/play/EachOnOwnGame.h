@@ -82,7 +82,7 @@ class EachOnOwnGame : public QObject {
     int timeLeftSeconds() const;
 
     // The last game's results, kept until the next one starts. Players are those a
-    // word was open to.
+    // word was open to, each in the team they had when the game finished.
     const QList<EachStanding> &standings() const { return m_standings; }
     const QList<WordTally> &hardestWords() const { return m_hardest; }
     const QList<TeamAverage> &teamAverages() const { return m_teamAverages; }
