@@ -1,0 +1,150 @@
+#pragma once
+
+#include "play/AnswerRule.h"
+#include "play/EachOnOwnResults.h"
+#include "play/RandomSource.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// One game in which every seated player answers every word, each on their own.
+//
+// The game sends each board tile's word once, in a drawn order. While a word is in
+// flight, every player it is open to may answer it once with a board tile. The word
+// closes at the end of its passage, or as soon as every present player it is open to
+// has answered; its tile is uncovered and its result announced. The next word sets
+// off once the result has been shown. The game finishes after the last word or when
+// the clock runs out (a word in flight then closes with the answers it has).
+//
+// Time comes from the clock seam only: answer() and tick() first catch up with it,
+// so an answer that arrives after its word's passage is refused however seldom the
+// host ticks. Players are the room's ids; an answer is keyed by id, so a phone that
+// reloads answers a word no more than once. Seats stay from game to game.
+class EachOnOwnGame : public QObject {
+    Q_OBJECT
+  public:
+    // Milliseconds on a steady clock.
+    using Clock = std::function<qint64()>;
+    // The passage of the word on `tile` in ms (> 0), at the speed selected when it sets off.
+    using Passage = std::function<qint64(int tile)>;
+
+    static constexpr int kMostWords = 50;
+    static constexpr qint64 kResultShownMs = 2000;
+    static constexpr int kNoWord = -1;
+
+    struct Setup {
+        // One text per board tile; the game has as many words.
+        QStringList tileTexts;
+        AnswerRule answerRule = AnswerRule::OwnIndex;
+        Passage passageMs;
+        int timeLimitSeconds = 60;
+        qint64 resultShownMs = kResultShownMs;
+    };
+
+    enum class AnswerOutcome {
+        Taken,       // counted; right or wrong is told when the word closes
+        NotInFlight, // for a word that is not in flight (closed, not yet sent, no game)
+        NotSeated,
+        FromNextWord, // the player sat down while this word was in flight
+        Repeated,     // the player already answered this word
+        NotCovered,   // not a covered board tile
+    };
+
+    EachOnOwnGame(Clock now, RandomSource random, QObject *parent = nullptr);
+
+    // A new game, whose first word sets off at once; false (and nothing changes) while
+    // a game runs or for a setup without tiles, with more than kMostWords, without a
+    // passage or without time.
+    bool start(const Setup &setup);
+    // The game ends without results (the operator leaves it).
+    void stop();
+    // A new player answers from the next word to set off (from the first before a
+    // game); a known one is present again, with the team given. False for a known one.
+    bool seat(int player, int team);
+    // A player's phone has gone: words no longer wait for it. Its points stay.
+    void leave(int player);
+    AnswerOutcome answer(int player, int word, int tile);
+    // The host's timer: closes, sets off and finishes what the clock says is due.
+    void tick();
+
+    bool running() const { return m_running; }
+    int wordCount() const { return static_cast<int>(m_order.size()); }
+    // The word in flight (its place in the game), kNoWord between words.
+    int word() const { return m_word; }
+    int wordTile() const;
+    QList<int> coveredTiles() const;
+    // Whole seconds left, as the clock shows them.
+    int timeLeftSeconds() const;
+
+    // The last game's results, kept until the next one starts. Players are those a
+    // word was open to, each in the team they had when the game finished.
+    const QList<EachStanding> &standings() const { return m_standings; }
+    const QList<WordTally> &hardestWords() const { return m_hardest; }
+    const QList<TeamAverage> &teamAverages() const { return m_teamAverages; }
+    double classAverage() const { return m_classAverage; }
+    int classScore() const { return m_classScore; }
+
+  signals:
+    void started(int words);
+    void wordSetOff(int word, int tile, const QList<int> &coveredTiles, qint64 passageMs);
+    // An answer was taken: how many of the players awaited have answered so far.
+    void answerTaken(int word, int player, int answered, int awaited);
+    void wordClosed(const EachWordResult &result);
+    // The three best players, the words the class placed least well, the class's score.
+    void finished(const QList<EachStanding> &podium, const QList<WordTally> &hardest, int classScore);
+
+  private:
+    struct Player {
+        int id = 0;
+        int team = -1;
+        int firstWord = 0; // the first word open to this player
+        bool present = true;
+        double fractions = 0;
+        qint64 reachedAtMs = 0;
+    };
+    struct Answer {
+        int player = 0;
+        int tile = 0;
+        bool right = false;
+    };
+
+    void catchUp();
+    void setOffWord(qint64 at);
+    void closeWord(qint64 at);
+    void finish(qint64 at);
+    bool everyoneAnswered() const;
+    int awaitedCount() const;
+    bool openTo(const Player &player) const { return player.firstWord <= m_word; }
+    Player *findPlayer(int id);
+
+    Clock m_now;
+    RandomSource m_random;
+    Setup m_setup;
+    bool m_running = false;
+    qint64 m_gameStart = 0;
+    qint64 m_endedAt = 0;
+    QList<int> m_order;
+    int m_sent = 0;
+    int m_word = kNoWord;
+    qint64 m_wordStart = 0;
+    qint64 m_wordPassage = 1;
+    qint64 m_closedAt = 0;
+    std::vector<bool> m_uncovered;
+    QList<WordTally> m_tallies; // by board tile, for the words sent
+    QList<Answer> m_answers;    // for the word in flight, in arrival order
+    QSet<int> m_answeredBy;
+
+    std::vector<Player> m_players; // in joining order
+    QHash<int, int> m_playerIndex;
+
+    QList<EachStanding> m_standings;
+    QList<WordTally> m_hardest;
+    QList<TeamAverage> m_teamAverages;
+    double m_classAverage = 0;
+    int m_classScore = 0;
+};

@@ -1,0 +1,114 @@
+#include "play/EachOnOwnRules.h"
+
+#include "play/Scoring.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace eachOnOwn {
+
+QList<int> drawWordOrder(int words, const RandomSource &random)
+{
+    QList<int> left;
+    for (int tile = 0; tile < words; ++tile)
+        left.append(tile);
+    QList<int> order;
+    while (!left.isEmpty()) {
+        const auto count = left.size();
+        const auto pick =
+            std::clamp(static_cast<qsizetype>(static_cast<double>(count) * random()), qsizetype{0}, count - 1);
+        order.append(left.takeAt(pick));
+    }
+    return order;
+}
+
+qint64 trackPassageMs(const TrackMotion &motion, int speedIndex, double tileWidth, double tileHeight, int tickMs)
+{
+    const double step = motion.step(speedIndex);
+    if (step <= 0)
+        return 0;
+    // The first tick finds the tile where it set off; each tick tests, then moves.
+    TilePosition position = motion.start(tileWidth);
+    qint64 ticks = 1;
+    while (!motion.hasRunOff(position, tileHeight)) {
+        position = motion.advance(position, step);
+        ++ticks;
+    }
+    return ticks * tickMs;
+}
+
+double rightAnswerFraction(qint64 elapsedMs, qint64 passageMs)
+{
+    const double run = std::clamp(static_cast<double>(elapsedMs) / static_cast<double>(passageMs), 0.0, 1.0);
+    return 1.0 - run / 2.0;
+}
+
+double gamePoints(double fractions, int words)
+{
+    return words > 0 ? kGamePoints * fractions / words : 0.0;
+}
+
+int wholePoints(double exactPoints)
+{
+    return static_cast<int>(std::floor(exactPoints + 0.5));
+}
+
+QList<EachStanding> ranked(QList<EachStanding> joiningOrder)
+{
+    std::stable_sort(joiningOrder.begin(), joiningOrder.end(), [](const EachStanding &a, const EachStanding &b) {
+        if (a.points != b.points)
+            return a.points > b.points;
+        return a.reachedAtMs < b.reachedAtMs;
+    });
+    return joiningOrder;
+}
+
+QList<WordTally> hardestFirst(QList<WordTally> boardOrder)
+{
+    // Shares compared without division: a word nobody answered is 0 of 1.
+    std::stable_sort(boardOrder.begin(), boardOrder.end(), [](const WordTally &a, const WordTally &b) {
+        const qint64 aOf = std::max(a.answered, 1);
+        const qint64 bOf = std::max(b.answered, 1);
+        return a.right * bOf < b.right * aOf;
+    });
+    return boardOrder;
+}
+
+QList<TeamAverage> teamAverages(const QList<EachStanding> &players)
+{
+    std::map<int, TeamAverage> byTeam;
+    for (const EachStanding &player : players) {
+        if (player.team < 0)
+            continue;
+        TeamAverage &team = byTeam[player.team];
+        team.team = player.team;
+        ++team.players;
+        team.exactPoints += player.exactPoints;
+    }
+    QList<TeamAverage> averages;
+    for (auto &[number, team] : byTeam) {
+        team.exactPoints /= team.players;
+        team.points = wholePoints(team.exactPoints);
+        averages.append(team);
+    }
+    return averages;
+}
+
+double averagePoints(const QList<EachStanding> &players)
+{
+    if (players.isEmpty())
+        return 0.0;
+    double sum = 0;
+    for (const EachStanding &player : players)
+        sum += player.exactPoints;
+    return sum / static_cast<double>(players.size());
+}
+
+int classScore(double averagePoints, int timeLeftSeconds, int timeLimitSeconds)
+{
+    // The average stands as the answer part (n of 1 at weight 1 is n itself).
+    return scoring::finalScore(wholePoints(averagePoints), 1, 1, timeLeftSeconds, timeLimitSeconds);
+}
+
+} // namespace eachOnOwn

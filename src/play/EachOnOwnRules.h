@@ -1,0 +1,63 @@
+#pragma once
+
+#include "play/EachOnOwnResults.h"
+#include "play/RandomSource.h"
+#include "play/TrackMotion.h"
+
+#include <QList>
+#include <QtGlobal>
+
+// The arithmetic of a game played each on their own, on plain values.
+//
+// Points: a game is worth 100, shared equally among its words. A right answer earns
+// a fraction of its word's share, 1 at the word's start falling linearly to 1/2 at
+// the end of its passage. A player's fractions are summed exactly (each is a double
+// in [1/2, 1], and a sum of ones is exact), and the game's points are
+// 100 × sum / words: every word answered at once gives exactly 100, and no game
+// gives more. What is shown, ranked and credited is that rounded to the nearest
+// whole point, halves up.
+namespace eachOnOwn {
+
+inline constexpr double kGamePoints = 100;
+inline constexpr int kPodiumPlaces = 3;
+inline constexpr int kFastestShown = 3;
+
+// The board tiles in the order they are sent: each draw r (0 <= r < 1) picks among
+// the tiles not yet drawn, in board order, the one at r × how many are left, so a
+// draw that always gives 0 sends them in board order.
+QList<int> drawWordOrder(int words, const RandomSource &random);
+
+// How long a word runs on `motion` at speed item `speedIndex`, one step every
+// `tickMs`, as the play's track timer moves it: from setting off to the tick that finds
+// it has run off. A long verse tile starts further left and runs off sooner. 0 when
+// the tile stands still (no speed selected).
+qint64 trackPassageMs(const TrackMotion &motion, int speedIndex, double tileWidth, double tileHeight, int tickMs);
+
+// The fraction of a word's share a right answer earns `elapsedMs` into a passage of
+// `passageMs` (> 0): 1 at once, 1/2 at the end and after it.
+double rightAnswerFraction(qint64 elapsedMs, qint64 passageMs);
+
+// A game's points from the sum of a player's fractions.
+double gamePoints(double fractions, int words);
+
+int wholePoints(double exactPoints);
+
+// Most whole points first; equal points: the one who reached them first (earlier
+// reachedAtMs), then the order given (joining order).
+QList<EachStanding> ranked(QList<EachStanding> joiningOrder);
+
+// The lowest share of right answers first (a word nobody answered counts as none
+// right); equal shares keep board order.
+QList<WordTally> hardestFirst(QList<WordTally> boardOrder);
+
+// Each team's players' average, by team number; players without a team (-1) are in
+// none, and a team without players is not listed.
+QList<TeamAverage> teamAverages(const QList<EachStanding> &players);
+
+// The players' average of exact points, 0 without players.
+double averagePoints(const QList<EachStanding> &players);
+
+// The class's score: its whole average plus the clock's bonus of the other games.
+int classScore(double averagePoints, int timeLeftSeconds, int timeLimitSeconds);
+
+} // namespace eachOnOwn

@@ -1,0 +1,180 @@
+#include "play/EachOnOwnRules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Draws that replay a list, its last value over and over.
+RandomSource replay(std::vector<double> draws)
+{
+    return [draws, next = std::size_t{0}]() mutable { return draws.at(std::min(next++, draws.size() - 1)); };
+}
+
+QList<int> playersOf(const QList<EachStanding> &standings)
+{
+    QList<int> players;
+    for (const EachStanding &standing : standings)
+        players.append(standing.player);
+    return players;
+}
+
+QList<int> tilesOf(const QList<WordTally> &tallies)
+{
+    QList<int> tiles;
+    for (const WordTally &tally : tallies)
+        tiles.append(tally.tile);
+    return tiles;
+}
+
+} // namespace
+
+TEST(EachOnOwnRules, WordOrderSendsEveryTileOnceAsDrawn)
+{
+    struct Case {
+        const char *name;
+        std::vector<double> draws;
+        QList<int> order;
+    };
+    const std::vector<Case> cases{
+        {"draws of 0 keep board order", {0.0}, {0, 1, 2, 3}},
+        {"draws just below 1 take the last tile left", {0.999}, {3, 2, 1, 0}},
+        {"halves pick the middle of what is left", {0.5}, {2, 1, 3, 0}},
+        {"a draw of 1 or more is held at the last tile", {1.0, 7.0}, {3, 2, 1, 0}},
+        {"a negative draw is held at the first tile", {-0.5}, {0, 1, 2, 3}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(eachOnOwn::drawWordOrder(4, replay(c.draws)), c.order) << c.name;
+
+    QList<int> drawn = eachOnOwn::drawWordOrder(50, seededRandom(7));
+    EXPECT_NE(drawn, eachOnOwn::drawWordOrder(50, replay({0.0}))) << "a seeded draw is shuffled";
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, eachOnOwn::drawWordOrder(50, replay({0.0}))) << "every tile exactly once";
+}
+
+TEST(EachOnOwnRules, APassageLastsUntilTheTrackTimerFindsTheTileRunOff)
+{
+    // The verse strip and the name column inside their borders, at 50 ms a step.
+    const TrackMotion strip{TrackMotion::Direction::Leftward, {150, 200, 300}, 13755, 660};
+    const TrackMotion column{TrackMotion::Direction::Downward, {30, 80, 150}, 3315, 6645};
+    struct Case {
+        const char *name;
+        const TrackMotion &motion;
+        int speed;
+        double tileWidth, tileHeight;
+        qint64 passage;
+    };
+    const std::vector<Case> cases{
+        // From 12555: 84 steps of 150 take it below 0, found on the 85th tick.
+        {"verse at 30Km", strip, 0, 1200, 720, 85 * 50},
+        {"verse at 60Km", strip, 1, 1200, 720, 64 * 50},
+        {"verse at 100Km", strip, 2, 1200, 720, 43 * 50},
+        {"a long verse tile sets off further left", strip, 1, 6000, 720, 40 * 50},
+        // Its lower edge passes 6645 once its top passes 5925: 75 steps of 80.
+        {"name at 60Km", column, 1, 1200, 720, 76 * 50},
+        {"no speed selected: it stands still", strip, -1, 1200, 720, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(eachOnOwn::trackPassageMs(c.motion, c.speed, c.tileWidth, c.tileHeight, 50), c.passage) << c.name;
+}
+
+TEST(EachOnOwnRules, RightAnswerFractionFallsEvenlyToHalf)
+{
+    struct Case {
+        qint64 elapsed, passage;
+        double fraction;
+    };
+    const std::vector<Case> cases{
+        {0, 10'000, 1.0},      {2'500, 10'000, 0.875}, {5'000, 10'000, 0.75}, {10'000, 10'000, 0.5},
+        {15'000, 10'000, 0.5}, {-20, 10'000, 1.0},     {3, 4, 0.625},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(eachOnOwn::rightAnswerFraction(c.elapsed, c.passage), c.fraction)
+            << c.elapsed << " of " << c.passage << " ms";
+}
+
+TEST(EachOnOwnRules, WholePointsRoundHalvesUp)
+{
+    const std::vector<std::pair<double, int>> cases{{0, 0},       {0.49, 0},    {0.5, 1},    {18.75, 19},
+                                                    {46.875, 47}, {50.005, 50}, {99.5, 100}, {100, 100}};
+    for (const auto &[exact, whole] : cases)
+        EXPECT_EQ(eachOnOwn::wholePoints(exact), whole) << exact;
+}
+
+TEST(EachOnOwnRules, RankingBreaksTiesByWhoReachedThePointsFirstThenJoiningOrder)
+{
+    struct Case {
+        const char *name;
+        QList<EachStanding> joiningOrder;
+        QList<int> bestFirst;
+    };
+    const std::vector<Case> cases{
+        {"most points first", {{1, -1, 40, 40, 900}, {2, -1, 90, 90, 100}, {3, -1, 60, 60, 50}}, {2, 3, 1}},
+        {"equal whole points: reached first wins although its exact points are lower",
+         {{1, -1, 80.4, 80, 3'000}, {2, -1, 79.6, 80, 2'000}},
+         {2, 1}},
+        {"equal points reached at the same time keep joining order",
+         {{5, -1, 50, 50, 700}, {3, -1, 50, 50, 700}, {4, -1, 50, 50, 700}},
+         {5, 3, 4}},
+        {"nobody scored: joining order", {{9, -1, 0, 0, 0}, {8, -1, 0, 0, 0}}, {9, 8}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(playersOf(eachOnOwn::ranked(c.joiningOrder)), c.bestFirst) << c.name;
+}
+
+TEST(EachOnOwnRules, HardestWordsFirstByShareRightThenBoardOrder)
+{
+    struct Case {
+        const char *name;
+        QList<WordTally> boardOrder;
+        QList<int> hardestFirst;
+    };
+    const std::vector<Case> cases{
+        {"fewest right in proportion, not in number",
+         {{0, 3, 4}, {1, 4, 10}, {2, 9, 10}},
+         {1, 0, 2}}, // 40 %, 75 %, 90 %
+        {"equal shares keep board order", {{0, 2, 4}, {1, 1, 2}, {2, 0, 3}, {3, 5, 10}}, {2, 0, 1, 3}},
+        {"a word nobody answered is as hard as one nobody placed",
+         {{0, 1, 5}, {1, 0, 0}, {2, 0, 5}, {3, 5, 5}},
+         {1, 2, 0, 3}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(tilesOf(eachOnOwn::hardestFirst(c.boardOrder)), c.hardestFirst) << c.name;
+}
+
+TEST(EachOnOwnRules, TeamsAreCreditedTheirPlayersAverage)
+{
+    // A team of two, a team of three, a player without a team; team 2 has nobody.
+    const QList<EachStanding> players{
+        {1, 0, 100, 100, 0}, {2, 1, 40, 40, 0},  {3, 0, 50, 50, 0},
+        {4, 1, 61, 61, 0},   {5, -1, 10, 10, 0}, {6, 1, 0.5, 1, 0},
+    };
+    const QList<TeamAverage> expected{{0, 2, 75.0, 75}, {1, 3, 33.833333333333336, 34}};
+    const QList<TeamAverage> averages = eachOnOwn::teamAverages(players);
+    ASSERT_EQ(averages.size(), expected.size());
+    for (qsizetype i = 0; i < averages.size(); ++i) {
+        EXPECT_EQ(averages[i].team, expected[i].team);
+        EXPECT_EQ(averages[i].players, expected[i].players) << "team " << expected[i].team;
+        EXPECT_DOUBLE_EQ(averages[i].exactPoints, expected[i].exactPoints) << "team " << expected[i].team;
+        EXPECT_EQ(averages[i].points, expected[i].points) << "team " << expected[i].team;
+    }
+    EXPECT_DOUBLE_EQ(eachOnOwn::averagePoints(players), 261.5 / 6) << "the class counts every player";
+    EXPECT_EQ(eachOnOwn::averagePoints({}), 0.0);
+}
+
+TEST(EachOnOwnRules, ClassScoreIsTheWholeAveragePlusTheClocksBonus)
+{
+    struct Case {
+        double average;
+        int timeLeft, timeLimit;
+        int score;
+    };
+    const std::vector<Case> cases{
+        {100, 60, 60, 150}, {100, 0, 60, 100}, {72.5, 15, 60, 85}, {72.49, 59, 60, 121}, {0, 30, 60, 25},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(eachOnOwn::classScore(c.average, c.timeLeft, c.timeLimit), c.score)
+            << c.average << " with " << c.timeLeft << " of " << c.timeLimit << " s left";
+}
