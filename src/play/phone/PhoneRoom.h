@@ -15,7 +15,8 @@
 class PhoneGame;
 
 // The players of one phone session and how their answers play. Addresses are
-// opaque strings here: the rules know nothing of sockets.
+// opaque strings here: the rules know nothing of sockets. An address stands for a
+// device: its seats are few (SeatLimits) and all in one team.
 //
 // Answers name the round they were given for. A round opens when a moving tile sets
 // off and again when the pause after a wrong answer ends; it closes when the tile

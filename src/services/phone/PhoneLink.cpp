@@ -318,10 +318,15 @@ void PhoneLink::gameFinished(const QList<PlayerStanding> &standings)
 
 QByteArray PhoneLink::scoresFor(int player) const
 {
-    const auto line = [this, player](qsizetype i) {
+    // A seat given up since the game, and taken by someone new, has no line of its own.
+    const PhonePlayer *seated = m_room.player(player);
+    int own = m_lineOf.value(player, -1);
+    if (own >= 0 && (!seated || seated->nickname != m_standings[own].nickname))
+        own = -1;
+    const auto line = [&](qsizetype i) {
         const PlayerStanding &s = m_standings[i];
         QJsonObject object{{"place", m_places[i]}, {"name", s.nickname}, {"team", s.team}, {"points", s.points}};
-        if (s.player == player)
+        if (i == own)
             object.insert("me", true);
         return object;
     };
@@ -330,7 +335,6 @@ QByteArray PhoneLink::scoresFor(int player) const
     for (qsizetype i = 0; i < top; ++i)
         lines.append(line(i));
     // Below the top, the phone's own place follows on its own.
-    const int own = m_lineOf.value(player, -1);
     if (own >= top)
         lines.append(line(own));
     return compact({{"t", "scores"}, {"lines", lines}, {"players", int(m_standings.size())}});
