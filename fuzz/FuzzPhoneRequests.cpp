@@ -80,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const QJsonObject message = QJsonDocument::fromJson(read.payload).object();
             if (message.value("name").isString())
                 checkName(message.value("name").toString());
-        }
-        else
+        } else
             FUZZ_CHECK(read.payload.size() <= websocket::kMaxControlPayload);
         // A whole frame needs no byte past its end, and a byte short is incomplete.
         const websocket::FrameRead exact = websocket::readFrame(rest.first(read.length));
