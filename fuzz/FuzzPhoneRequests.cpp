@@ -2,16 +2,49 @@
 // readers take any bytes without crashing, and what they accept keeps their
 // promises: a complete head fits the limit and has the request line's parts, and
 // a frame is no longer than the bytes, within the payload limits, valid UTF-8 when
-// it is text, and read the same from any longer input.
+// it is text, and read the same from any longer input. A text that names a player
+// (a join's name) gives a nickname of at most 16 whole characters, composed, with
+// no half of a surrogate pair, that cleaning again leaves as it is, and whose
+// numbered duplicate keeps all of that.
 #include "FuzzCheck.h"
+#include "play/phone/Nickname.h"
 #include "services/phone/HttpRequestHead.h"
 #include "services/phone/Utf8Check.h"
 #include "services/phone/WebSocketFrame.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstddef>
 #include <cstdint>
+
+namespace {
+
+bool wholeNickname(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            ++i;
+        else if (name[i].isSurrogate())
+            return false;
+    }
+    return nickname::length(name) <= nickname::kMaxLength && name == name.normalized(QString::NormalizationForm_C);
+}
+
+void checkName(const QString &typed)
+{
+    const QString name = nickname::clean(typed);
+    FUZZ_CHECK(wholeNickname(name));
+    FUZZ_CHECK(nickname::clean(name) == name);
+    if (name.isEmpty())
+        return;
+    QHash<QString, int> numbers;
+    const QString numbered = nickname::unique(name, {name}, numbers);
+    FUZZ_CHECK(numbered != name && wholeNickname(numbered));
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -42,9 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         FUZZ_CHECK(read.length > 0 && read.length <= rest.size());
         FUZZ_CHECK(read.payload.size() <= websocket::kMaxTextPayload);
-        if (read.opcode == websocket::Text)
+        if (read.opcode == websocket::Text) {
             FUZZ_CHECK(isValidUtf8(read.payload));
-        else
+            const QJsonObject message = QJsonDocument::fromJson(read.payload).object();
+            if (message.value("name").isString())
+                checkName(message.value("name").toString());
+        } else
             FUZZ_CHECK(read.payload.size() <= websocket::kMaxControlPayload);
         // A whole frame needs no byte past its end, and a byte short is incomplete.
         const websocket::FrameRead exact = websocket::readFrame(rest.first(read.length));

@@ -6,6 +6,7 @@ awkward files the readers must survive; small Bibles in each import format and
 queries as the find box sees them; what phones send the laptop (request heads and
 WebSocket frames, well-formed and broken). Run from anywhere; rewrites fuzz/corpus/."""
 import pathlib
+import json
 import shutil
 
 here = pathlib.Path(__file__).resolve().parent
@@ -208,6 +209,19 @@ targets["phone_requests"] = {
     "bad-utf8-text": phone_frame(0x81, b"\xed\xa0\x80\xc0\xaf"),
     "cut-off-frame": phone_text(ANSWER)[:9],
     "head-with-junk": b"GET / HTTP/1.1\r\nHost: a\rb\r\nX : y\r\n\r\n",
+    # Seats and names: joins that a class, a shared tablet and a hostile device send,
+    # a team chosen again, and the scores list a phone hears.
+    "join-emoji-name": phone_text('{"t":"join","code":"0423","name":"' + "😀" * 17 + '","team":0}'),
+    "join-marks-and-jamo": phone_text('{"t":"join","code":"0423","name":"'
+                                      + "q\u0323\u0307" * 9 + "\u1112\u1161\u11ab" * 9 + '"}'),
+    "join-escaped-lone-surrogate": phone_text('{"t":"join","code":"0423","name":"\\ud83d\\ude00\\ud800a"}'),
+    "join-format-characters": phone_text('{"t":"join","code":"0423","name":"  \u202e다\u200d윗\\u0000 %1 %2 "}'),
+    "tablet-joins-twice-then-team": (phone_text(JOIN) + phone_text(JOIN.replace('"team":1', '"team":0'))
+                                     + phone_text('{"t":"team","team":2}')),
+    "join-flood": b"".join(phone_text('{"t":"join","code":"%04d","name":"철수"}' % n) for n in range(12)),
+    "scores-list": phone_text(json.dumps({"t": "scores", "players": 200, "lines": (
+        [{"place": 1 + (i > 0), "name": "가" * 15, "team": i % 2, "points": 3 - (i > 0)} for i in range(10)]
+        + [{"place": 200, "name": "꼴찌", "team": -1, "points": -1, "me": True}])}, ensure_ascii=False)),
 }
 
 for target, files in targets.items():

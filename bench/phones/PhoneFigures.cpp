@@ -91,6 +91,10 @@ struct PhoneClass {
         limits.connectionsPerAddress = limits.connectionsTotal; // every phone is on loopback here
         limits.messagesPerSecond = 1000;
         server.setLimits(limits);
+        SeatLimits seats;
+        seats.seatsPerAddress = seats.seatsTotal; // the same for the seats
+        seats.oneTeamPerAddress = false;
+        room.setLimits(seats);
         server.start(QHostAddress::LocalHost, 0);
     }
     void newGame()

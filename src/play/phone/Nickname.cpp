@@ -1,6 +1,43 @@
 #include "play/phone/Nickname.h"
 
+#include <QTextBoundaryFinder>
+
 namespace nickname {
+
+namespace {
+
+bool invisible(char32_t codePoint)
+{
+    const QChar::Category category = QChar::category(codePoint);
+    return category == QChar::Other_Control || category == QChar::Other_Format ||
+           category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse;
+}
+
+} // namespace
+
+int length(const QString &text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (characters.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+QString left(const QString &text, int count)
+{
+    if (count <= 0)
+        return {};
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype next = characters.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}
 
 QString clean(const QString &typed)
 {
@@ -17,37 +54,33 @@ QString clean(const QString &typed)
             character.append(typed[++i]);
         else if (c.isSurrogate())
             continue; // half a pair is no character
-        const QChar::Category category = QChar::category(character.toUcs4().front());
-        const bool invisible = category == QChar::Other_Control || category == QChar::Other_Format ||
-                               category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse;
-        if (invisible)
+        if (invisible(character.toUcs4().front()))
             continue;
         if (space && !plain.isEmpty())
             plain.append(u' ');
         space = false;
         plain.append(character);
     }
-    // Cut by characters as the player sees them, never inside a surrogate pair.
-    QString cut;
-    int count = 0;
-    for (qsizetype i = 0; i < plain.size() && count < kMaxLength; ++i, ++count) {
-        cut.append(plain[i]);
-        if (plain[i].isHighSurrogate() && i + 1 < plain.size())
-            cut.append(plain[++i]);
-    }
-    return cut.trimmed();
+    // Composed before cutting: a decomposed syllable is one character either way,
+    // but only one form of each name may be stored.
+    return left(plain.normalized(QString::NormalizationForm_C), kMaxLength).trimmed();
 }
 
-QString unique(const QString &name, const QStringList &taken)
+QString unique(const QString &name, const QSet<QString> &taken, QHash<QString, int> &nextNumber)
 {
     if (!taken.contains(name))
         return name;
-    for (int n = 2;; ++n) {
+    int &n = nextNumber[name];
+    n = qMax(n, 2);
+    for (;; ++n) {
         const QString number = QString::number(n);
-        // The number fits inside the limit by shortening the name.
-        const QString candidate = name.left(kMaxLength - number.size()) + number;
-        if (!taken.contains(candidate))
+        // The number fits inside the limit by shortening the name, a whole character
+        // at a time; a digit never joins the character before it.
+        const QString candidate = left(name, kMaxLength - int(number.size())) + number;
+        if (!taken.contains(candidate)) {
+            ++n;
             return candidate;
+        }
     }
 }
 

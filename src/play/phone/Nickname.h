@@ -1,17 +1,26 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
-#include <QStringList>
 
-// Nicknames are plain text of at most 16 characters: controls and line breaks go,
-// runs of spaces become one, and the ends are trimmed. Markup stays as typed text;
-// whoever shows a nickname shows it as plain text.
+// Nicknames are plain text of at most 16 characters as a reader counts them (a
+// syllable, an emoji or a letter with its marks is one): controls and line breaks
+// go, runs of spaces become one, the ends are trimmed, and the text is kept composed
+// (NFC), so that two names that look the same are the same name. Markup stays as
+// typed text; whoever shows a nickname shows it as plain text.
 namespace nickname {
 
 inline constexpr int kMaxLength = 16;
 
 QString clean(const QString &typed);
+// How many characters a reader sees in `text`.
+int length(const QString &text);
+// The first `count` characters of `text`, never cutting one in two.
+QString left(const QString &text, int count);
 // `name`, or `name` with a number added when it is already taken ("철수" → "철수2").
-QString unique(const QString &name, const QStringList &taken);
+// `nextNumber` remembers, for each name, the number to try first, so that finding a
+// free name does not get slower with the number of players who took it.
+QString unique(const QString &name, const QSet<QString> &taken, QHash<QString, int> &nextNumber);
 
 } // namespace nickname

@@ -12,6 +12,11 @@ struct PhonePlayer {
     int team = -1;
     int points = 0;
     QByteArray token;
+    // The address it joined or last came back from: its device.
+    QString address;
+    // Whether a phone holds the seat now, and since when it has not (ms on the room's clock).
+    bool connected = true;
+    qint64 leftAt = 0;
     // The phone may not answer again before this time (ms on the room's clock).
     qint64 shutOutUntil = 0;
     // The round and the board tiles already tried in it, so that neither a resend

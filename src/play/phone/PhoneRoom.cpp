@@ -6,9 +6,8 @@
 #include <algorithm>
 
 PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
-    : QObject(parent), m_game(game), m_now(std::move(now)), m_random(std::move(random))
+    : QObject(parent), m_game(game), m_now(now), m_random(random), m_guard(std::move(now), std::move(random))
 {
-    newCode();
     connect(&game, &PhoneGame::movingTileLaunched, this, &PhoneRoom::openRound);
     connect(&game, &PhoneGame::movingTileGone, this, &PhoneRoom::closeRound);
     connect(&game, &PhoneGame::pauseStarted, this, &PhoneRoom::closeRound);
@@ -26,7 +25,7 @@ PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
 
 void PhoneRoom::newCode()
 {
-    m_code = QStringLiteral("%1").arg(m_random() % 10000, 4, 10, QLatin1Char('0'));
+    m_guard.newCode();
 }
 
 void PhoneRoom::setMode(Mode mode)
@@ -45,34 +44,23 @@ void PhoneRoom::setTeams(const QStringList &names)
     emit playersChanged();
 }
 
-bool PhoneRoom::chooseTeam(int player, int team)
+PhoneRoom::TeamChoice PhoneRoom::chooseTeam(int id, int team)
 {
-    if (player < 0 || player >= playerCount() || team < 0 || team >= m_teams.size())
-        return false;
-    PhonePlayer &p = m_players[static_cast<std::size_t>(player)];
-    if (p.team >= 0)
-        return false;
-    p.team = team;
+    const PhonePlayer *seated = player(id);
+    if (!seated || seated->team >= 0 || team < 0 || team >= m_teams.size())
+        return TeamChoice::NotTaken;
+    const int deviceTeam = teamOfAddress(seated->address, id);
+    if (m_limits.oneTeamPerAddress && deviceTeam >= 0 && deviceTeam != team)
+        return TeamChoice::OtherTeamOnDevice;
+    m_players[static_cast<std::size_t>(id)].team = team;
     emit playersChanged();
-    return true;
+    return TeamChoice::Chosen;
 }
 
-bool PhoneRoom::lockedOut(const QString &address)
+void PhoneRoom::noteWrongCode(const QString &address, bool guessedCode)
 {
-    const auto it = m_attempts.find(address);
-    if (it == m_attempts.end() || it->lockedUntil == 0)
-        return false;
-    if (m_now() < it->lockedUntil)
-        return true;
-    m_attempts.erase(it); // the lock-out has run its time: a fresh count
-    return false;
-}
-
-void PhoneRoom::noteWrongCode(const QString &address)
-{
-    Attempts &attempts = m_attempts[address];
-    if (++attempts.wrong >= kWrongCodesBeforeLockOut)
-        attempts.lockedUntil = m_now() + kLockOutMs;
+    if (m_guard.noteWrong(address, guessedCode))
+        emit codeChanged(m_guard.code());
 }
 
 QByteArray PhoneRoom::newToken()
@@ -86,24 +74,71 @@ QByteArray PhoneRoom::newToken()
         return bits.toHex();
     };
     // 128 random bits repeat only when the source does: after a few tries the
-    // seat's number, unique by itself, makes the token so.
+    // seat's number and a count of tokens drawn, unique by themselves, make it so.
     QByteArray token = draw();
     for (int tries = 1; tries < 8 && m_byToken.contains(token); ++tries)
         token = draw();
     if (m_byToken.contains(token))
-        token += '-' + QByteArray::number(m_players.size());
+        token += '-' + QByteArray::number(++m_tokensDrawn);
     return token;
+}
+
+int PhoneRoom::teamOfAddress(const QString &address, int except) const
+{
+    for (int id : m_seatsAt.value(address)) {
+        const int team = m_players[static_cast<std::size_t>(id)].team;
+        if (id != except && team >= 0)
+            return team;
+    }
+    return -1;
+}
+
+bool PhoneRoom::freeIdleSeat(const QString &address)
+{
+    const qint64 now = m_now();
+    int oldest = -1;
+    const auto consider = [&](const PhonePlayer &p) {
+        const bool idle = !p.token.isEmpty() && !p.connected && now - p.leftAt >= m_limits.idleSeatMs;
+        if (idle && (oldest < 0 || p.leftAt < m_players[static_cast<std::size_t>(oldest)].leftAt))
+            oldest = p.id;
+    };
+    if (address.isEmpty()) {
+        for (const PhonePlayer &p : m_players)
+            consider(p);
+    } else {
+        for (int id : m_seatsAt.value(address))
+            consider(m_players[static_cast<std::size_t>(id)]);
+    }
+    if (oldest < 0)
+        return false;
+    unseat(oldest);
+    return true;
+}
+
+void PhoneRoom::placeAt(PhonePlayer &p, const QString &address)
+{
+    if (!p.address.isNull()) {
+        const auto it = m_seatsAt.find(p.address);
+        if (it != m_seatsAt.end()) {
+            it->removeOne(p.id);
+            if (it->isEmpty())
+                m_seatsAt.erase(it);
+        }
+    }
+    p.address = address;
+    if (!address.isNull())
+        m_seatsAt[address].append(p.id);
 }
 
 PhoneRoom::Join PhoneRoom::join(const QString &address, const QString &code, const QString &typedName, int team)
 {
-    if (lockedOut(address))
+    if (m_guard.lockedOut(address))
         return {JoinOutcome::LockedOut, 0};
-    if (code != m_code) {
-        noteWrongCode(address);
-        return {lockedOut(address) ? JoinOutcome::LockedOut : JoinOutcome::WrongCode, 0};
+    if (code != m_guard.code()) {
+        noteWrongCode(address, true);
+        return {m_guard.lockedOut(address) ? JoinOutcome::LockedOut : JoinOutcome::WrongCode, 0};
     }
-    m_attempts.remove(address);
+    m_guard.noteRight(address);
     const QString name = nickname::clean(typedName);
     if (name.isEmpty())
         return {JoinOutcome::NoName, 0};
@@ -111,37 +146,86 @@ PhoneRoom::Join PhoneRoom::join(const QString &address, const QString &code, con
         team = -1;
     else if (team < 0 || team >= m_teams.size())
         return {JoinOutcome::NoSuchTeam, 0};
+    const int deviceTeam = teamOfAddress(address, -1);
+    if (m_limits.oneTeamPerAddress && team >= 0 && deviceTeam >= 0 && deviceTeam != team)
+        return {JoinOutcome::OtherTeamOnDevice, 0};
+    if (m_seatsAt.value(address).size() >= m_limits.seatsPerAddress && !freeIdleSeat(address))
+        return {JoinOutcome::AddressFull, 0};
+    if (playerCount() >= m_limits.seatsTotal && !freeIdleSeat(QString()))
+        return {JoinOutcome::RoomFull, 0};
 
-    QStringList taken;
-    for (const PhonePlayer &p : m_players)
-        taken.append(p.nickname);
-    PhonePlayer player;
-    player.id = static_cast<int>(m_players.size());
-    player.nickname = nickname::unique(name, taken);
-    player.team = team;
-    player.token = newToken();
-    m_byToken.insert(player.token, player.id);
-    m_players.push_back(player);
+    const int id = m_vacant.isEmpty() ? static_cast<int>(m_players.size()) : m_vacant.takeFirst();
+    if (id == static_cast<int>(m_players.size()))
+        m_players.emplace_back();
+    PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
+    p = PhonePlayer();
+    p.id = id;
+    p.nickname = nickname::unique(name, m_names, m_nextNumber);
+    m_names.insert(p.nickname);
+    p.team = team;
+    p.token = newToken();
+    p.connected = true;
+    placeAt(p, address);
+    m_byToken.insert(p.token, id);
     emit playersChanged();
-    return {JoinOutcome::Joined, player.id};
+    return {JoinOutcome::Joined, id};
 }
 
 PhoneRoom::Join PhoneRoom::rejoin(const QString &address, const QByteArray &token)
 {
-    if (lockedOut(address))
+    if (m_guard.lockedOut(address))
         return {JoinOutcome::LockedOut, 0};
     const auto it = m_byToken.constFind(token);
     if (it == m_byToken.cend()) {
-        // A guessed token counts as a wrong code.
-        noteWrongCode(address);
-        return {lockedOut(address) ? JoinOutcome::LockedOut : JoinOutcome::UnknownToken, 0};
+        // A guessed token counts toward this address's lock-out.
+        noteWrongCode(address, false);
+        return {m_guard.lockedOut(address) ? JoinOutcome::LockedOut : JoinOutcome::UnknownToken, 0};
     }
-    return {JoinOutcome::Rejoined, *it};
+    PhonePlayer &p = m_players[static_cast<std::size_t>(*it)];
+    const int deviceTeam = teamOfAddress(address, p.id);
+    if (m_limits.oneTeamPerAddress && p.team >= 0 && deviceTeam >= 0 && deviceTeam != p.team)
+        return {JoinOutcome::OtherTeamOnDevice, 0};
+    // The seat follows its phone to a new address (a phone that changed networks).
+    if (p.address != address)
+        placeAt(p, address);
+    return {JoinOutcome::Rejoined, p.id};
+}
+
+void PhoneRoom::seatConnected(int id)
+{
+    if (player(id))
+        m_players[static_cast<std::size_t>(id)].connected = true;
+}
+
+void PhoneRoom::seatLeft(int id)
+{
+    if (!player(id))
+        return;
+    PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
+    p.connected = false;
+    p.leftAt = m_now();
+}
+
+void PhoneRoom::unseat(int id)
+{
+    if (!player(id))
+        return;
+    PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
+    m_byToken.remove(p.token);
+    m_names.remove(p.nickname);
+    // Numbers for a name are looked for from the start again once the name is free.
+    m_nextNumber.remove(p.nickname);
+    placeAt(p, QString());
+    p = PhonePlayer();
+    p.id = id;
+    p.connected = false;
+    m_vacant.append(id);
+    emit playersChanged();
 }
 
 const PhonePlayer *PhoneRoom::player(int id) const
 {
-    if (id < 0 || id >= playerCount())
+    if (id < 0 || id >= static_cast<int>(m_players.size()) || m_players[static_cast<std::size_t>(id)].token.isEmpty())
         return nullptr;
     return &m_players[static_cast<std::size_t>(id)];
 }
@@ -150,16 +234,20 @@ QList<int> PhoneRoom::countsByTeam() const
 {
     QList<int> counts(m_teams.size() + 1, 0);
     // A player of a team since taken away (fewer teams, or none) has no team now.
-    for (const PhonePlayer &p : m_players)
-        ++counts[p.team < 0 || p.team >= m_teams.size() ? m_teams.size() : p.team];
+    for (const PhonePlayer &p : m_players) {
+        if (!p.token.isEmpty())
+            ++counts[p.team < 0 || p.team >= m_teams.size() ? m_teams.size() : p.team];
+    }
     return counts;
 }
 
 QList<PlayerStanding> PhoneRoom::standings() const
 {
     QList<PlayerStanding> lines;
-    for (const PhonePlayer &p : m_players)
-        lines.append({p.id, p.nickname, p.team, p.points});
+    for (const PhonePlayer &p : m_players) {
+        if (!p.token.isEmpty())
+            lines.append({p.id, p.nickname, p.team, p.points});
+    }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const PlayerStanding &a, const PlayerStanding &b) { return a.points > b.points; });
     return lines;
@@ -185,7 +273,7 @@ void PhoneRoom::closeRound()
 
 PhoneRoom::AnswerOutcome PhoneRoom::answer(int id, int round, int tile)
 {
-    if (id < 0 || id >= playerCount() || !m_roundOpen || round != m_round)
+    if (!player(id) || !m_roundOpen || round != m_round)
         return AnswerOutcome::Stale;
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
     if (p.lastRound != round) {

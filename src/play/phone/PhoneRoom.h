@@ -1,10 +1,13 @@
 #pragma once
 
+#include "play/phone/JoinCodeGuard.h"
 #include "play/phone/PhonePlayer.h"
+#include "play/phone/SeatLimits.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -12,7 +15,8 @@
 class PhoneGame;
 
 // The players of one phone session and how their answers play. Addresses are
-// opaque strings here: the rules know nothing of sockets.
+// opaque strings here: the rules know nothing of sockets. An address stands for a
+// device: its seats are few (SeatLimits) and all in one team.
 //
 // Answers name the round they were given for. A round opens when a moving tile sets
 // off and again when the pause after a wrong answer ends; it closes when the tile
@@ -30,7 +34,18 @@ class PhoneRoom : public QObject {
         Everyone,  // any phone may answer for itself
     };
 
-    enum class JoinOutcome { Joined, Rejoined, WrongCode, UnknownToken, LockedOut, NoName, NoSuchTeam };
+    enum class JoinOutcome {
+        Joined,
+        Rejoined,
+        WrongCode,
+        UnknownToken,
+        LockedOut,
+        NoName,
+        NoSuchTeam,
+        AddressFull,      // this device holds as many seats as one may
+        RoomFull,         // the class is full
+        OtherTeamOnDevice // this device's other seats are in another team
+    };
     struct Join {
         JoinOutcome outcome = JoinOutcome::WrongCode;
         int player = 0;
@@ -47,15 +62,20 @@ class PhoneRoom : public QObject {
         NotCounted,  // the game did not take it (a covered tile it refused)
     };
 
-    static constexpr int kWrongCodesBeforeLockOut = 10;
-    static constexpr qint64 kLockOutMs = 60'000;
+    enum class TeamChoice { Chosen, NotTaken, OtherTeamOnDevice };
+
+    static constexpr int kWrongCodesBeforeLockOut = JoinCodeGuard::kWrongCodesBeforeLockOut;
+    static constexpr qint64 kLockOutMs = JoinCodeGuard::kLockOutMs;
     static constexpr qint64 kShutOutMs = 500;
 
     PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent = nullptr);
 
     // A fresh four-digit code; joined players keep their seats.
     void newCode();
-    QString code() const { return m_code; }
+    QString code() const { return m_guard.code(); }
+
+    void setLimits(const SeatLimits &limits) { m_limits = limits; }
+    const SeatLimits &limits() const { return m_limits; }
 
     void setMode(Mode mode);
     Mode mode() const { return m_mode; }
@@ -63,17 +83,25 @@ class PhoneRoom : public QObject {
     // seated players' teams no longer mean anything: each player keeps the seat and
     // the points and chooses a team again.
     void setTeams(const QStringList &names);
-    // A seated player without a team takes one; false for a player who has one (no
+    // A seated player without a team takes one; not taken for a player who has one (no
     // moving to the team whose turn it is) or a team that is not there.
-    bool chooseTeam(int player, int team);
+    TeamChoice chooseTeam(int player, int team);
     const QStringList &teams() const { return m_teams; }
 
     Join join(const QString &address, const QString &code, const QString &typedName, int team);
     Join rejoin(const QString &address, const QByteArray &token);
+    // Whether a phone holds the seat: a seat long without one gives way when the room
+    // or its address is full.
+    void seatConnected(int player);
+    void seatLeft(int player);
+    // The seat goes as if never taken: its phone never heard it was seated.
+    void unseat(int player);
     AnswerOutcome answer(int player, int round, int tile);
 
+    // Nothing for a seat that was given up.
     const PhonePlayer *player(int id) const;
-    int playerCount() const { return static_cast<int>(m_players.size()); }
+    // Seats taken now.
+    int playerCount() const { return static_cast<int>(m_players.size()) - static_cast<int>(m_vacant.size()); }
     // How many players are seated in each team (index by team), and without a team last.
     QList<int> countsByTeam() const;
     // Most points first; equal points keep the order of joining.
@@ -90,6 +118,8 @@ class PhoneRoom : public QObject {
     // After every answer that counted: the player's points now.
     void playerAnswered(int player, int tile, bool right, int points);
     void playersChanged();
+    // The join code changed by itself: guessed at too often.
+    void codeChanged(const QString &code);
     // The teams changed and every seated player is without one.
     void teamsChanged(const QStringList &names);
     void turnChanged(int team);
@@ -97,24 +127,30 @@ class PhoneRoom : public QObject {
   private:
     void openRound();
     void closeRound();
-    bool lockedOut(const QString &address);
-    void noteWrongCode(const QString &address);
+    void noteWrongCode(const QString &address, bool guessedCode);
     QByteArray newToken();
-
-    struct Attempts {
-        int wrong = 0;
-        qint64 lockedUntil = 0;
-    };
+    // The team of this address's other seats, or -1 when none has one.
+    int teamOfAddress(const QString &address, int except) const;
+    // Gives up the seat of `address` (or of any address when empty) whose phone has
+    // been gone longest, if gone long enough.
+    bool freeIdleSeat(const QString &address);
+    void placeAt(PhonePlayer &player, const QString &address);
 
     PhoneGame &m_game;
     Clock m_now;
     Random m_random;
     Mode m_mode = Mode::Everyone;
     QStringList m_teams;
-    QString m_code;
+    JoinCodeGuard m_guard;
+    SeatLimits m_limits;
     std::vector<PhonePlayer> m_players;
+    // Seats given up, taken first by the next join.
+    QList<int> m_vacant;
     QHash<QByteArray, int> m_byToken;
-    QHash<QString, Attempts> m_attempts;
+    int m_tokensDrawn = 0;
+    QHash<QString, QList<int>> m_seatsAt;
+    QSet<QString> m_names;
+    QHash<QString, int> m_nextNumber;
     int m_round = 0;
     bool m_roundOpen = false;
     bool m_roundTaken = false;

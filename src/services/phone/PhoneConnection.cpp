@@ -46,6 +46,8 @@ void PhoneConnection::endAfterWriting()
 
 void PhoneConnection::closeWhenWritten()
 {
+    if (m_stage == Stage::WebSocket && m_outgoing.isEmpty() && m_socket->bytesToWrite() == 0)
+        emit drained(m_id);
     // An unbuffered socket told to close drops what it has not yet written: it is
     // told once everything has gone. One that never drains meets the close deadline.
     if (m_stage == Stage::Closing && m_socket->bytesToWrite() == 0)
@@ -74,6 +76,13 @@ void PhoneConnection::flush()
     m_socket->write(m_outgoing);
     // Nothing kept between turns.
     m_outgoing = QByteArray();
+    if (m_socket->bytesToWrite() == 0)
+        emit drained(m_id);
+}
+
+qint64 PhoneConnection::unsentBytes() const
+{
+    return m_socket->bytesToWrite() + m_outgoing.size();
 }
 
 void PhoneConnection::closeWith(quint16 code)

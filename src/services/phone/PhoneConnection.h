@@ -25,6 +25,8 @@ class PhoneConnection : public QObject {
 
     // Queued for the event loop's next turn, when the server flushes it.
     void sendFrame(const QByteArray &frame);
+    // Bytes queued or handed to the socket and not yet taken by the system.
+    qint64 unsentBytes() const;
     void flush();
     // A close frame with this code, then the connection ends.
     void closeWith(quint16 code);
@@ -37,6 +39,8 @@ class PhoneConnection : public QObject {
     void textReceived(int connection, const QString &text);
     void webSocketOpened(int connection);
     void ended(int connection);
+    // Everything sent so far has been taken by the system.
+    void drained(int connection);
 
   private:
     void endOnce();

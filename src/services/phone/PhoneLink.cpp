@@ -1,6 +1,7 @@
 #include "services/phone/PhoneLink.h"
 
 #include "play/phone/PhoneRoom.h"
+#include "play/phone/PlayerPlaces.h"
 #include "services/phone/PhoneServer.h"
 #include "services/phone/WebSocketFrame.h"
 
@@ -38,6 +39,12 @@ const char *reasonFor(PhoneRoom::JoinOutcome outcome)
         return "name";
     case PhoneRoom::JoinOutcome::NoSuchTeam:
         return "team";
+    case PhoneRoom::JoinOutcome::AddressFull:
+        return "device-full";
+    case PhoneRoom::JoinOutcome::RoomFull:
+        return "full";
+    case PhoneRoom::JoinOutcome::OtherTeamOnDevice:
+        return "device-team";
     case PhoneRoom::JoinOutcome::Joined:
     case PhoneRoom::JoinOutcome::Rejoined:
         break;
@@ -75,10 +82,14 @@ PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
     connect(&server, &PhoneServer::webSocketOpened, this, &PhoneLink::opened);
     connect(&server, &PhoneServer::textReceived, this, &PhoneLink::received);
     connect(&server, &PhoneServer::connectionEnded, this, &PhoneLink::ended);
+    connect(&server, &PhoneServer::drained, this, &PhoneLink::drained);
     connect(&room, &PhoneRoom::roundOpened, this, &PhoneLink::roundOpened);
     connect(&room, &PhoneRoom::roundClosed, this, &PhoneLink::roundClosed);
     connect(&room, &PhoneRoom::gameStarted, this, [this] {
-        m_scoresMessage.clear();
+        m_standings.clear();
+        m_places.clear();
+        m_lineOf.clear();
+        m_heldScores.clear();
         sendToSeated(compact({{"t", "started"}}));
     });
     connect(&room, &PhoneRoom::gameFinished, this, &PhoneLink::gameFinished);
@@ -99,12 +110,32 @@ void PhoneLink::ended(int connection)
 {
     m_addresses.remove(connection);
     m_seated.remove(connection);
+    m_heldScores.remove(connection);
+    const int unwelcomed = m_unwelcomed.take(connection);
     const auto it = m_playerOf.find(connection);
     if (it == m_playerOf.end())
         return;
-    if (m_connectionOf.value(*it) == connection)
-        m_connectionOf.remove(*it);
+    const int player = *it;
     m_playerOf.erase(it);
+    if (m_connectionOf.value(player) != connection)
+        return;
+    m_connectionOf.remove(player);
+    // A join whose phone never heard its welcome leaves no seat behind.
+    if (unwelcomed != 0)
+        m_room.unseat(player);
+    else
+        m_room.seatLeft(player);
+}
+
+void PhoneLink::drained(int connection)
+{
+    m_unwelcomed.remove(connection);
+    const auto held = m_heldScores.find(connection);
+    if (held != m_heldScores.end()) {
+        const QByteArray scores = *held;
+        m_heldScores.erase(held);
+        m_server.sendText(connection, scores);
+    }
 }
 
 void PhoneLink::received(int connection, const QString &text)
@@ -137,9 +168,11 @@ void PhoneLink::join(int connection, const QJsonObject &message)
         return;
     }
     const PhoneRoom::Join result = m_room.join(m_addresses.value(connection), code.toString(), name.toString(), *team);
-    if (result.outcome == PhoneRoom::JoinOutcome::Joined)
+    if (result.outcome == PhoneRoom::JoinOutcome::Joined) {
         seat(connection, result.player);
-    else
+        // Kept once the welcome has left; the map holds the player plus one, never 0.
+        m_unwelcomed.insert(connection, result.player + 1);
+    } else
         refuse(connection, reasonFor(result.outcome));
 }
 
@@ -160,6 +193,8 @@ void PhoneLink::rejoin(int connection, const QJsonObject &message)
     if (before != 0 && before != connection) {
         m_seated.remove(before);
         m_playerOf.remove(before);
+        m_unwelcomed.remove(before);
+        m_heldScores.remove(before);
         m_server.closeConnection(before, websocket::NormalClosure);
     }
     seat(connection, result.player);
@@ -178,6 +213,8 @@ void PhoneLink::seat(int connection, int player)
     m_playerOf.insert(connection, player);
     m_connectionOf.insert(player, connection);
     m_seated.insert(connection);
+    m_room.seatConnected(player);
+    // The welcome goes first: whatever a catching-up phone needs comes after it.
     send(connection, {{"t", "welcome"},
                       {"name", seated->nickname},
                       {"team", seated->team},
@@ -186,8 +223,8 @@ void PhoneLink::seat(int connection, int player)
                       {"teams", QJsonArray::fromStringList(m_room.teams())}});
     if (!m_roundMessage.isEmpty())
         m_server.sendText(connection, m_roundMessage);
-    else if (!m_scoresMessage.isEmpty())
-        m_server.sendText(connection, m_scoresMessage);
+    else if (!m_standings.isEmpty())
+        sendScores(connection);
 }
 
 void PhoneLink::answer(int connection, const QJsonObject &message)
@@ -213,8 +250,16 @@ void PhoneLink::chooseTeam(int connection, const QJsonObject &message)
     // A choice the room does not take (the player has a team, or the teams changed
     // under the tap) leaves the phone as it was; the next "teams" message says why.
     const int player = m_playerOf.value(connection);
-    if (m_room.chooseTeam(player, *team))
+    switch (m_room.chooseTeam(player, *team)) {
+    case PhoneRoom::TeamChoice::Chosen:
         seat(connection, player);
+        break;
+    case PhoneRoom::TeamChoice::OtherTeamOnDevice:
+        refuse(connection, "device-team");
+        break;
+    case PhoneRoom::TeamChoice::NotTaken:
+        break;
+    }
 }
 
 void PhoneLink::teamsChanged(const QStringList &names)
@@ -272,11 +317,48 @@ void PhoneLink::roundClosed(int round)
 
 void PhoneLink::gameFinished(const QList<PlayerStanding> &standings)
 {
+    m_standings = standings;
+    m_places = playerPlaces(standings);
+    m_lineOf.clear();
+    for (qsizetype i = 0; i < standings.size(); ++i)
+        m_lineOf.insert(standings[i].player, int(i));
+    const QSet<int> seated = m_seated;
+    for (int connection : seated)
+        sendScores(connection);
+}
+
+QByteArray PhoneLink::scoresFor(int player) const
+{
+    // A seat given up since the game, and taken by someone new, has no line of its own.
+    const PhonePlayer *seated = m_room.player(player);
+    int own = m_lineOf.value(player, -1);
+    if (own >= 0 && (!seated || seated->nickname != m_standings[own].nickname))
+        own = -1;
+    const auto line = [&](qsizetype i) {
+        const PlayerStanding &s = m_standings[i];
+        QJsonObject object{{"place", m_places[i]}, {"name", s.nickname}, {"team", s.team}, {"points", s.points}};
+        if (i == own)
+            object.insert("me", true);
+        return object;
+    };
     QJsonArray lines;
-    for (const PlayerStanding &line : standings)
-        lines.append(QJsonObject{{"name", line.nickname}, {"team", line.team}, {"points", line.points}});
-    m_scoresMessage = compact({{"t", "scores"}, {"lines", lines}});
-    sendToSeated(m_scoresMessage);
+    const qsizetype top = qMin<qsizetype>(kTopLines, m_standings.size());
+    for (qsizetype i = 0; i < top; ++i)
+        lines.append(line(i));
+    // Below the top, the phone's own place follows on its own.
+    if (own >= top)
+        lines.append(line(own));
+    return compact({{"t", "scores"}, {"lines", lines}, {"players", int(m_standings.size())}});
+}
+
+void PhoneLink::sendScores(int connection)
+{
+    const QByteArray scores = scoresFor(m_playerOf.value(connection, -1));
+    // Only the newest scores matter to a phone that is far behind.
+    if (m_server.unsentBytes(connection) > kBehindBytes)
+        m_heldScores.insert(connection, scores);
+    else
+        m_server.sendText(connection, scores);
 }
 
 void PhoneLink::playerAnswered(int player, int tile, bool right, int points)

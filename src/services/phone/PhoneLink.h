@@ -12,13 +12,22 @@ class PhoneRoom;
 class PhoneServer;
 
 // The messages between the phones and the room, as JSON text over the server's
-// WebSockets. Phones send join, rejoin and answer; they hear hello, welcome,
-// refused, round, closed, result, ignored, turn and scores, and bye before the
-// laptop closes them on purpose. A message that does not read as one of these ends
-// the connection with 1008.
+// WebSockets. Phones send join, rejoin, team and answer; they hear hello, welcome,
+// refused, round, closed, result, ignored, turn, teams and scores, and bye before
+// the laptop closes them on purpose. A message that does not read as one of these
+// ends the connection with 1008.
+//
+// What a phone hears stays small whatever the size of the class: its scores are the
+// top of the class and its own place, and a phone far behind in reading keeps only
+// the newest scores waiting.
 class PhoneLink : public QObject {
     Q_OBJECT
   public:
+    // Lines at the top of each phone's scores.
+    static constexpr int kTopLines = 10;
+    // Bytes waiting for a phone beyond which scores wait for it to catch up.
+    static constexpr qint64 kBehindBytes = 8 * 1024;
+
     PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent = nullptr);
 
     int seatedCount() const { return static_cast<int>(m_seated.size()); }
@@ -33,6 +42,7 @@ class PhoneLink : public QObject {
     void opened(int connection, const QString &address);
     void received(int connection, const QString &text);
     void ended(int connection);
+    void drained(int connection);
     void join(int connection, const QJsonObject &message);
     void rejoin(int connection, const QJsonObject &message);
     void answer(int connection, const QJsonObject &message);
@@ -41,6 +51,8 @@ class PhoneLink : public QObject {
     void refuse(int connection, const char *reason);
     void send(int connection, const QJsonObject &message);
     void sendToSeated(const QByteArray &utf8);
+    QByteArray scoresFor(int player) const;
+    void sendScores(int connection);
 
     void roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam);
     void roundClosed(int round);
@@ -55,7 +67,13 @@ class PhoneLink : public QObject {
     QHash<int, int> m_playerOf;
     QHash<int, int> m_connectionOf;
     QSet<int> m_seated;
-    // What a phone seated now needs to catch up: the open round or the last scores.
+    // Seats made by a join whose welcome has not yet left: undone if the connection ends first.
+    QHash<int, int> m_unwelcomed;
+    // The newest scores for a phone that is far behind, sent once it has caught up.
+    QHash<int, QByteArray> m_heldScores;
+    // What a phone seated now needs to catch up: the open round or the last game's standings.
     QByteArray m_roundMessage;
-    QByteArray m_scoresMessage;
+    QList<PlayerStanding> m_standings;
+    QList<int> m_places;
+    QHash<int, int> m_lineOf;
 };

@@ -30,6 +30,8 @@ PhoneMode::PhoneMode(QString keptAddressPath, AddressList addresses, QObject *pa
     m_server = std::make_unique<PhoneServer>();
     m_link = std::make_unique<PhoneLink>(*m_server, *m_room);
     connect(m_room.get(), &PhoneRoom::playersChanged, this, &PhoneMode::changed);
+    // A code guessed at too often changes by itself: the panel and its QR code follow.
+    connect(m_room.get(), &PhoneRoom::codeChanged, this, &PhoneMode::changed);
     connect(m_server.get(), &PhoneServer::firstReachFromElsewhere, this, &PhoneMode::changed);
     m_neighbours = [] { return neighbourAddresses(); };
     m_reachTimer.setInterval(5000);

@@ -138,6 +138,7 @@ void PhoneServer::acceptPending()
                 [this, address](int connectionId) { emit webSocketOpened(connectionId, address); });
         connect(connection, &PhoneConnection::textReceived, this, &PhoneServer::textReceived);
         connect(connection, &PhoneConnection::ended, this, &PhoneServer::forget);
+        connect(connection, &PhoneConnection::drained, this, &PhoneServer::drained);
     }
 }
 
@@ -191,6 +192,12 @@ void PhoneServer::closeConnection(int connection, quint16 code)
 {
     if (PhoneConnection *c = m_connections.value(connection))
         c->closeWith(code);
+}
+
+qint64 PhoneServer::unsentBytes(int connection) const
+{
+    const PhoneConnection *c = m_connections.value(connection);
+    return c ? c->unsentBytes() : 0;
 }
 
 int PhoneServer::webSocketCount() const

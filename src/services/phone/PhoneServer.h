@@ -54,6 +54,8 @@ class PhoneServer : public QObject {
     // One frame to every open WebSocket in `connections`.
     void sendText(const QSet<int> &connections, const QByteArray &utf8);
     void closeConnection(int connection, quint16 code);
+    // Bytes waiting to go to the connection, 0 for one that has ended.
+    qint64 unsentBytes(int connection) const;
     int connectionCount() const { return static_cast<int>(m_connections.size()); }
     int webSocketCount() const;
     QString connectionAddress(int connection) const;
@@ -73,6 +75,8 @@ class PhoneServer : public QObject {
     void webSocketOpened(int connection, const QString &address);
     void textReceived(int connection, const QString &text);
     void connectionEnded(int connection);
+    // Everything sent to the connection so far has left the program.
+    void drained(int connection);
     void firstReachFromElsewhere();
 
   private:

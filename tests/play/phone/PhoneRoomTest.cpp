@@ -16,9 +16,11 @@ struct Room {
         next = 1234;
         room.newCode();
     }
+    // Each player from a phone of its own.
     int join(const QString &name, int team = -1)
     {
-        const PhoneRoom::Join joined = room.join(u"10.0.0.9"_qs, room.code(), name, team);
+        const QString address = u"10.0.1."_qs + QString::number(++phones);
+        const PhoneRoom::Join joined = room.join(address, room.code(), name, team);
         EXPECT_EQ(joined.outcome, PhoneRoom::JoinOutcome::Joined) << name.toStdString();
         return joined.player;
     }
@@ -26,11 +28,13 @@ struct Room {
 
     qint64 now = 0;
     quint32 next = 0;
+    int phones = 0;
     FakePhoneGame game;
     PhoneRoom room;
 };
 
 using Outcome = PhoneRoom::AnswerOutcome;
+using Choice = PhoneRoom::TeamChoice;
 
 } // namespace
 
@@ -256,7 +260,7 @@ TEST(PhoneRoom, NewTeamsSendEveryoneToChooseAgainKeepingSeatsAndPoints)
     r.game.start();
     r.game.launch(2);
     ASSERT_EQ(r.room.answer(a, r.room.round(), 2), Outcome::Right);
-    EXPECT_FALSE(r.room.chooseTeam(a, 1)) << "a player with a team does not move to another";
+    EXPECT_EQ(r.room.chooseTeam(a, 1), Choice::NotTaken) << "a player with a team does not move to another";
 
     QSignalSpy told(&r.room, &PhoneRoom::teamsChanged);
     r.room.setTeams({u"1팀"_qs, u"2팀"_qs});
@@ -276,10 +280,10 @@ TEST(PhoneRoom, NewTeamsSendEveryoneToChooseAgainKeepingSeatsAndPoints)
     r.game.launch(3);
     EXPECT_EQ(r.room.answer(b, r.room.round(), 3), Outcome::NotYourTurn);
 
-    EXPECT_FALSE(r.room.chooseTeam(b, 3)) << "no such team";
-    EXPECT_FALSE(r.room.chooseTeam(b, -1));
-    EXPECT_TRUE(r.room.chooseTeam(b, 2));
-    EXPECT_FALSE(r.room.chooseTeam(b, 0)) << "chosen once";
+    EXPECT_EQ(r.room.chooseTeam(b, 3), Choice::NotTaken) << "no such team";
+    EXPECT_EQ(r.room.chooseTeam(b, -1), Choice::NotTaken);
+    EXPECT_EQ(r.room.chooseTeam(b, 2), Choice::Chosen);
+    EXPECT_EQ(r.room.chooseTeam(b, 0), Choice::NotTaken) << "chosen once";
     EXPECT_EQ(r.room.countsByTeam(), (QList<int>{0, 0, 1, 1}));
 }
 
@@ -292,7 +296,7 @@ TEST(PhoneRoom, TokensStayDistinctWhenTheRandomSourceRepeats)
     room.newCode();
     QSet<QByteArray> tokens;
     for (int i = 0; i < 5; ++i) {
-        const PhoneRoom::Join joined = room.join(u"10.0.0.9"_qs, room.code(), u"같은"_qs, -1);
+        const PhoneRoom::Join joined = room.join(u"10.0.0."_qs + QString::number(i), room.code(), u"같은"_qs, -1);
         ASSERT_EQ(joined.outcome, PhoneRoom::JoinOutcome::Joined);
         tokens.insert(room.player(joined.player)->token);
     }

@@ -37,7 +37,8 @@ struct FiveTiles {
     }
     int join(const QString &name, int team = -1)
     {
-        const PhoneRoom::Join joined = room.join(u"10.0.0.9"_qs, room.code(), name, team);
+        // Each player from a phone of its own.
+        const PhoneRoom::Join joined = room.join(u"10.0.1."_qs + QString::number(++phones), room.code(), name, team);
         EXPECT_EQ(joined.outcome, PhoneRoom::JoinOutcome::Joined) << name.toStdString();
         return joined.player;
     }
@@ -48,6 +49,7 @@ struct FiveTiles {
     DrivenSession session;
     SessionPhoneGame game;
     qint64 now = 0;
+    int phones = 0;
     quint32 bits = 1;
     PhoneRoom room;
 };

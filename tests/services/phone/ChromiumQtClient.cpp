@@ -76,9 +76,14 @@ bool HeadlessChromium::start()
         return false;
     }
     call(QStringLiteral("Page.enable"));
-    call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-         {{"width", 360}, {"height", 740}, {"deviceScaleFactor", 1}, {"mobile", true}});
+    setScreenSize(360, 740);
     return true;
+}
+
+void HeadlessChromium::setScreenSize(int width, int height)
+{
+    call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+         {{"width", width}, {"height", height}, {"deviceScaleFactor", 1}, {"mobile", true}});
 }
 
 QJsonObject HeadlessChromium::call(const QString &method, const QJsonObject &params, bool onPage)

@@ -26,6 +26,8 @@ class HeadlessChromium {
     // Runs the event loop until `expression` is true in the page.
     bool waitFor(const QString &expression, int guardMs = 30000);
     bool saveScreenshot(const QString &path);
+    // The phone's screen in CSS pixels; 360 × 740 unless told.
+    void setScreenSize(int width, int height);
 
   private:
     QJsonObject call(const QString &method, const QJsonObject &params = {}, bool onPage = true);

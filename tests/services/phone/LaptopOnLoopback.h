@@ -16,7 +16,8 @@
 // The laptop of a class on loopback: a verse game of ten tiles on a hand-driven
 // session whose draw takes the first covered tile, phones as the session's third
 // input, the room, the server and the messages between them. Every phone comes
-// from the same address here, so the per-address limit is raised; and rounds go by
+// from the same address here, so the per-address limits are raised (and one address
+// may hold seats in every team); and rounds go by
 // as fast as the loop turns, so a phone that falls behind sends a second's worth
 // of answers at once: the limit on messages a second (tested on its own) is too.
 struct LaptopOnLoopback {
@@ -32,6 +33,10 @@ struct LaptopOnLoopback {
         limits.connectionsPerAddress = limits.connectionsTotal;
         limits.messagesPerSecond = 1000;
         server.setLimits(limits);
+        SeatLimits seats;
+        seats.seatsPerAddress = seats.seatsTotal;
+        seats.oneTeamPerAddress = false;
+        room.setLimits(seats);
         server.setSweepTimerEnabled(false);
         // The room and the server share the test's clock, and each moving tile takes
         // a second of it, as on the projector: phones' pauses and message limits run

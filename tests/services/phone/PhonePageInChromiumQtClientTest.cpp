@@ -120,7 +120,7 @@ TEST(PhonePageInChromium, JoinsFromTheQrAddressTapsTilesAndRejoinsAfterAReload)
     ASSERT_TRUE(phone.waitFor(QStringLiteral("!document.getElementById('scoresView').hidden")));
     EXPECT_TRUE(phone.evaluate(QStringLiteral("document.querySelector('#scores li.me').textContent"))
                     .toString()
-                    .startsWith(QStringLiteral("은혜")));
+                    .startsWith(QStringLiteral("1위은혜")));
     EXPECT_TRUE(phone.saveScreenshot(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("phone-page-scores.png"))));
 }

@@ -73,8 +73,12 @@ TEST(PhonesPlayAGame, SixtyPhonesPlayAWholeGameEveryoneForThemselves)
             EXPECT_EQ(results.last().value("points").toInt(), c.room.player(i)->points) << i;
         }
     }
-    const QJsonArray lines = c.phones[0]->heard(u"scores"_qs).last().value("lines").toArray();
-    ASSERT_EQ(lines.size(), 60);
+    // The phones hear the top of the class and their own place, not all sixty.
+    const QJsonObject scores = c.phones[0]->heard(u"scores"_qs).last();
+    const QJsonArray lines = scores.value("lines").toArray();
+    EXPECT_EQ(scores.value("players").toInt(), 60);
+    ASSERT_GE(lines.size(), PhoneLink::kTopLines);
+    ASSERT_LE(lines.size(), PhoneLink::kTopLines + 1);
     for (qsizetype i = 1; i < lines.size(); ++i)
         EXPECT_GE(lines.at(i - 1).toObject().value("points").toInt(), lines.at(i).toObject().value("points").toInt());
 }

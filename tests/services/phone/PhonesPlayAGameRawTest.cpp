@@ -66,7 +66,10 @@ TEST(PhonesPlayAGame, TwentyPhonesOverRawFramesPlayAWholeGameEachWay)
         }
         EXPECT_EQ(rights, l.play.tileCount());
         EXPECT_EQ(l.sumOfPoints(), rights - wrongs);
-        EXPECT_EQ(phones.front()->heard(u"scores"_qs).last().value("lines").toArray().size(), 20);
+        const QJsonObject scores = phones.front()->heard(u"scores"_qs).last();
+        EXPECT_EQ(scores.value("players").toInt(), 20);
+        EXPECT_GE(scores.value("lines").toArray().size(), PhoneLink::kTopLines);
+        EXPECT_LE(scores.value("lines").toArray().size(), PhoneLink::kTopLines + 1);
         if (c.teams) {
             // The game is the second team's: the first team's phones wait, and one
             // answer at most counts for each moving tile.

@@ -1,0 +1,315 @@
+#include "EventWait.h"
+#include "RawPhone.h"
+#include "play/phone/FakePhoneGame.h"
+#include "play/phone/PhoneRoom.h"
+#include "services/phone/PhoneLink.h"
+#include "services/phone/PhoneServer.h"
+#include "services/phone/WebSocketFrame.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Attacks on the seats over raw frames on loopback: seats refused with their reason,
+// joins cut before their welcome, and what a phone hears kept small and in order
+// however large the class. Other loopback addresses stand for other devices.
+
+namespace {
+
+QHostAddress device(int n)
+{
+    return QHostAddress(u"127.0.0."_qs + QString::number(n));
+}
+
+struct SeatsOnLoopback {
+    SeatsOnLoopback()
+        : game(40), room(
+                        game, [this] { return now; }, [this] { return next++; }),
+          link(server, room)
+    {
+        server.setClock([this] { return now; });
+        server.setSweepTimerEnabled(false);
+        EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
+    }
+
+    // A phone with its WebSocket open and the greeting heard.
+    std::unique_ptr<RawPhone> open(int from = 1)
+    {
+        auto phone = std::make_unique<RawPhone>(server.port(), device(from));
+        const bool opened = phone->openWebSocket(server.port()) && phone->nextFrame().has_value();
+        EXPECT_TRUE(opened) << "from " << from;
+        return phone;
+    }
+    static void joinWithCode(RawPhone &phone, const QString &code, const QString &name, int team)
+    {
+        phone.send(RawPhone::frame(
+            0x81, QJsonDocument(QJsonObject{{"t", "join"}, {"code", code}, {"name", name}, {"team", team}})
+                      .toJson(QJsonDocument::Compact)));
+    }
+    void join(RawPhone &phone, const QString &name, int team = -1) { joinWithCode(phone, room.code(), name, team); }
+    // Until the server holds no connection.
+    bool settled()
+    {
+        return waitUntil([this] { return server.connectionCount() == 0; });
+    }
+
+    qint64 now = 0;
+    quint32 next = 4321;
+    FakePhoneGame game;
+    PhoneRoom room;
+    PhoneServer server;
+    PhoneLink link;
+};
+
+QJsonObject message(const std::optional<std::pair<quint8, QByteArray>> &frame)
+{
+    return frame ? QJsonDocument::fromJson(frame->second).object() : QJsonObject();
+}
+
+// The next message's type, with a refusal's reason, or "nothing".
+QString heard(RawPhone &phone)
+{
+    const QJsonObject m = message(phone.nextFrame());
+    if (m.isEmpty())
+        return u"nothing"_qs;
+    const QString type = m.value("t").toString();
+    return type == u"refused"_qs ? type + u' ' + m.value("reason").toString() : type;
+}
+
+// The next message of `type`, passing over others.
+QJsonObject next(RawPhone &phone, const QString &type)
+{
+    for (int i = 0; i < 100000; ++i) {
+        const auto frame = phone.nextFrame();
+        if (!frame)
+            return {};
+        if (frame->first == 0x81 && message(frame).value("t").toString() == type)
+            return message(frame);
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(PhoneLinkSeats, EveryRefusedSeatIsSaidWithItsReason)
+{
+    struct Join {
+        int from;
+        int team;
+        const char *heard;
+    };
+    struct Case {
+        const char *what;
+        int seatsTotal;
+        QStringList teams;
+        QList<Join> joins;
+    };
+    const QList<Case> cases{
+        {"a device holds four seats",
+         200,
+         {},
+         {{1, -1, "welcome"},
+          {1, -1, "welcome"},
+          {1, -1, "welcome"},
+          {1, -1, "welcome"},
+          {1, -1, "refused device-full"},
+          {2, -1, "welcome"}}},
+        {"the class holds its size",
+         3,
+         {},
+         {{1, -1, "welcome"}, {2, -1, "welcome"}, {3, -1, "welcome"}, {4, -1, "refused full"}}},
+        {"a device stays in one team",
+         200,
+         {u"사랑팀"_qs, u"믿음팀"_qs},
+         {{1, 0, "welcome"}, {1, 1, "refused device-team"}, {2, 1, "welcome"}, {1, 0, "welcome"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SeatsOnLoopback l;
+        SeatLimits limits;
+        limits.seatsTotal = c.seatsTotal;
+        l.room.setLimits(limits);
+        l.room.setTeams(c.teams);
+        int welcomed = 0;
+        for (const Join &j : c.joins) {
+            // Each on a connection of its own, gone once answered: the seats stay.
+            const auto phone = l.open(j.from);
+            l.join(*phone, u"학생"_qs, j.team);
+            EXPECT_EQ(heard(*phone), QString::fromLatin1(j.heard)) << "from " << j.from;
+            welcomed += QByteArrayView(j.heard) == "welcome" ? 1 : 0;
+        }
+        ASSERT_TRUE(l.settled());
+        EXPECT_EQ(l.room.playerCount(), welcomed);
+    }
+}
+
+TEST(PhoneLinkSeats, ATeamTappedForAnotherTeamThanTheDevicesIsRefusedAndTheSeatChoosesAgain)
+{
+    SeatsOnLoopback l;
+    l.room.setTeams({u"1팀"_qs, u"2팀"_qs});
+    const auto first = l.open(1);
+    l.join(*first, u"가"_qs, 0);
+    ASSERT_EQ(heard(*first), u"welcome"_qs);
+    const auto second = l.open(1);
+    l.join(*second, u"나"_qs, 0);
+    ASSERT_EQ(heard(*second), u"welcome"_qs);
+
+    l.room.setTeams({u"사랑"_qs, u"믿음"_qs, u"소망"_qs});
+    ASSERT_EQ(heard(*first), u"teams"_qs);
+    ASSERT_EQ(heard(*second), u"teams"_qs);
+    first->send(RawPhone::frame(0x81, R"({"t":"team","team":1})"));
+    EXPECT_EQ(heard(*first), u"welcome"_qs);
+    second->send(RawPhone::frame(0x81, R"({"t":"team","team":2})"));
+    EXPECT_EQ(heard(*second), u"refused device-team"_qs);
+    EXPECT_EQ(l.room.player(1)->team, -1);
+    EXPECT_TRUE(second->connected()) << "the seat stays, only the choice is refused";
+    second->send(RawPhone::frame(0x81, R"({"t":"team","team":1})"));
+    EXPECT_EQ(heard(*second), u"welcome"_qs);
+    EXPECT_EQ(l.room.countsByTeam(), (QList<int>{0, 2, 0, 0}));
+}
+
+TEST(PhoneLinkSeats, AJoinCutBeforeItsWelcomeLeavesNoSeat)
+{
+    SeatsOnLoopback l;
+    // One device joins and hangs up at once, again and again: the join and the end
+    // of the connection come together, before the welcome can leave.
+    for (int i = 0; i < 20; ++i) {
+        {
+            const auto phone = l.open(1);
+            l.join(*phone, u"유령"_qs);
+        }
+        ASSERT_TRUE(l.settled()) << i;
+    }
+    EXPECT_EQ(l.room.playerCount(), 0);
+    EXPECT_EQ(l.link.seatedCount(), 0);
+
+    // A join that heard its welcome keeps its seat when it goes, and the device's
+    // places were never used up.
+    for (int i = 0; i < l.room.limits().seatsPerAddress; ++i) {
+        const auto phone = l.open(1);
+        l.join(*phone, u"철수"_qs);
+        ASSERT_EQ(heard(*phone), u"welcome"_qs) << i;
+    }
+    ASSERT_TRUE(l.settled());
+    EXPECT_EQ(l.room.playerCount(), l.room.limits().seatsPerAddress);
+    EXPECT_EQ(l.room.player(0)->nickname, u"철수"_qs) << "the cut joins' name was never kept";
+}
+
+TEST(PhoneLinkSeats, AFullClassOfLongNamesSendsEachPhoneTheTopAndItsOwnPlace)
+{
+    SeatsOnLoopback l;
+    // The class is full, every name as long as a name may be.
+    const QString longName = QString(15, QChar(u'가'));
+    for (int i = 0; l.room.playerCount() < l.room.limits().seatsTotal - 2; ++i)
+        ASSERT_EQ(l.room.join(u"10.2."_qs + QString::number(i), l.room.code(), longName, -1).outcome,
+                  PhoneRoom::JoinOutcome::Joined);
+    const auto best = l.open(1);
+    l.join(*best, u"일등"_qs);
+    ASSERT_EQ(heard(*best), u"welcome"_qs);
+    const auto last = l.open(2);
+    l.join(*last, u"꼴찌"_qs);
+    ASSERT_EQ(heard(*last), u"welcome"_qs);
+    const int bestSeat = l.room.limits().seatsTotal - 2;
+    const int lastSeat = bestSeat + 1;
+
+    // 일등 finds two tiles, twelve others one each, 꼴찌 taps a wrong one.
+    l.game.start();
+    for (int tile = 0; tile < 14; ++tile) {
+        l.game.launch(tile);
+        const int who = tile < 2 ? bestSeat : tile - 2;
+        ASSERT_EQ(l.room.answer(who, l.room.round(), tile), PhoneRoom::AnswerOutcome::Right);
+    }
+    l.game.launch(20);
+    ASSERT_EQ(l.room.answer(lastSeat, l.room.round(), 21), PhoneRoom::AnswerOutcome::Wrong);
+    emit l.game.finished(0);
+
+    struct Expected {
+        RawPhone *phone;
+        qsizetype lines;
+        int ownLine;
+        int ownPlace;
+    };
+    for (const Expected &e : {Expected{best.get(), PhoneLink::kTopLines, 0, 1},
+                              Expected{last.get(), PhoneLink::kTopLines + 1, PhoneLink::kTopLines, 200}}) {
+        const auto frame = [&] {
+            for (int i = 0; i < 100; ++i) {
+                const auto f = e.phone->nextFrame();
+                if (!f || message(f).value("t").toString() == u"scores"_qs)
+                    return f;
+            }
+            return decltype(e.phone->nextFrame()){};
+        }();
+        ASSERT_TRUE(frame);
+        EXPECT_LT(frame->second.size(), 2048) << "bounded whatever the class";
+        const QJsonObject scores = message(frame);
+        EXPECT_EQ(scores.value("players").toInt(), 200);
+        const QJsonArray lines = scores.value("lines").toArray();
+        ASSERT_EQ(lines.size(), e.lines);
+        // Shared places: one first, twelve second, then the rest.
+        EXPECT_EQ(lines.at(0).toObject().value("place").toInt(), 1);
+        for (int i = 1; i < PhoneLink::kTopLines; ++i)
+            EXPECT_EQ(lines.at(i).toObject().value("place").toInt(), 2) << i;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines.at(i).toObject().value("me").toBool(), i == e.ownLine) << i;
+        const QJsonObject own = lines.at(e.ownLine).toObject();
+        EXPECT_EQ(own.value("place").toInt(), e.ownPlace);
+        EXPECT_EQ(own.value("points").toInt(), e.ownPlace == 1 ? 2 : -1);
+    }
+}
+
+TEST(PhoneLinkSeats, AWelcomeComesBeforeTheScoresAndAPhoneFarBehindGetsOnlyTheNewest)
+{
+    SeatsOnLoopback l;
+    PhoneServerLimits limits;
+    limits.unsentBytes = 256 * 1024 * 1024; // this phone is not cut for what it has not read
+    l.server.setLimits(limits);
+    QSignalSpy opened(&l.server, &PhoneServer::webSocketOpened);
+    const auto slow = l.open(1);
+    l.join(*slow, u"느림"_qs);
+    ASSERT_EQ(heard(*slow), u"welcome"_qs);
+    const int connection = opened.last().at(0).toInt();
+
+    // A phone coming back after the game hears its welcome first, then the scores.
+    l.game.start();
+    emit l.game.finished(0);
+    ASSERT_FALSE(next(*slow, u"scores"_qs).isEmpty());
+    const auto again = l.open(2);
+    l.join(*again, u"다시"_qs);
+    ASSERT_EQ(heard(*again), u"welcome"_qs);
+    EXPECT_EQ(heard(*again), u"scores"_qs);
+
+    // The slow phone stops reading until far behind.
+    slow->stopReading();
+    const QByteArray block(60 * 1024, 'x');
+    for (int i = 0; i < 2000 && l.server.unsentBytes(connection) <= PhoneLink::kBehindBytes; ++i) {
+        l.server.sendText(connection, block);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GT(l.server.unsentBytes(connection), PhoneLink::kBehindBytes);
+
+    // Three games end meanwhile, its points different after each.
+    for (int game = 0; game < 3; ++game) {
+        l.game.start();
+        l.game.launch(game);
+        ASSERT_EQ(l.room.answer(0, l.room.round(), game), PhoneRoom::AnswerOutcome::Right);
+        emit l.game.finished(0);
+        QCoreApplication::processEvents();
+    }
+    const qint64 behind = l.server.unsentBytes(connection);
+
+    // Read at last: the first scores to come are the newest, and nothing after them.
+    slow->resumeReading();
+    const QJsonObject scores = next(*slow, u"scores"_qs);
+    ASSERT_FALSE(scores.isEmpty());
+    EXPECT_EQ(scores.value("lines").toArray().at(0).toObject().value("points").toInt(), 3)
+        << "older scores were queued behind";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(slow->takeFrame()) << "nothing after the newest";
+    EXPECT_LT(behind, l.server.limits().unsentBytes);
+    EXPECT_TRUE(slow->connected());
+}
