@@ -313,3 +313,40 @@ TEST(PhoneLinkSeats, AWelcomeComesBeforeTheScoresAndAPhoneFarBehindGetsOnlyTheNe
     EXPECT_LT(behind, l.server.limits().unsentBytes);
     EXPECT_TRUE(slow->connected());
 }
+
+TEST(PhoneLinkSeats, ASeatGivenUpAfterTheGameLeavesNoPlaceToItsNewcomer)
+{
+    SeatsOnLoopback l;
+    SeatLimits limits;
+    limits.seatsTotal = 12;
+    l.room.setLimits(limits);
+    for (int i = 0; i < 11; ++i)
+        ASSERT_EQ(l.room.join(u"10.3."_qs + QString::number(i), l.room.code(), u"학생"_qs, -1).outcome,
+                  PhoneRoom::JoinOutcome::Joined);
+    int gone = 0;
+    {
+        const auto phone = l.open(1);
+        l.join(*phone, u"떠남"_qs);
+        ASSERT_EQ(heard(*phone), u"welcome"_qs);
+        gone = l.room.playerCount() - 1;
+        l.game.start();
+        l.game.launch(0);
+        ASSERT_EQ(l.room.answer(gone, l.room.round(), 1), PhoneRoom::AnswerOutcome::Wrong);
+        emit l.game.finished(0);
+        const QJsonArray lines = next(*phone, u"scores"_qs).value("lines").toArray();
+        ASSERT_EQ(lines.size(), PhoneLink::kTopLines + 1);
+        EXPECT_TRUE(lines.last().toObject().value("me").toBool());
+    }
+    ASSERT_TRUE(l.settled());
+
+    // Long gone, its seat goes to a newcomer to the full room, who was not in that game.
+    l.now += limits.idleSeatMs;
+    const auto newcomer = l.open(2);
+    l.join(*newcomer, u"새친구"_qs);
+    ASSERT_EQ(heard(*newcomer), u"welcome"_qs);
+    ASSERT_EQ(l.room.player(gone)->nickname, u"새친구"_qs);
+    const QJsonArray lines = next(*newcomer, u"scores"_qs).value("lines").toArray();
+    EXPECT_EQ(lines.size(), PhoneLink::kTopLines);
+    for (const QJsonValue &line : lines)
+        EXPECT_FALSE(line.toObject().value("me").toBool()) << line.toObject().value("name").toString().toStdString();
+}
