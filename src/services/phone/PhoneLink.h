@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/Teams.h"
 #include "play/phone/PhonePlayer.h"
 
 #include <QByteArray>
@@ -13,8 +14,8 @@ class PhoneServer;
 
 // The messages between the phones and the room, as JSON text over the server's
 // WebSockets. Phones send join, rejoin and answer; they hear hello, welcome,
-// refused, round, closed, result, ignored, turn and scores. A message that does
-// not read as one of these ends the connection with 1008.
+// refused, round, closed, result, ignored, turn, scores and totals (the teams'). A
+// message that does not read as one of these ends the connection with 1008.
 class PhoneLink : public QObject {
     Q_OBJECT
   public:
@@ -36,6 +37,9 @@ class PhoneLink : public QObject {
     void sendToSeated(const QByteArray &utf8);
 
     void roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam);
+    // The open round as this seat hears it: with the tiles it (or its team) tried.
+    void sendRound(int connection);
+    void teamScoresChanged(const QList<TeamStanding> &scores);
     void roundClosed(int round);
     void gameFinished(const QList<PlayerStanding> &standings);
     void playerAnswered(int player, int tile, bool right, int points);
@@ -48,7 +52,9 @@ class PhoneLink : public QObject {
     QHash<int, int> m_playerOf;
     QHash<int, int> m_connectionOf;
     QSet<int> m_seated;
-    // What a phone seated now needs to catch up: the open round or the last scores.
-    QByteArray m_roundMessage;
+    // What a phone seated now needs to catch up: the open round or the last scores,
+    // and the teams' totals.
+    QJsonObject m_roundMessage;
     QByteArray m_scoresMessage;
+    QByteArray m_totalsMessage;
 };

@@ -58,6 +58,7 @@ bool PhoneMode::on() const
 bool PhoneMode::switchOn()
 {
     const bool opened = m_server->start(chosenAddress(), m_firstPort);
+    followTeams();
     m_onSince = m_clock.elapsed();
     if (opened)
         m_reachTimer.start();
@@ -72,6 +73,7 @@ void PhoneMode::switchOff()
         return;
     m_server->stop();
     m_reachTimer.stop();
+    followTeams();
     emit changed();
 }
 
@@ -173,6 +175,8 @@ void PhoneMode::followTeams()
             names.append(board.teams().name(i));
     }
     m_room->setMode(board.on() && !m_everyone ? PhoneRoom::Mode::TeamTurns : PhoneRoom::Mode::Everyone);
+    // Only phones answer for every team at once: with phone mode off the teams take turns.
+    m_session.teams().setEveryoneAnswers(m_everyone && on());
     if (names != m_room->teams())
         m_room->setTeams(names); // announced to the panels by the room
 }
