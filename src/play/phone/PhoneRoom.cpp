@@ -19,7 +19,7 @@ PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
     connect(&game, &PhoneGame::started, this, &PhoneRoom::startGame);
     connect(&game, &PhoneGame::tileAnswered, this, [this](int tile, bool right) {
         if (right)
-            m_wonWith.insert(m_round, tile);
+            m_won.insert(m_round, {tile, m_game.turnTeam()});
     });
     connect(&game, &PhoneGame::finished, this, [this] {
         closeRound();
@@ -182,7 +182,7 @@ QList<PlayerStanding> PhoneRoom::standings() const
 void PhoneRoom::startGame()
 {
     m_triedByTeam.clear();
-    m_wonWith.clear();
+    m_won.clear();
     for (PhonePlayer &p : m_players)
         p.tried.clear();
     emit gameStarted();
@@ -239,11 +239,13 @@ PhoneRoom::AnswerOutcome PhoneRoom::answer(int id, int round, int tile)
 
 PhoneRoom::AnswerOutcome PhoneRoom::late(const PhonePlayer &p, int round, int tile) const
 {
-    const bool inTurn =
-        m_mode == Mode::Everyone || m_game.turnTeam() == PhoneGame::kNoTeam || p.team == m_game.turnTeam();
-    if (inTurn && m_wonWith.value(round, -1) == tile)
-        return AnswerOutcome::Late;
-    return AnswerOutcome::Stale;
+    const auto won = m_won.constFind(round);
+    if (won == m_won.cend() || won->tile != tile)
+        return AnswerOutcome::Stale;
+    // Late only for a phone that could have answered: any in everyone mode, the
+    // team whose turn it was in team turns.
+    const bool couldAnswer = m_mode == Mode::Everyone || won->turnTeam == PhoneGame::kNoTeam || p.team == won->turnTeam;
+    return couldAnswer ? AnswerOutcome::Late : AnswerOutcome::Stale;
 }
 
 PhoneRoom::AnswerOutcome PhoneRoom::judge(int id, int round, int tile)

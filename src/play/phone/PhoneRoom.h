@@ -140,8 +140,13 @@ class PhoneRoom : public QObject {
     int m_roundTile = -1;
     // What each team tried for each moving tile of the game, in team turns.
     QHash<int, QHash<int, QSet<int>>> m_triedByTeam;
-    // The rounds of this game won by a right answer, and the tile that won each.
-    QHash<int, int> m_wonWith;
+    // The rounds of this game won by a right answer: the tile that won each, and
+    // the team whose turn it was (the turn passes when the game ends).
+    struct Won {
+        int tile = -1;
+        int turnTeam = -1;
+    };
+    QHash<int, Won> m_won;
     // A game that ends inside an answer is announced once that answer has counted.
     bool m_answering = false;
     bool m_finishPending = false;
