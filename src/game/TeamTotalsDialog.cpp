@@ -6,6 +6,8 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
+#include <utility>
 
 namespace {
 // Far beyond any lesson: 150 points a game at most.
@@ -24,15 +26,25 @@ TeamTotalsDialog::TeamTotalsDialog(TeamBoard &board, QWidget *parent) : QDialog(
         form->addRow(teams.name(i), total);
         m_totals.push_back(total);
     }
-    if (const int last = teams.lastTeam(); last != Teams::kNone) {
-        const int points = teams.lastPoints();
-        m_undoLast = new QPushButton(QStringLiteral("마지막 게임 점수 빼기 (%1 %2%3)")
-                                         .arg(teams.name(last), points < 0 ? QString() : QStringLiteral("+"))
-                                         .arg(points),
-                                     this);
-        connect(m_undoLast, &QPushButton::clicked, this, [this, last, points] {
-            QSpinBox *box = m_totals.at(static_cast<std::size_t>(last));
-            box->setValue(box->value() - points);
+    if (teams.hasLastGame()) {
+        // Every team the last game gave points to: one in turns, all of a shared game.
+        QStringList parts;
+        std::vector<std::pair<int, int>> given;
+        for (int team = 0; team < teams.count(); ++team) {
+            if (!teams.playedLast(team))
+                continue;
+            const int points = teams.lastPoints(team);
+            given.emplace_back(team, points);
+            parts.append(teams.name(team) + (points < 0 ? QStringLiteral(" ") : QStringLiteral(" +")) +
+                         QString::number(points));
+        }
+        m_undoLast = new QPushButton(
+            QStringLiteral("마지막 게임 점수 빼기 (") + parts.join(QStringLiteral(" · ")) + QStringLiteral(")"), this);
+        connect(m_undoLast, &QPushButton::clicked, this, [this, given] {
+            for (const auto &[team, points] : given) {
+                QSpinBox *box = m_totals.at(static_cast<std::size_t>(team));
+                box->setValue(box->value() - points);
+            }
             m_undoLast->setEnabled(false);
         });
         form->addRow(m_undoLast);

@@ -8,7 +8,7 @@ class QSpinBox;
 class TeamBoard;
 
 // 팀 점수 고치기: each team's total by hand, between games. The last game's points
-// can be taken back from the team that got them in one click (a game credited to
+// can be taken back from the teams that got them in one click (a game credited to
 // the wrong team, say), before OK.
 class TeamTotalsDialog : public QDialog {
     Q_OBJECT

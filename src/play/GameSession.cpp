@@ -35,9 +35,11 @@ GameMode GameSession::mode() const
     return m_play.rules().mode;
 }
 
-AnswerOutcome GameSession::answer(int tile)
+AnswerOutcome GameSession::answerFor(int tile, int team)
 {
+    m_teams.setAnsweringTeam(team);
     const AnswerOutcome outcome = m_play.answer(tile);
+    m_teams.setAnsweringTeam(Teams::kNone);
     if (outcome == AnswerOutcome::NotTaken)
         emit answerNotTaken(tile);
     return outcome;

@@ -40,7 +40,9 @@ class GameSession : public QObject {
     bool chooseQuestion(int box) { return m_play.chooseQuestion(box); }
     bool start() { return m_play.start(); }
     // An answer for a tile, from a click, a typed number or a player elsewhere.
-    AnswerOutcome answer(int tile);
+    AnswerOutcome answer(int tile) { return answerFor(tile, Teams::kNone); }
+    // The same from a player of `team`, so that a shared game counts it for that team.
+    AnswerOutcome answerFor(int tile, int team);
     void lengthen() { m_play.lengthen(); }
     void shorten() { m_play.shorten(); }
     void setSpeed(int index) { m_play.setSpeed(index); }

@@ -1,9 +1,12 @@
 #include "play/TeamBoard.h"
 
 #include "play/GamePlay.h"
+#include "play/ScoreShares.h"
 
 TeamBoard::TeamBoard(GamePlay &play, QObject *parent) : QObject(parent), m_play(play), m_between(betweenGames())
 {
+    // A right answer is heard before the game it completes finishes.
+    connect(&m_play, &GamePlay::tileAnswered, this, [this](int, bool right) { countAnswer(right); });
     connect(&m_play, &GamePlay::finished, this, &TeamBoard::credit);
     connect(&m_play, &GamePlay::stateChanged, this, &TeamBoard::followPlay);
 }
@@ -15,23 +18,30 @@ bool TeamBoard::betweenGames() const
 
 bool TeamBoard::resultShown() const
 {
-    return m_on && m_play.state() == GameState::Finish && m_teams.lastTeam() != Teams::kNone;
+    return m_on && m_play.state() == GameState::Finish && m_teams.hasLastGame();
 }
 
 void TeamBoard::setTeams(const QStringList &names)
 {
     // Set up again while on, the teams keep their points; switched on, all start from 0.
-    if (m_on)
+    if (m_on) {
         m_teams.rename(names);
-    else
+    } else {
+        const bool shared = m_teams.shared();
         m_teams = Teams(names);
+        m_teams.setShared(shared);
+    }
+    m_rightAnswers.resize(static_cast<std::size_t>(m_teams.count()), 0);
     m_on = true;
     announceTeams();
 }
 
 void TeamBoard::restore(const QStringList &names, const std::vector<int> &totals)
 {
+    const bool shared = m_teams.shared();
     m_teams = Teams(names);
+    m_teams.setShared(shared);
+    m_rightAnswers.assign(static_cast<std::size_t>(m_teams.count()), 0);
     for (int i = 0; i < m_teams.count() && i < static_cast<int>(totals.size()); ++i)
         m_teams.setTotal(i, totals[static_cast<std::size_t>(i)]);
     m_on = true;
@@ -87,20 +97,41 @@ bool TeamBoard::clearTotals()
     return true;
 }
 
+void TeamBoard::setEveryoneAnswers(bool everyone)
+{
+    if (everyone == m_teams.shared())
+        return;
+    m_teams.setShared(everyone);
+    announceTeams();
+}
+
+void TeamBoard::countAnswer(bool right)
+{
+    const int team = m_answeringTeam;
+    if (right && team >= 0 && team < static_cast<int>(m_rightAnswers.size()))
+        ++m_rightAnswers[static_cast<std::size_t>(team)];
+}
+
 void TeamBoard::credit(int score)
 {
     if (!m_on)
         return;
-    m_teams.credit(score);
+    if (m_teams.shared())
+        m_teams.creditShares(shareScore(score, m_rightAnswers));
+    else
+        m_teams.credit(score);
     // The play may announce its end before the score: the result shows from here.
     announceTeams();
 }
 
 void TeamBoard::followPlay(GameState state)
 {
-    // A game that starts closes the scoreboard: the room watches the board.
-    if (state == GameState::Ing)
+    // A game that starts closes the scoreboard: the room watches the board. Its
+    // right answers are counted from none.
+    if (state == GameState::Ing) {
         hideScoreboard();
+        m_rightAnswers.assign(static_cast<std::size_t>(m_teams.count()), 0);
+    }
     // The next question ends the last game's result.
     followResult();
     if (m_between != betweenGames()) {

@@ -8,8 +8,10 @@
 class GamePlay;
 
 // Team mode over one play: the teams, and whether the scoreboard is shown. Every
-// finished game is credited once to the team whose turn it is; the play itself
-// knows nothing of teams. Screens of the same play share one board.
+// finished game is credited once: to the team whose turn it is, or, while every
+// team answers at once, shared between the teams by the right answers their
+// players gave. The play itself knows nothing of teams. Screens of the same play
+// share one board.
 class TeamBoard : public QObject {
     Q_OBJECT
   public:
@@ -37,6 +39,14 @@ class TeamBoard : public QObject {
     void hideScoreboard();
     // Only between games, like the other class settings.
     bool clearTotals();
+    // Every team answers at once (from their phones): no team has the turn and each
+    // game is shared.
+    void setEveryoneAnswers(bool everyone);
+    // The team whose player gives the answers that follow (Teams::kNone for the
+    // mouse and the keys); a right one counts toward that team's share.
+    void setAnsweringTeam(int team) { m_answeringTeam = team; }
+    // The right answers each team's players gave in the game running or last played.
+    const std::vector<int> &rightAnswers() const { return m_rightAnswers; }
 
   signals:
     // Team mode on or off, or the teams, their totals or whose turn it is changed.
@@ -49,6 +59,7 @@ class TeamBoard : public QObject {
 
   private:
     void credit(int score);
+    void countAnswer(bool right);
     void followPlay(GameState state);
     void announceTeams();
     void followResult();
@@ -60,4 +71,6 @@ class TeamBoard : public QObject {
     bool m_scoreboardShown = false;
     bool m_resultShown = false;
     bool m_between = true;
+    int m_answeringTeam = Teams::kNone;
+    std::vector<int> m_rightAnswers;
 };

@@ -21,6 +21,13 @@ Teams::Teams(const QStringList &names)
         m_names.push_back(name.isEmpty() ? defaults.at(i) : name);
     }
     m_totals.assign(m_names.size(), 0);
+    m_playedLast.assign(m_names.size(), false);
+    m_lastPoints.assign(m_names.size(), 0);
+}
+
+bool Teams::hasLastGame() const
+{
+    return std::find(m_playedLast.begin(), m_playedLast.end(), true) != m_playedLast.end();
 }
 
 void Teams::pick(int team)
@@ -31,10 +38,25 @@ void Teams::pick(int team)
 
 void Teams::credit(int score)
 {
-    m_totals[static_cast<std::size_t>(m_turn)] += score;
+    const auto turn = static_cast<std::size_t>(m_turn);
+    m_totals[turn] += score;
+    m_playedLast.assign(m_names.size(), false);
+    m_lastPoints.assign(m_names.size(), 0);
+    m_playedLast[turn] = true;
+    m_lastPoints[turn] = score;
     m_lastTeam = m_turn;
-    m_lastPoints = score;
     m_turn = (m_turn + 1) % count();
+}
+
+void Teams::creditShares(const std::vector<int> &shares)
+{
+    m_playedLast.assign(m_names.size(), true);
+    m_lastPoints.assign(m_names.size(), 0);
+    for (std::size_t i = 0; i < m_names.size() && i < shares.size(); ++i) {
+        m_totals[i] += shares[i];
+        m_lastPoints[i] = shares[i];
+    }
+    m_lastTeam = kNone;
 }
 
 void Teams::rename(const QStringList &names)
@@ -44,10 +66,14 @@ void Teams::rename(const QStringList &names)
         renamed.m_totals[static_cast<std::size_t>(i)] = total(i);
     if (m_turn < renamed.count())
         renamed.m_turn = m_turn;
-    if (m_lastTeam < renamed.count()) {
+    if (m_lastTeam < renamed.count())
         renamed.m_lastTeam = m_lastTeam;
-        renamed.m_lastPoints = m_lastPoints;
+    for (int i = 0; i < std::min(count(), renamed.count()); ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        renamed.m_playedLast[slot] = m_playedLast[slot];
+        renamed.m_lastPoints[slot] = m_lastPoints[slot];
     }
+    renamed.m_shared = m_shared;
     *this = std::move(renamed);
 }
 
@@ -61,15 +87,15 @@ void Teams::clearTotals()
 {
     std::fill(m_totals.begin(), m_totals.end(), 0);
     m_lastTeam = kNone;
-    m_lastPoints = 0;
+    m_playedLast.assign(m_names.size(), false);
+    m_lastPoints.assign(m_names.size(), 0);
 }
 
 std::vector<TeamStanding> Teams::ranking() const
 {
     std::vector<TeamStanding> standings;
     for (int i = 0; i < count(); ++i) {
-        const bool last = i == m_lastTeam;
-        standings.push_back({i, name(i), total(i), last, last ? m_lastPoints : 0});
+        standings.push_back({i, name(i), total(i), playedLast(i), lastPoints(i)});
     }
     std::stable_sort(standings.begin(), standings.end(),
                      [](const TeamStanding &a, const TeamStanding &b) { return a.total > b.total; });

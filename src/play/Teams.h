@@ -35,14 +35,29 @@ class Teams {
     int total(int team) const { return m_totals.at(static_cast<std::size_t>(team)); }
     const std::vector<int> &totals() const { return m_totals; }
     int turn() const { return m_turn; }
+    // The one team the last game was credited to by its turn (kNone when no game
+    // was, or the last one was shared), and what it gave.
     int lastTeam() const { return m_lastTeam; }
-    int lastPoints() const { return m_lastPoints; }
+    int lastPoints() const { return m_lastTeam == kNone ? 0 : lastPoints(m_lastTeam); }
+    // Whether a game was credited since the totals were last cleared, and whether
+    // `team` took part in it (every team does in a shared game) with what it gave.
+    bool hasLastGame() const;
+    bool playedLast(int team) const { return m_playedLast.at(static_cast<std::size_t>(team)); }
+    int lastPoints(int team) const { return m_lastPoints.at(static_cast<std::size_t>(team)); }
+
+    // Every team answers at once (players' phones): no team has the turn, and each
+    // game is shared between the teams instead of going to one.
+    bool shared() const { return m_shared; }
+    void setShared(bool shared) { m_shared = shared; }
 
     // The operator picks the team that plays next; an unknown team changes nothing.
     void pick(int team);
     // A finished game's score goes to the team whose turn it is, as it is (it can
     // be negative), and the turn passes to the next team.
     void credit(int score);
+    // A shared game: each team's share (one for each team, in team order) is added
+    // to its total, and the turn stays where it is.
+    void creditShares(const std::vector<int> &shares);
     // New names, or more or fewer teams: the teams kept keep their totals and the
     // turn, so setting the teams up again never loses points.
     void rename(const QStringList &names);
@@ -59,5 +74,7 @@ class Teams {
     std::vector<int> m_totals;
     int m_turn = 0;
     int m_lastTeam = kNone;
-    int m_lastPoints = 0;
+    std::vector<bool> m_playedLast;
+    std::vector<int> m_lastPoints;
+    bool m_shared = false;
 };

@@ -12,6 +12,8 @@
 #include "toolkit/PictureBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -167,6 +169,37 @@ TEST_P(ClassPlay, TheScoreboardShowsHighestFirstAndClosesByClickOrEsc)
     driver.press(Qt::Key_Escape);
     EXPECT_FALSE(board->isVisible());
     EXPECT_FALSE(screen().fillsScreen());
+}
+
+TEST_P(ClassPlay, WhileEveryTeamAnswersTheTeamLineSaysSoAndTheResultAndScoreboardShowEachShare)
+{
+    TeamBoard &teams = screen().session().teams();
+    teams.setTeams({"사랑팀", "믿음팀"});
+    teams.setEveryoneAnswers(true);
+    EXPECT_EQ(screen().classControls().teamTurn()->text(), "모두 함께 풀어요");
+    driver.chooseQuestion(0);
+    driver.start();
+    // Two right answers from 사랑팀's phones for each one from 믿음팀's.
+    for (int i = 0; i < 6 && driver.play().state() == GameState::Ing; ++i) {
+        driver.tickTrack();
+        screen().session().answerFor(driver.play().currentTile(), i % 3 == 2 ? 1 : 0);
+    }
+    ASSERT_EQ(driver.play().state(), GameState::Finish);
+    const std::vector<int> shares = {teams.teams().total(0), teams.teams().total(1)};
+    EXPECT_EQ(shares[0] + shares[1], driver.play().score());
+    EXPECT_EQ(shownText(screen().classControls().teamTurn()),
+              QStringLiteral("사랑팀 +%1 · 믿음팀 +%2").arg(shares[0]).arg(shares[1]));
+    EXPECT_EQ(teams.teams().turn(), 0) << "no turn passes";
+    menuAction(screen(), "점수판 보기")->trigger();
+    ScoreboardView *board = screen().classControls().scoreboard();
+    ASSERT_TRUE(board->isVisible());
+    for (const TeamStanding &line : board->standings())
+        EXPECT_EQ(ScoreboardView::lastGameMark(line), QStringLiteral("(+%1)").arg(shares[std::size_t(line.team)]));
+    // Saved beside the test program, to be looked at.
+    const QDir beside(QCoreApplication::applicationDirPath());
+    screen().grab().save(beside.filePath(QStringLiteral("shared-scoreboard-%1.png").arg(int(GetParam()))));
+    driver.click(board);
+    screen().grab().save(beside.filePath(QStringLiteral("shared-result-%1.png").arg(int(GetParam()))));
 }
 
 TEST_P(ClassPlay, ClearingTheTotalsAsksFirst)

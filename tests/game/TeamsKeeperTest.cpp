@@ -38,6 +38,15 @@ TEST(TurnCaption, TheTeamLineShowsTheResultAsTheScoringTeamsAndTheNextTeamApart)
             teams.credit(c.credit);
         EXPECT_EQ(turnCaption(teams, c.afterGame), c.expected) << c.what;
     }
+
+    // Every team answering at once: no team's turn, and each team's share after a game.
+    teams.setShared(true);
+    EXPECT_EQ(turnCaption(teams, false), "모두 함께 풀어요");
+    teams.creditShares({80, 40});
+    EXPECT_EQ(turnCaption(teams, true), "사랑팀 +80 · 믿음&lt;팀&gt; +40");
+    teams.creditShares({-3, 0});
+    EXPECT_EQ(turnCaption(teams, true), "사랑팀 -3 · 믿음&lt;팀&gt; +0");
+    EXPECT_EQ(turnCaption(teams, false), "모두 함께 풀어요");
 }
 
 TEST_F(KeptTeams, TeamsAndTotalsLastBetweenRunsInAFileBesideTheQuestionFiles)

@@ -217,3 +217,46 @@ TEST_F(TeamPlay, AGamesResultShowsUntilTheNextQuestionAndTheBoardSaysWhenGamesSt
     EXPECT_FALSE(result.at(1).at(0).toBool());
     EXPECT_EQ(between.count(), 2) << "choosing a question starts no game";
 }
+
+TEST_F(TeamPlay, WhileEveryTeamAnswersNoTeamHasTheTurnAndTheScoreIsSharedByRightAnswers)
+{
+    board.setTeams({"사랑팀", "믿음팀", "소망팀"});
+    board.pickTeam(1);
+    board.setEveryoneAnswers(true);
+    EXPECT_TRUE(board.teams().shared());
+    startGame();
+    // Four right answers by 사랑팀's players, two by 믿음팀's, none by 소망팀's; the
+    // operator's own clicks count for no team.
+    const int answeredBy[] = {0, 1, 0, Teams::kNone, 0, 1};
+    for (int team : answeredBy) {
+        board.setAnsweringTeam(team);
+        play.answer(play.currentTile());
+    }
+    board.setAnsweringTeam(Teams::kNone);
+    ASSERT_EQ(play.state(), GameState::Finish);
+    EXPECT_EQ(board.rightAnswers(), (std::vector<int>{3, 2, 0}));
+    const int score = play.score();
+    const int first = (score * 3 + 2) / 5; // 3/5 of it, the odd point to the larger remainder
+    EXPECT_EQ(board.teams().total(0), first);
+    EXPECT_EQ(board.teams().total(1), score - first);
+    EXPECT_EQ(board.teams().total(2), 0);
+    EXPECT_EQ(board.teams().turn(), 1) << "the turn does not pass";
+    EXPECT_TRUE(board.resultShown());
+    for (int team = 0; team < 3; ++team) {
+        EXPECT_TRUE(board.teams().playedLast(team)) << team;
+        EXPECT_EQ(board.teams().lastPoints(team), board.teams().total(team)) << team;
+    }
+    EXPECT_EQ(board.teams().lastTeam(), Teams::kNone) << "no one team had the game";
+
+    // The next game counts its right answers from none; back in turns it is the
+    // turn team's again, and the turn passes.
+    ASSERT_TRUE(play.chooseQuestion(0));
+    board.setEveryoneAnswers(false);
+    ASSERT_TRUE(play.start());
+    EXPECT_EQ(board.rightAnswers(), (std::vector<int>{0, 0, 0}));
+    completeGame();
+    EXPECT_EQ(board.teams().total(1), score - first + play.score());
+    EXPECT_EQ(board.teams().turn(), 2);
+    EXPECT_EQ(board.teams().lastTeam(), 1);
+    EXPECT_FALSE(board.teams().playedLast(0));
+}

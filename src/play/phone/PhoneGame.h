@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/Teams.h"
+
 #include <QList>
 #include <QObject>
 
@@ -22,12 +24,17 @@ class PhoneGame : public QObject {
     virtual bool paused() const = 0;
     virtual int movingTile() const = 0;
     virtual QList<int> coveredTiles() const = 0;
-    // The team whose turn it is while team mode is on, kNoTeam otherwise.
+    // The team whose turn it is while team mode is on and teams take turns, kNoTeam
+    // otherwise.
     virtual int turnTeam() const = 0;
     // Whether answering `tile` now would be right, without answering.
     virtual bool wouldBeRight(int tile) const = 0;
-    // The same as a click on board tile `tile`.
-    virtual Outcome answer(int tile) = 0;
+    // The teams' totals, best first, each with what the last game gave it; none
+    // while team mode is off.
+    virtual QList<TeamStanding> teamScores() const = 0;
+    // The same as a click on board tile `tile`, by a player of `team` (kNoTeam for
+    // none), whose right answers count toward the team's share of a shared game.
+    virtual Outcome answer(int tile, int team) = 0;
 
   signals:
     void started();
@@ -39,4 +46,6 @@ class PhoneGame : public QObject {
     void pauseEnded();
     void tileAnswered(int tile, bool right);
     void turnChanged(int team);
+    // The teams, their totals or the last game's result changed.
+    void teamScoresChanged(const QList<TeamStanding> &scores);
 };

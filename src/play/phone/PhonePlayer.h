@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -19,10 +20,9 @@ struct PhonePlayer {
     qint64 leftAt = 0;
     // The phone may not answer again before this time (ms on the room's clock).
     qint64 shutOutUntil = 0;
-    // The round and the board tiles already tried in it, so that neither a resend
-    // nor a rejoin answers the same tile twice.
-    int lastRound = 0;
-    QSet<int> triedThisRound;
+    // The board tiles already tried for each moving tile of the game, so that neither
+    // a resend, a rejoin nor the round after a pause answers the same tile twice.
+    QHash<int, QSet<int>> tried;
 };
 
 // One line of the players' scoreboard.

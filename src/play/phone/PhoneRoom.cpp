@@ -15,12 +15,25 @@ PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
         if (m_game.movingTile() != PhoneGame::kNoTile)
             openRound();
     });
-    connect(&game, &PhoneGame::started, this, &PhoneRoom::gameStarted);
+    connect(&game, &PhoneGame::started, this, &PhoneRoom::startGame);
+    connect(&game, &PhoneGame::tileAnswered, this, [this](int tile, bool right) {
+        if (right)
+            m_won.insert(m_round, {tile, m_game.turnTeam()});
+    });
     connect(&game, &PhoneGame::finished, this, [this] {
         closeRound();
-        emit gameFinished(standings());
+        if (m_answering)
+            m_finishPending = true;
+        else
+            finishGame();
     });
     connect(&game, &PhoneGame::turnChanged, this, &PhoneRoom::turnChanged);
+    connect(&game, &PhoneGame::teamScoresChanged, this, &PhoneRoom::teamScoresChanged);
+}
+
+QList<TeamStanding> PhoneRoom::teamScores() const
+{
+    return m_game.teamScores();
 }
 
 void PhoneRoom::newCode()
@@ -38,6 +51,7 @@ void PhoneRoom::setTeams(const QStringList &names)
     if (names == m_teams)
         return;
     m_teams = names;
+    m_triedByTeam.clear();
     for (PhonePlayer &p : m_players)
         p.team = -1;
     emit teamsChanged(m_teams);
@@ -253,6 +267,21 @@ QList<PlayerStanding> PhoneRoom::standings() const
     return lines;
 }
 
+void PhoneRoom::startGame()
+{
+    m_triedByTeam.clear();
+    m_won.clear();
+    for (PhonePlayer &p : m_players)
+        p.tried.clear();
+    emit gameStarted();
+}
+
+void PhoneRoom::finishGame()
+{
+    m_finishPending = false;
+    emit gameFinished(standings());
+}
+
 void PhoneRoom::openRound()
 {
     if (!m_game.running() || m_game.paused())
@@ -260,7 +289,8 @@ void PhoneRoom::openRound()
     ++m_round;
     m_roundOpen = true;
     m_roundTaken = false;
-    emit roundOpened(m_round, m_game.movingTile(), m_game.coveredTiles(), m_game.turnTeam());
+    m_roundTile = m_game.movingTile();
+    emit roundOpened(m_round, m_roundTile, m_game.coveredTiles(), m_game.turnTeam());
 }
 
 void PhoneRoom::closeRound()
@@ -271,36 +301,76 @@ void PhoneRoom::closeRound()
     emit roundClosed(m_round);
 }
 
+QList<int> PhoneRoom::triedTiles(int id) const
+{
+    const PhonePlayer *p = player(id);
+    if (p == nullptr || !m_roundOpen)
+        return {};
+    QSet<int> tried = p->tried.value(m_roundTile);
+    if (m_mode == Mode::TeamTurns)
+        tried.unite(m_triedByTeam.value(p->team).value(m_roundTile));
+    QList<int> tiles(tried.begin(), tried.end());
+    std::sort(tiles.begin(), tiles.end());
+    return tiles;
+}
+
 PhoneRoom::AnswerOutcome PhoneRoom::answer(int id, int round, int tile)
 {
-    if (!player(id) || !m_roundOpen || round != m_round)
+    m_answering = true;
+    const AnswerOutcome outcome = judge(id, round, tile);
+    m_answering = false;
+    // Every list that goes out with the game's end already counts its last answer.
+    if (m_finishPending)
+        finishGame();
+    return outcome;
+}
+
+PhoneRoom::AnswerOutcome PhoneRoom::late(const PhonePlayer &p, int round, int tile) const
+{
+    const auto won = m_won.constFind(round);
+    if (won == m_won.cend() || won->tile != tile)
+        return AnswerOutcome::Stale;
+    // Late only for a phone that could have answered: any in everyone mode, the
+    // team whose turn it was in team turns.
+    const bool couldAnswer = m_mode == Mode::Everyone || won->turnTeam == PhoneGame::kNoTeam || p.team == won->turnTeam;
+    return couldAnswer ? AnswerOutcome::Late : AnswerOutcome::Stale;
+}
+
+PhoneRoom::AnswerOutcome PhoneRoom::judge(int id, int round, int tile)
+{
+    if (!player(id))
         return AnswerOutcome::Stale;
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
-    if (p.lastRound != round) {
-        p.lastRound = round;
-        p.triedThisRound.clear();
-    }
-    if (p.triedThisRound.contains(tile))
+    if (!m_roundOpen || round != m_round)
+        return late(p, round, tile);
+    QSet<int> &tried = p.tried[m_roundTile];
+    if (tried.contains(tile))
         return AnswerOutcome::Repeated;
 
     if (m_mode == Mode::TeamTurns) {
         const int turn = m_game.turnTeam();
         if (turn != PhoneGame::kNoTeam && p.team != turn)
             return AnswerOutcome::NotYourTurn;
+        // A teammate's try is the team's: the tile is not charged to it again.
+        QSet<int> &teamTried = m_triedByTeam[p.team][m_roundTile];
+        if (teamTried.contains(tile))
+            return AnswerOutcome::Repeated;
         if (m_roundTaken)
             return AnswerOutcome::Taken;
         // Taken before the game hears it: a right answer opens the next round from
         // inside the call, and that round must stay open.
         m_roundTaken = true;
-        const PhoneGame::Outcome outcome = m_game.answer(tile);
+        const int word = m_roundTile;
+        const PhoneGame::Outcome outcome = m_game.answer(tile, p.team);
         if (outcome == PhoneGame::Outcome::Ignored) {
             m_roundTaken = false;
             return AnswerOutcome::NotCounted;
         }
-        p.triedThisRound.insert(tile);
+        // Looked up again: the game's answer may have opened a round for another tile.
+        p.tried[word].insert(tile);
+        m_triedByTeam[p.team][word].insert(tile);
         const bool right = outcome == PhoneGame::Outcome::Right;
-        p.points += right ? 1 : -1;
-        emit playerAnswered(p.id, tile, right, p.points);
+        count(p, tile, right);
         return right ? AnswerOutcome::Right : AnswerOutcome::Wrong;
     }
 
@@ -308,18 +378,22 @@ PhoneRoom::AnswerOutcome PhoneRoom::answer(int id, int round, int tile)
         return AnswerOutcome::ShutOut;
     if (!m_game.coveredTiles().contains(tile))
         return AnswerOutcome::NotCounted;
-    p.triedThisRound.insert(tile);
+    tried.insert(tile);
     if (m_game.wouldBeRight(tile)) {
         // The board changes as for a click: the tile uncovers and the next sets off.
-        if (m_game.answer(tile) != PhoneGame::Outcome::Right)
+        if (m_game.answer(tile, p.team < m_teams.size() ? p.team : PhoneGame::kNoTeam) != PhoneGame::Outcome::Right)
             return AnswerOutcome::NotCounted;
-        ++p.points;
-        emit playerAnswered(p.id, tile, true, p.points);
+        count(p, tile, true);
         return AnswerOutcome::Right;
     }
     // A wrong answer stops only this phone; the board goes on.
-    --p.points;
     p.shutOutUntil = m_now() + kShutOutMs;
-    emit playerAnswered(p.id, tile, false, p.points);
+    count(p, tile, false);
     return AnswerOutcome::Wrong;
+}
+
+void PhoneRoom::count(PhonePlayer &p, int tile, bool right)
+{
+    p.points += right ? 1 : -1;
+    emit playerAnswered(p.id, tile, right, p.points);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/phone/JoinCodeGuard.h"
+#include "play/Teams.h"
 #include "play/phone/PhonePlayer.h"
 #include "play/phone/SeatLimits.h"
 
@@ -21,7 +22,9 @@ class PhoneGame;
 // Answers name the round they were given for. A round opens when a moving tile sets
 // off and again when the pause after a wrong answer ends; it closes when the tile
 // goes or the pause starts. Order is arrival order: the first answer that counts
-// decides, and whatever comes for a closed round is ignored.
+// decides, and whatever comes for a closed round is ignored, except the right tile
+// of a round another answer won, which is told it came late. What a phone (and in
+// team turns its team) tried is kept for each moving tile, whatever the round.
 class PhoneRoom : public QObject {
     Q_OBJECT
   public:
@@ -58,8 +61,9 @@ class PhoneRoom : public QObject {
         Taken,       // another answer already counted for this round
         NotYourTurn, // another team's turn
         ShutOut,     // within this phone's pause after its wrong answer
-        Repeated,    // this phone already tried this tile in this round
+        Repeated,    // this phone (or its team, in team turns) already tried this tile for this moving tile
         NotCounted,  // the game did not take it (a covered tile it refused)
+        Late,        // the right tile, after another answer took it: no point either way
     };
 
     enum class TeamChoice { Chosen, NotTaken, OtherTeamOnDevice };
@@ -97,6 +101,9 @@ class PhoneRoom : public QObject {
     // The seat goes as if never taken: its phone never heard it was seated.
     void unseat(int player);
     AnswerOutcome answer(int player, int round, int tile);
+    // The tiles this player, and in team turns its team, already tried for the
+    // moving tile of the open round, in order; none while no round is open.
+    QList<int> triedTiles(int player) const;
 
     // Nothing for a seat that was given up.
     const PhonePlayer *player(int id) const;
@@ -107,6 +114,9 @@ class PhoneRoom : public QObject {
     // Most points first; equal points keep the order of joining.
     QList<PlayerStanding> standings() const;
 
+    // The teams' totals and the last game's result, best first; none without teams.
+    QList<TeamStanding> teamScores() const;
+
     int round() const { return m_round; }
     bool roundOpen() const { return m_roundOpen; }
 
@@ -114,6 +124,7 @@ class PhoneRoom : public QObject {
     void roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam);
     void roundClosed(int round);
     void gameStarted();
+    // Once a game ends, with the answer that ended it already counted.
     void gameFinished(const QList<PlayerStanding> &standings);
     // After every answer that counted: the player's points now.
     void playerAnswered(int player, int tile, bool right, int points);
@@ -123,8 +134,15 @@ class PhoneRoom : public QObject {
     // The teams changed and every seated player is without one.
     void teamsChanged(const QStringList &names);
     void turnChanged(int team);
+    // The teams, their totals or the last game's result changed.
+    void teamScoresChanged(const QList<TeamStanding> &scores);
 
   private:
+    AnswerOutcome judge(int player, int round, int tile);
+    AnswerOutcome late(const PhonePlayer &player, int round, int tile) const;
+    void count(PhonePlayer &player, int tile, bool right);
+    void finishGame();
+    void startGame();
     void openRound();
     void closeRound();
     void noteWrongCode(const QString &address, bool guessedCode);
@@ -154,4 +172,18 @@ class PhoneRoom : public QObject {
     int m_round = 0;
     bool m_roundOpen = false;
     bool m_roundTaken = false;
+    // The moving tile the open round is for.
+    int m_roundTile = -1;
+    // What each team tried for each moving tile of the game, in team turns.
+    QHash<int, QHash<int, QSet<int>>> m_triedByTeam;
+    // The rounds of this game won by a right answer: the tile that won each, and
+    // the team whose turn it was (the turn passes when the game ends).
+    struct Won {
+        int tile = -1;
+        int turnTeam = -1;
+    };
+    QHash<int, Won> m_won;
+    // A game that ends inside an answer is announced once that answer has counted.
+    bool m_answering = false;
+    bool m_finishPending = false;
 };

@@ -51,7 +51,7 @@ QList<int> SessionPhoneGame::coveredTiles() const
 int SessionPhoneGame::turnTeam() const
 {
     const TeamBoard &teams = m_session.teams();
-    return teams.on() ? teams.teams().turn() : kNoTeam;
+    return teams.on() && !teams.teams().shared() ? teams.teams().turn() : kNoTeam;
 }
 
 bool SessionPhoneGame::wouldBeRight(int tile) const
@@ -63,9 +63,9 @@ bool SessionPhoneGame::wouldBeRight(int tile) const
     return isRightAnswer(play.rules().answerRule, tile, moving, play.tileText(tile), play.tileText(moving));
 }
 
-PhoneGame::Outcome SessionPhoneGame::answer(int tile)
+PhoneGame::Outcome SessionPhoneGame::answer(int tile, int team)
 {
-    switch (m_session.answer(tile)) {
+    switch (m_session.answerFor(tile, team)) {
     case AnswerOutcome::Right:
         return Outcome::Right;
     case AnswerOutcome::Wrong:
@@ -109,9 +109,19 @@ void SessionPhoneGame::followHide()
     forgetMovingTile();
 }
 
+QList<TeamStanding> SessionPhoneGame::teamScores() const
+{
+    const TeamBoard &board = m_session.teams();
+    if (!board.on())
+        return {};
+    const std::vector<TeamStanding> ranking = board.teams().ranking();
+    return QList<TeamStanding>(ranking.begin(), ranking.end());
+}
+
 void SessionPhoneGame::followTeams(bool on, const Teams &teams)
 {
-    const int team = on ? teams.turn() : kNoTeam;
+    emit teamScoresChanged(teamScores());
+    const int team = on && !teams.shared() ? teams.turn() : kNoTeam;
     if (team == m_turnTeam)
         return;
     m_turnTeam = team;

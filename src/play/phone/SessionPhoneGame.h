@@ -21,10 +21,11 @@ class SessionPhoneGame : public PhoneGame {
     bool paused() const override;
     int movingTile() const override;
     QList<int> coveredTiles() const override;
-    // The team whose turn it is while team mode is on.
+    // The team whose turn it is while team mode is on, none while every team answers.
     int turnTeam() const override;
     bool wouldBeRight(int tile) const override;
-    Outcome answer(int tile) override;
+    Outcome answer(int tile, int team) override;
+    QList<TeamStanding> teamScores() const override;
 
   private:
     void followState(GameState state);

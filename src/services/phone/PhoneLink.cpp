@@ -69,6 +69,7 @@ const char *reasonFor(PhoneRoom::AnswerOutcome outcome)
         return "not-counted";
     case PhoneRoom::AnswerOutcome::Right:
     case PhoneRoom::AnswerOutcome::Wrong:
+    case PhoneRoom::AnswerOutcome::Late:
         break;
     }
     return "";
@@ -96,6 +97,8 @@ PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
     connect(&room, &PhoneRoom::playerAnswered, this, &PhoneLink::playerAnswered);
     connect(&room, &PhoneRoom::turnChanged, this, &PhoneLink::turnChanged);
     connect(&room, &PhoneRoom::teamsChanged, this, &PhoneLink::teamsChanged);
+    connect(&room, &PhoneRoom::teamScoresChanged, this, &PhoneLink::teamScoresChanged);
+    teamScoresChanged(room.teamScores());
 }
 
 void PhoneLink::opened(int connection, const QString &address)
@@ -221,8 +224,10 @@ void PhoneLink::seat(int connection, int player)
                       {"points", seated->points},
                       {"token", QString::fromLatin1(seated->token)},
                       {"teams", QJsonArray::fromStringList(m_room.teams())}});
+    if (!m_totalsMessage.isEmpty())
+        m_server.sendText(connection, m_totalsMessage);
     if (!m_roundMessage.isEmpty())
-        m_server.sendText(connection, m_roundMessage);
+        sendRound(connection);
     else if (!m_standings.isEmpty())
         sendScores(connection);
 }
@@ -235,8 +240,16 @@ void PhoneLink::answer(int connection, const QJsonObject &message)
         m_server.closeConnection(connection, websocket::PolicyViolation);
         return;
     }
-    const PhoneRoom::AnswerOutcome outcome = m_room.answer(m_playerOf.value(connection), *round, *tile);
-    if (outcome != PhoneRoom::AnswerOutcome::Right && outcome != PhoneRoom::AnswerOutcome::Wrong)
+    const int player = m_playerOf.value(connection);
+    const PhoneRoom::AnswerOutcome outcome = m_room.answer(player, *round, *tile);
+    if (outcome == PhoneRoom::AnswerOutcome::Late) {
+        // The right tile, just after another phone took it: said, and nothing counted.
+        send(connection, {{"t", "result"},
+                          {"tile", *tile},
+                          {"right", false},
+                          {"late", true},
+                          {"points", m_room.player(player)->points}});
+    } else if (outcome != PhoneRoom::AnswerOutcome::Right && outcome != PhoneRoom::AnswerOutcome::Wrong)
         send(connection, {{"t", "ignored"}, {"tile", *tile}, {"reason", reasonFor(outcome)}});
 }
 
@@ -264,8 +277,27 @@ void PhoneLink::chooseTeam(int connection, const QJsonObject &message)
 
 void PhoneLink::teamsChanged(const QStringList &names)
 {
-    // Every seated player is without a team now: their phones ask for one.
+    // Every seated player is without a team now: their phones ask for one, and the
+    // players' list between games loses the old teams' names.
     sendToSeated(compact({{"t", "teams"}, {"teams", QJsonArray::fromStringList(names)}, {"team", -1}}));
+    if (!m_standings.isEmpty() && m_roundMessage.isEmpty())
+        gameFinished(m_room.standings());
+}
+
+void PhoneLink::teamScoresChanged(const QList<TeamStanding> &scores)
+{
+    QJsonArray teams;
+    for (const TeamStanding &team : scores) {
+        QJsonObject line{{"name", team.name}, {"total", team.total}};
+        if (team.playedLast)
+            line.insert("last", team.lastPoints);
+        teams.append(line);
+    }
+    const QByteArray message = compact({{"t", "totals"}, {"teams", teams}});
+    if (message == m_totalsMessage || (m_totalsMessage.isEmpty() && scores.isEmpty()))
+        return;
+    m_totalsMessage = scores.isEmpty() ? QByteArray() : message;
+    sendToSeated(message);
 }
 
 void PhoneLink::sayGoodbye(Farewell why)
@@ -299,19 +331,37 @@ void PhoneLink::roundOpened(int round, int movingTile, const QList<int> &covered
     const bool everyone = m_room.mode() == PhoneRoom::Mode::Everyone;
     if (everyone)
         turnTeam = -1;
-    m_roundMessage = compact(
-        {{"t", "round"},
-         {"round", round},
-         {"covered", tiles},
-         {"turn", turnTeam},
-         {"mode", everyone ? "everyone" : "team"},
-         {"turnName", turnTeam >= 0 && turnTeam < m_room.teams().size() ? m_room.teams().at(turnTeam) : QString()}});
-    sendToSeated(m_roundMessage);
+    m_roundMessage = QJsonObject{
+        {"t", "round"},
+        {"round", round},
+        {"covered", tiles},
+        {"turn", turnTeam},
+        {"mode", everyone ? "everyone" : "team"},
+        {"turnName", turnTeam >= 0 && turnTeam < m_room.teams().size() ? m_room.teams().at(turnTeam) : QString()}};
+    // Most phones tried nothing yet for this tile and hear the same bytes.
+    QSet<int> untried;
+    for (int connection : std::as_const(m_seated)) {
+        if (m_room.triedTiles(m_playerOf.value(connection)).isEmpty())
+            untried.insert(connection);
+        else
+            sendRound(connection);
+    }
+    m_server.sendText(untried, compact(m_roundMessage));
+}
+
+void PhoneLink::sendRound(int connection)
+{
+    QJsonObject message = m_roundMessage;
+    QJsonArray tried;
+    for (int tile : m_room.triedTiles(m_playerOf.value(connection)))
+        tried.append(tile);
+    message.insert("tried", tried);
+    send(connection, message);
 }
 
 void PhoneLink::roundClosed(int round)
 {
-    m_roundMessage.clear();
+    m_roundMessage = QJsonObject();
     sendToSeated(compact({{"t", "closed"}, {"round", round}}));
 }
 

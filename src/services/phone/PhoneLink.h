@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/Teams.h"
 #include "play/phone/PhonePlayer.h"
 
 #include <QByteArray>
@@ -13,9 +14,9 @@ class PhoneServer;
 
 // The messages between the phones and the room, as JSON text over the server's
 // WebSockets. Phones send join, rejoin, team and answer; they hear hello, welcome,
-// refused, round, closed, result, ignored, turn, teams and scores, and bye before
-// the laptop closes them on purpose. A message that does not read as one of these
-// ends the connection with 1008.
+// refused, round, closed, result, ignored, turn, teams, scores and totals (the
+// teams'), and bye before the laptop closes them on purpose. A message that does
+// not read as one of these ends the connection with 1008.
 //
 // What a phone hears stays small whatever the size of the class: its scores are the
 // top of the class and its own place, and a phone far behind in reading keeps only
@@ -55,6 +56,9 @@ class PhoneLink : public QObject {
     void sendScores(int connection);
 
     void roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam);
+    // The open round as this seat hears it: with the tiles it (or its team) tried.
+    void sendRound(int connection);
+    void teamScoresChanged(const QList<TeamStanding> &scores);
     void roundClosed(int round);
     void gameFinished(const QList<PlayerStanding> &standings);
     void playerAnswered(int player, int tile, bool right, int points);
@@ -71,9 +75,11 @@ class PhoneLink : public QObject {
     QHash<int, int> m_unwelcomed;
     // The newest scores for a phone that is far behind, sent once it has caught up.
     QHash<int, QByteArray> m_heldScores;
-    // What a phone seated now needs to catch up: the open round or the last game's standings.
-    QByteArray m_roundMessage;
+    // What a phone seated now needs to catch up: the open round or the last game's
+    // standings, and the teams' totals.
+    QJsonObject m_roundMessage;
     QList<PlayerStanding> m_standings;
     QList<int> m_places;
     QHash<int, int> m_lineOf;
+    QByteArray m_totalsMessage;
 };

@@ -95,6 +95,7 @@ bool PhoneMode::switchOn()
 bool PhoneMode::listen(const QHostAddress &address, quint16 port)
 {
     const bool opened = m_server->start(address, port);
+    followTeams();
     m_onSince = m_clock.elapsed();
     if (opened)
         m_reachTimer.start();
@@ -119,6 +120,7 @@ void PhoneMode::close(PhoneLink::Farewell why)
     m_link->sayGoodbye(why);
     m_server->stop();
     m_reachTimer.stop();
+    followTeams();
     emit changed();
 }
 
@@ -225,13 +227,15 @@ void PhoneMode::followTeams()
     // Between game screens the class keeps the teams it had.
     if (!m_session)
         return;
-    const TeamBoard &board = m_session->teams();
+    TeamBoard &board = m_session->teams();
     QStringList names;
     if (board.on()) {
         for (int i = 0; i < board.teams().count(); ++i)
             names.append(board.teams().name(i));
     }
     m_room->setMode(board.on() && !m_everyone ? PhoneRoom::Mode::TeamTurns : PhoneRoom::Mode::Everyone);
+    // Only phones answer for every team at once: with phone mode off the teams take turns.
+    m_session->teams().setEveryoneAnswers(m_everyone && on());
     if (names != m_room->teams())
         m_room->setTeams(names); // announced to the panels by the room
 }

@@ -52,12 +52,14 @@ class FakePhoneGame : public PhoneGame {
         return covered;
     }
     int turnTeam() const override { return m_turn; }
+    QList<TeamStanding> teamScores() const override { return scores; }
     bool wouldBeRight(int tile) const override { return m_running && !m_paused && tile == m_moving; }
-    Outcome answer(int tile) override
+    Outcome answer(int tile, int team) override
     {
         if (!m_running || m_paused || !m_covered.contains(tile))
             return Outcome::Ignored;
         answers.append(tile);
+        answeringTeams.append(team);
         if (tile == m_moving) {
             m_covered.remove(tile);
             m_moving = kNoTile;
@@ -74,6 +76,8 @@ class FakePhoneGame : public PhoneGame {
     }
 
     QList<int> answers;
+    QList<int> answeringTeams;
+    QList<TeamStanding> scores;
     bool launchNextOnRight = false;
 
   private:

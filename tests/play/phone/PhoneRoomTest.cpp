@@ -128,7 +128,7 @@ TEST(PhoneRoom, TeamTurnsCountTheFirstAnswerOfTheTeamWhoseTurnItIs)
     const int next = r.room.round();
     EXPECT_GT(next, round);
     EXPECT_EQ(r.room.answer(b, next, 2), Outcome::Right);
-    EXPECT_EQ(r.room.answer(a, next, 2), Outcome::Stale); // the tile has gone
+    EXPECT_EQ(r.room.answer(a, next, 2), Outcome::Late); // the tile has gone
     EXPECT_EQ(r.game.answers, (QList<int>{4, 2}));
     EXPECT_EQ(r.points(a), -1);
     EXPECT_EQ(r.points(b), 1);
@@ -185,7 +185,7 @@ TEST(PhoneRoom, EveryoneModeShutsOutOnlyTheWrongPhoneAndLetsTheFirstRightAnswerC
     EXPECT_EQ(r.room.answer(b, round, 9), Outcome::NotCounted); // no such covered tile
 
     EXPECT_EQ(r.room.answer(b, round, 5), Outcome::Right);
-    EXPECT_EQ(r.room.answer(c, round, 5), Outcome::Stale);
+    EXPECT_EQ(r.room.answer(c, round, 5), Outcome::Late);
     EXPECT_EQ(r.game.answers, (QList<int>{5}));
     EXPECT_EQ(r.points(a), -1);
     EXPECT_EQ(r.points(b), 1);
@@ -303,4 +303,86 @@ TEST(PhoneRoom, TokensStayDistinctWhenTheRandomSourceRepeats)
     EXPECT_EQ(tokens.size(), 5);
     for (const QByteArray &token : tokens)
         EXPECT_EQ(room.rejoin(u"10.0.0.9"_qs, token).outcome, PhoneRoom::JoinOutcome::Rejoined);
+}
+
+TEST(PhoneRoom, ATileTriedForAMovingTileIsNotChargedAgainAfterThePauseARejoinOrFromATeammate)
+{
+    struct Case {
+        const char *what;
+        PhoneRoom::Mode mode;
+        // What the teammate's tap on the same wrong tile gives.
+        Outcome teammate;
+    };
+    const Case cases[] = {
+        {"team turns: the team tried it", PhoneRoom::Mode::TeamTurns, Outcome::Repeated},
+        {"everyone: each phone answers for itself", PhoneRoom::Mode::Everyone, Outcome::Wrong},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Room r;
+        r.room.setMode(c.mode);
+        r.room.setTeams({u"1팀"_qs, u"2팀"_qs});
+        const int a = r.join(u"a"_qs, 0);
+        const int mate = r.join(u"b"_qs, 0);
+        r.game.setTurn(c.mode == PhoneRoom::Mode::TeamTurns ? 0 : PhoneGame::kNoTeam);
+        r.game.start();
+        r.game.launch(2);
+        ASSERT_EQ(r.room.answer(a, r.room.round(), 4), Outcome::Wrong);
+        r.now += PhoneRoom::kShutOutMs;
+        // The board's pause ends (team turns), or the tile runs off and sets off
+        // again (everyone): a new round for the same moving tile.
+        if (r.game.paused())
+            r.game.endPause();
+        else
+            r.game.launch(2);
+        ASSERT_TRUE(r.room.roundOpen());
+        EXPECT_EQ(r.room.triedTiles(a), (QList<int>{4}));
+        EXPECT_EQ(r.room.answer(a, r.room.round(), 4), Outcome::Repeated) << "after the pause";
+        ASSERT_EQ(r.room.rejoin(u"10.0.0.10"_qs, r.room.player(a)->token).player, a);
+        EXPECT_EQ(r.room.answer(a, r.room.round(), 4), Outcome::Repeated) << "after a reload";
+        EXPECT_EQ(r.room.triedTiles(mate), c.mode == PhoneRoom::Mode::TeamTurns ? QList<int>{4} : QList<int>{});
+        EXPECT_EQ(r.room.answer(mate, r.room.round(), 4), c.teammate) << "from a teammate's phone";
+        EXPECT_EQ(r.points(a), -1);
+        EXPECT_EQ(r.points(mate), c.teammate == Outcome::Wrong ? -1 : 0);
+        // In team turns the board heard the tile once; a phone's wrong answer in
+        // everyone mode never reaches it.
+        EXPECT_EQ(r.game.answers, c.mode == PhoneRoom::Mode::TeamTurns ? QList<int>{4} : QList<int>{});
+
+        // Another moving tile: every tile may be tried again for it.
+        r.now += PhoneRoom::kShutOutMs;
+        if (r.game.paused())
+            r.game.endPause();
+        r.game.launch(3);
+        EXPECT_TRUE(r.room.triedTiles(a).isEmpty());
+        EXPECT_EQ(r.room.answer(a, r.room.round(), 4), Outcome::Wrong);
+    }
+}
+
+TEST(PhoneRoom, TheGamesEndIsToldAfterTheAnswerThatEndedItHasCounted)
+{
+    for (const PhoneRoom::Mode mode : {PhoneRoom::Mode::TeamTurns, PhoneRoom::Mode::Everyone}) {
+        SCOPED_TRACE(int(mode));
+        Room r(1);
+        r.room.setMode(mode);
+        const int a = r.join(u"a"_qs);
+        // The game ends as the play does, inside the answer that uncovers the last tile.
+        QObject::connect(&r.game, &PhoneGame::tileAnswered, &r.game, [&r] {
+            if (r.game.coveredTiles().isEmpty())
+                emit r.game.finished(100);
+        });
+        QStringList heard;
+        QObject::connect(&r.room, &PhoneRoom::playerAnswered, [&heard] { heard.append(u"answered"_qs); });
+        QObject::connect(&r.room, &PhoneRoom::gameFinished, [&heard](const QList<PlayerStanding> &lines) {
+            heard.append(u"finished with %1"_qs.arg(lines.at(0).points));
+        });
+        r.game.start();
+        r.game.launch(0);
+        ASSERT_EQ(r.room.answer(a, r.room.round(), 0), Outcome::Right);
+        EXPECT_EQ(heard, (QStringList{u"answered"_qs, u"finished with 1"_qs}));
+        // A right tap from another phone a moment later is late, and counts nothing.
+        const int b = r.join(u"b"_qs);
+        EXPECT_EQ(r.room.answer(b, r.room.round(), 0), Outcome::Late);
+        EXPECT_EQ(r.points(b), 0);
+        EXPECT_EQ(r.room.answer(b, r.room.round(), 1), Outcome::Stale) << "a tile that was not the right one";
+    }
 }

@@ -3,6 +3,7 @@
 #include "FirstCoveredDraw.h"
 #include "RecordedCues.h"
 #include "data/QuizGlobals.h"
+#include "play/ScoreShares.h"
 #include "play/phone/PhoneRoom.h"
 
 #include <QSignalSpy>
@@ -82,15 +83,15 @@ TEST(SessionPhoneGame, TellsLaunchesAnswersThePauseAndTheEndFromTheSessionsSigna
 
     EXPECT_FALSE(t.game.wouldBeRight(3));
     EXPECT_EQ(t.play().score(), 0);
-    EXPECT_EQ(t.game.answer(3), PhoneGame::Outcome::Wrong);
+    EXPECT_EQ(t.game.answer(3, PhoneGame::kNoTeam), PhoneGame::Outcome::Wrong);
     EXPECT_EQ(pauses.size(), 1);
     EXPECT_TRUE(t.game.paused());
-    EXPECT_EQ(t.game.answer(0), PhoneGame::Outcome::Ignored) << "in the pause, as for a click";
+    EXPECT_EQ(t.game.answer(0, PhoneGame::kNoTeam), PhoneGame::Outcome::Ignored) << "in the pause, as for a click";
     t.play().endPause();
     EXPECT_EQ(pauseEnds.size(), 1);
 
     EXPECT_TRUE(t.game.wouldBeRight(0));
-    EXPECT_EQ(t.game.answer(0), PhoneGame::Outcome::Right);
+    EXPECT_EQ(t.game.answer(0, PhoneGame::kNoTeam), PhoneGame::Outcome::Right);
     EXPECT_EQ(gone.size(), 1);
     ASSERT_EQ(launched.size(), 2);
     EXPECT_EQ(launched.at(1).at(0).toInt(), 1);
@@ -147,9 +148,9 @@ TEST(SessionPhoneGame, PhonesDriveTheSessionInBothModes)
 {
     // Tile 0 moves first; the draw takes the first covered tile next.
     const std::vector<ModeCase> cases = {
-        {"team turns: the first answer counts, the rest for that tile are stale",
+        {"team turns: the first answer counts, a teammate's right tap after it comes late",
          PhoneRoom::Mode::TeamTurns,
-         {{"c", 0, Outcome::NotYourTurn}, {"a", 0, Outcome::Right}, {"b", 0, Outcome::Stale}},
+         {{"c", 0, Outcome::NotYourTurn}, {"a", 0, Outcome::Right}, {"b", 0, Outcome::Late}, {"c", 0, Outcome::Stale}},
          {1, 0, 0},
          1,
          {1, 2, 3, 4}},
@@ -161,7 +162,7 @@ TEST(SessionPhoneGame, PhonesDriveTheSessionInBothModes)
          {0, 1, 2, 3, 4}},
         {"team turns: a click takes the tile first, the phones' answers for it come late",
          PhoneRoom::Mode::TeamTurns,
-         {{"click", 0, Outcome::Right}, {"a", 0, Outcome::Stale}},
+         {{"click", 0, Outcome::Right}, {"a", 0, Outcome::Late}},
          {0, 0, 0},
          1,
          {1, 2, 3, 4}},
@@ -172,13 +173,14 @@ TEST(SessionPhoneGame, PhonesDriveTheSessionInBothModes)
           {"c", 2, Outcome::Wrong},
           {"c", 2, Outcome::Repeated},
           {"b", 0, Outcome::Right},
-          {"c", 0, Outcome::Stale}},
+          {"c", 0, Outcome::Late},
+          {"c", 3, Outcome::Stale}},
          {-1, 1, -1},
          1,
          {1, 2, 3, 4}},
         {"everyone: a tile already found is not counted",
          PhoneRoom::Mode::Everyone,
-         {{"b", 0, Outcome::Right}, {"a", 0, Outcome::Stale}, {"c", 0, Outcome::Stale}},
+         {{"b", 0, Outcome::Right}, {"a", 0, Outcome::Late}, {"c", 0, Outcome::Late}},
          {0, 1, 0},
          1,
          {1, 2, 3, 4}},
@@ -270,5 +272,64 @@ TEST(SessionPhoneGame, TheRoundsEndWithTheGameWhetherFinishedOrTimedOut)
         const QList<PlayerStanding> standings = t.room.standings();
         ASSERT_EQ(standings.size(), 1);
         EXPECT_EQ(standings.at(0).points, timeOut ? 0 : 5);
+    }
+}
+
+TEST(SessionPhoneGame, EveryListAtTheEndCountsTheLastAnswerAndASharedGameGoesToTheTeamsByRightAnswers)
+{
+    enum class Teams { TakeTurns, AnswerTogether, None };
+    enum class Last { Phone, Mouse, Keys };
+    for (const Teams teams : {Teams::TakeTurns, Teams::AnswerTogether, Teams::None}) {
+        for (const Last last : {Last::Phone, Last::Mouse, Last::Keys}) {
+            SCOPED_TRACE("teams " + std::to_string(int(teams)) + ", last answer by " + std::to_string(int(last)));
+            FiveTiles t;
+            if (teams != Teams::None) {
+                t.session.teams().setTeams({u"사랑팀"_qs, u"믿음팀"_qs});
+                t.room.setTeams({u"사랑팀"_qs, u"믿음팀"_qs});
+            }
+            t.session.teams().setEveryoneAnswers(teams == Teams::AnswerTogether);
+            t.room.setMode(teams == Teams::TakeTurns ? PhoneRoom::Mode::TeamTurns : PhoneRoom::Mode::Everyone);
+            const int a = t.join(u"a"_qs, teams == Teams::None ? -1 : 0);
+            const int c = t.join(u"c"_qs, teams == Teams::None ? -1 : 1);
+            QList<PlayerStanding> told;
+            QObject::connect(&t.room, &PhoneRoom::gameFinished,
+                             [&told](const QList<PlayerStanding> &lines) { told = lines; });
+            ASSERT_TRUE(t.session.start());
+            EXPECT_EQ(t.game.turnTeam(), teams == Teams::TakeTurns ? 0 : PhoneGame::kNoTeam);
+
+            // Three tiles by a's phone, one by c's (a's again in team turns), the last by `last`.
+            for (int i = 0; i < 4; ++i) {
+                const int player = i == 3 && teams != Teams::TakeTurns ? c : a;
+                ASSERT_EQ(t.room.answer(player, t.room.round(), t.play().currentTile()), Outcome::Right);
+            }
+            const int tile = t.play().currentTile();
+            if (last == Last::Phone) {
+                ASSERT_EQ(t.room.answer(a, t.room.round(), tile), Outcome::Right);
+            } else if (last == Last::Mouse) {
+                ASSERT_EQ(t.session.answer(tile), AnswerOutcome::Right);
+            } else {
+                t.session.typeDigit(tile + 1);
+                t.session.answerTypedNumber();
+            }
+            ASSERT_EQ(t.play().state(), GameState::Finish);
+
+            // The list the phones and the join panel get is the room's as it stands now.
+            ASSERT_EQ(told.size(), 2);
+            for (const PlayerStanding &line : told)
+                EXPECT_EQ(line.points, t.points(line.player)) << line.nickname.toStdString();
+            const int aRights = last == Last::Phone ? 4 : 3;
+            EXPECT_EQ(t.points(a), teams == Teams::TakeTurns ? aRights + 1 : aRights);
+
+            const int score = t.play().score();
+            const ::Teams &board = t.session.teams().teams();
+            if (teams == Teams::TakeTurns) {
+                EXPECT_EQ(board.total(0), score);
+                EXPECT_EQ(board.turn(), 1);
+            } else if (teams == Teams::AnswerTogether) {
+                EXPECT_EQ(std::vector<int>({board.total(0), board.total(1)}), shareScore(score, {aRights, 1}));
+                EXPECT_EQ(board.total(0) + board.total(1), score);
+                EXPECT_EQ(board.turn(), 0) << "the turn does not pass";
+            }
+        }
     }
 }

@@ -11,7 +11,7 @@ constexpr int kStartGuardMs = 60'000; // a loaded machine starts Chromium slowly
 constexpr int kCallGuardMs = 30'000;
 } // namespace
 
-HeadlessChromium::HeadlessChromium()
+HeadlessChromium::HeadlessChromium(QSize viewport) : m_viewport(viewport)
 {
     QObject::connect(&m_devTools, &QWebSocket::textMessageReceived, [this](const QString &text) {
         const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
@@ -43,7 +43,8 @@ bool HeadlessChromium::start()
     m_browser.start(program,
                     {QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                      QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
-                     QStringLiteral("--disable-component-update"), QStringLiteral("--window-size=360,740"),
+                     QStringLiteral("--disable-component-update"),
+                     QStringLiteral("--window-size=%1,%2").arg(m_viewport.width()).arg(m_viewport.height()),
                      QStringLiteral("--hide-scrollbars"), QStringLiteral("--user-data-dir=") + m_profile.path(),
                      QStringLiteral("--remote-debugging-port=0"), QStringLiteral("about:blank")});
     QString said;
@@ -76,7 +77,7 @@ bool HeadlessChromium::start()
         return false;
     }
     call(QStringLiteral("Page.enable"));
-    setScreenSize(360, 740);
+    setScreenSize(m_viewport.width(), m_viewport.height());
     return true;
 }
 

@@ -3,16 +3,17 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWebSocket>
 
-// Debian's headless Chromium as a phone, 360 pixels wide, driven over its DevTools
+// Debian's headless Chromium as a phone, 360 pixels wide unless told, driven over its DevTools
 // protocol with Qt's WebSocket client: one page, opened on an address, whose script
 // the test runs and whose screen it can save. Every wait is for an event, with a guard.
 class HeadlessChromium {
   public:
-    HeadlessChromium();
+    explicit HeadlessChromium(QSize viewport = QSize(360, 740));
     ~HeadlessChromium();
 
     // Starts the browser with one blank page; false with error() saying why.
@@ -32,6 +33,7 @@ class HeadlessChromium {
   private:
     QJsonObject call(const QString &method, const QJsonObject &params = {}, bool onPage = true);
 
+    QSize m_viewport;
     QTemporaryDir m_profile;
     QProcess m_browser;
     QWebSocket m_devTools;

@@ -2,6 +2,7 @@
 #include "DrivenSession.h"
 #include "EventWait.h"
 #include "FirstCoveredDraw.h"
+#include "RawPlayingPhone.h"
 #include "RecordedCues.h"
 #include "data/QuizGlobals.h"
 #include "play/phone/PhoneRoom.h"
@@ -216,4 +217,118 @@ TEST(PhonePageInChromium, AClosedQuizIsSaidAndWaitsForATapWhileALostConnectionRe
         EXPECT_EQ(laptop.room.playerCount(), 1);
         EXPECT_TRUE(phone.evaluate(text("myName")).toString().startsWith(QStringLiteral("은혜")));
     }
+}
+
+// A small phone (320 × 568) in team turns beside a teammate's phone over raw frames:
+// tiles the team tried stay disabled after the pause and a reload, a right tap after
+// another phone's says 늦었어요, between games the teams' totals and the last result
+// show, and after the teams change (and team mode goes off) nothing of the old teams
+// stays. Screens saved beside the test program, to be looked at.
+TEST(PhonePageInChromium, OnASmallPhoneTriedTilesStayDisabledLateTapsSaySoAndTeamsShowBetweenGames)
+{
+    Laptop laptop;
+    PhoneServerLimits limits;
+    limits.connectionsPerAddress = 16; // the page, its reload and the teammate all come from loopback
+    laptop.server.setLimits(limits);
+    const QStringList teams{QStringLiteral("사랑팀"), QStringLiteral("믿음팀")};
+    laptop.session.teams().setTeams(teams);
+    laptop.room.setMode(PhoneRoom::Mode::TeamTurns);
+    laptop.room.setTeams(teams);
+    const auto shot = [](const char *name) {
+        return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name));
+    };
+    const auto disabled = [&](HeadlessChromium &page, int tile) {
+        return page.evaluate(QStringLiteral("document.querySelector('%1').disabled").arg(laptop.tileButton(tile)))
+            .toBool();
+    };
+
+    HeadlessChromium phone(QSize(320, 568));
+    ASSERT_TRUE(phone.start()) << phone.error().toStdString();
+    ASSERT_TRUE(phone.open(laptop.server.pageAddress() + QStringLiteral("/?code=") + laptop.room.code()));
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("document.querySelectorAll('#teams button').length === 2")));
+    phone.evaluate(QStringLiteral("document.getElementById('name').value = '은혜';"
+                                  "document.querySelectorAll('#teams button')[0].click();"
+                                  "document.querySelector('#joinForm button[type=submit]').click(); true"));
+    RawPlayingPhone mate(laptop.server.port(), QStringLiteral("믿음이"), 0, laptop.room.code());
+    ASSERT_TRUE(waitUntil([&] { return laptop.room.playerCount() == 2; }));
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("!document.getElementById('playView').hidden")));
+    EXPECT_TRUE(phone.evaluate(QStringLiteral("document.getElementById('turn').hidden")).toBool())
+        << "no empty bar while waiting";
+    EXPECT_TRUE(phone.saveScreenshot(shot("phone-small-waiting.png")));
+
+    // The teammate taps a wrong tile: the board pauses, and after the pause the page
+    // shows that tile disabled for the same moving tile.
+    ASSERT_TRUE(laptop.session.start());
+    const int tiles = laptop.session.play().tileCount();
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("document.querySelectorAll('#tiles button').length === %1").arg(tiles)));
+    const int moving = laptop.session.play().currentTile();
+    const int mateWrong = (moving + 1) % tiles;
+    const int ownWrong = (moving + 2) % tiles;
+    ASSERT_TRUE(waitUntil([&] { return !mate.heard(QStringLiteral("round")).isEmpty(); }));
+    mate.answer(laptop.room.round(), mateWrong);
+    ASSERT_TRUE(waitUntil([&] { return laptop.session.play().isRunning(PlayTimer::Pause); }));
+    laptop.session.play().endPause();
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("state.round === %1 && state.open").arg(laptop.room.round())));
+    EXPECT_TRUE(disabled(phone, mateWrong)) << "tried by the team";
+    EXPECT_FALSE(disabled(phone, ownWrong));
+
+    // Its own wrong tap, the pause, and a reload: both tiles stay disabled.
+    phone.evaluate(QStringLiteral("document.querySelector('%1').click(); true").arg(laptop.tileButton(ownWrong)));
+    ASSERT_TRUE(phone.waitFor(text("verdict") + QStringLiteral(" === '오답'")));
+    ASSERT_TRUE(waitUntil([&] { return laptop.session.play().isRunning(PlayTimer::Pause); }));
+    laptop.session.play().endPause();
+    ASSERT_TRUE(phone.reload());
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("!document.getElementById('playView').hidden && "
+                                             "document.querySelectorAll('#tiles button').length === %1")
+                                  .arg(tiles)));
+    EXPECT_TRUE(disabled(phone, mateWrong));
+    EXPECT_TRUE(disabled(phone, ownWrong));
+    EXPECT_FALSE(disabled(phone, moving));
+    EXPECT_EQ(phone.evaluate(text("myPoints")).toString(), QStringLiteral("-1"));
+    EXPECT_TRUE(phone.saveScreenshot(shot("phone-small-tried.png")));
+
+    // The teammate takes the moving tile; the page's tap for the same round comes late.
+    const int round = laptop.room.round();
+    mate.answer(round, moving);
+    ASSERT_TRUE(waitUntil([&] { return laptop.session.play().tileFound(moving); }));
+    phone.evaluate(QStringLiteral("send({ t: 'answer', round: %1, tile: %2 }); true").arg(round).arg(moving));
+    ASSERT_TRUE(phone.waitFor(text("verdict") + QStringLiteral(" === '늦었어요'")));
+    EXPECT_EQ(phone.evaluate(text("myPoints")).toString(), QStringLiteral("-1")) << "nothing gained or lost";
+    for (const PlayerStanding &line : laptop.room.standings()) {
+        if (line.nickname == QStringLiteral("은혜")) {
+            EXPECT_EQ(line.points, -1);
+        }
+    }
+    EXPECT_TRUE(phone.saveScreenshot(shot("phone-small-late.png")));
+
+    // The game ends: the teams' totals and the last game's result, and the players.
+    while (laptop.session.play().state() == GameState::Ing)
+        laptop.session.answer(laptop.session.play().currentTile());
+    const int score = laptop.session.play().score();
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("!document.getElementById('scoresView').hidden && "
+                                             "!document.getElementById('teamsView').hidden")));
+    EXPECT_EQ(phone.evaluate(text("lastResult")).toString(), QStringLiteral("사랑팀 +%1").arg(score));
+    EXPECT_TRUE(phone.evaluate(QStringLiteral("document.getElementById('turn').hidden")).toBool());
+    EXPECT_TRUE(phone.evaluate(text("scores")).toString().contains(QStringLiteral("사랑팀")));
+    EXPECT_TRUE(phone.saveScreenshot(shot("phone-small-between-games.png")));
+
+    // New teams: the old names leave the list, and no turn bar stays.
+    const QStringList three{QStringLiteral("사자"), QStringLiteral("독수리"), QStringLiteral("어린양")};
+    laptop.session.teams().setTeams(three);
+    laptop.room.setTeams(three);
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("!document.getElementById('teamPick').hidden")));
+    ASSERT_TRUE(phone.waitFor(
+        QStringLiteral("!%1.includes('사랑팀') && %2.includes('사자')").arg(text("scores"), text("totals"))));
+    EXPECT_TRUE(phone.evaluate(QStringLiteral("document.getElementById('turn').hidden")).toBool());
+    EXPECT_TRUE(phone.saveScreenshot(shot("phone-small-new-teams.png")));
+
+    // Team mode off: no teams' totals, no bar.
+    laptop.session.teams().switchOff();
+    laptop.room.setMode(PhoneRoom::Mode::Everyone);
+    laptop.room.setTeams({});
+    ASSERT_TRUE(phone.waitFor(QStringLiteral("document.getElementById('teamsView').hidden && "
+                                             "document.getElementById('teamPick').hidden")));
+    EXPECT_TRUE(phone.evaluate(QStringLiteral("document.getElementById('turn').hidden")).toBool());
+    EXPECT_FALSE(phone.evaluate(text("scores")).toString().contains(QStringLiteral("·")));
+    EXPECT_TRUE(phone.saveScreenshot(shot("phone-small-teams-off.png")));
 }

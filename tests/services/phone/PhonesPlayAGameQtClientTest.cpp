@@ -59,8 +59,10 @@ TEST(PhonesPlayAGame, SixtyPhonesPlayAWholeGameEveryoneForThemselves)
     int rights = 0;
     int wrongs = 0;
     for (const auto &phone : c.phones) {
-        for (const QJsonObject &result : phone->heard(u"result"_qs))
-            (result.value("right").toBool() ? rights : wrongs)++;
+        for (const QJsonObject &result : phone->heard(u"result"_qs)) {
+            if (!result.value("late").toBool()) // a late tap counts nothing
+                (result.value("right").toBool() ? rights : wrongs)++;
+        }
     }
     EXPECT_EQ(rights, c.play.tileCount());
     EXPECT_EQ(c.sumOfPoints(), rights - wrongs);
@@ -115,7 +117,9 @@ TEST(PhonesPlayAGame, SixtyPhonesInTwoTeamsOnlyTheTeamWhoseTurnItIsCounts)
     // Exactly one answer per round reached the board, as one click would.
     int counted = 0;
     for (std::size_t i = 0; i < c.phones.size(); ++i) {
-        const int results = int(c.phones[i]->heard(u"result"_qs).size());
+        int results = 0;
+        for (const QJsonObject &result : c.phones[i]->heard(u"result"_qs))
+            results += result.value("late").toBool() ? 0 : 1; // a late tap counts nothing
         counted += results;
         if (i % 2 == 0) {
             EXPECT_EQ(results, 0) << "team 1 waits for its turn, phone " << i;

@@ -61,8 +61,10 @@ TEST(PhonesPlayAGame, TwentyPhonesOverRawFramesPlayAWholeGameEachWay)
         int rights = 0;
         int wrongs = 0;
         for (const auto &phone : phones) {
-            for (const QJsonObject &result : phone->heard(u"result"_qs))
-                (result.value("right").toBool() ? rights : wrongs)++;
+            for (const QJsonObject &result : phone->heard(u"result"_qs)) {
+                if (!result.value("late").toBool()) // a late tap counts nothing
+                    (result.value("right").toBool() ? rights : wrongs)++;
+            }
         }
         EXPECT_EQ(rights, l.play.tileCount());
         EXPECT_EQ(l.sumOfPoints(), rights - wrongs);

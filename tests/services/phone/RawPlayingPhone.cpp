@@ -56,3 +56,8 @@ void RawPlayingPhone::send(const QJsonObject &message)
 {
     m_phone.send(RawPhone::frame(0x81, QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
+
+void RawPlayingPhone::answer(int round, int tile)
+{
+    send({{"t", "answer"}, {"round", round}, {"tile", tile}});
+}

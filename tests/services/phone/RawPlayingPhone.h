@@ -17,6 +17,8 @@ class RawPlayingPhone {
     std::function<int(const QJsonObject &round)> onRound;
     bool opened() const { return m_opened; }
     QList<QJsonObject> heard(const QString &type) const;
+    // A tap on `tile` for `round`, as the page sends it.
+    void answer(int round, int tile);
     // The type of the last message heard, or how the connection ended, for a failure's message.
     QString lastHeardType() const;
 
