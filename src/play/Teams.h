@@ -12,6 +12,8 @@ struct TeamStanding {
     // The points of the last finished game, when this team played it.
     bool playedLast = false;
     int lastPoints = 0;
+
+    friend bool operator==(const TeamStanding &, const TeamStanding &) = default;
 };
 
 // The teams of a class playing together: their names, their totals for the run,

@@ -32,11 +32,20 @@ void PhoneGameRelay::follow(PhoneGame *game)
                         m_turn = team;
                         emit turnChanged(team);
                     }),
+            connect(game, &PhoneGame::teamScoresChanged, this,
+                    [this](const QList<TeamStanding> &scores) {
+                        m_teamScores = scores;
+                        emit teamScoresChanged(scores);
+                    }),
         };
     }
     if (turnTeam() != m_turn) {
         m_turn = turnTeam();
         emit turnChanged(m_turn);
+    }
+    if (game && game->teamScores() != m_teamScores) {
+        m_teamScores = game->teamScores();
+        emit teamScoresChanged(m_teamScores);
     }
     // A game that already runs is joined as it stands.
     if (running()) {
@@ -78,7 +87,12 @@ bool PhoneGameRelay::wouldBeRight(int tile) const
     return m_game && m_game->wouldBeRight(tile);
 }
 
-PhoneGame::Outcome PhoneGameRelay::answer(int tile)
+QList<TeamStanding> PhoneGameRelay::teamScores() const
 {
-    return m_game ? m_game->answer(tile) : Outcome::Ignored;
+    return m_game ? m_game->teamScores() : m_teamScores;
+}
+
+PhoneGame::Outcome PhoneGameRelay::answer(int tile, int team)
+{
+    return m_game ? m_game->answer(tile, team) : Outcome::Ignored;
 }

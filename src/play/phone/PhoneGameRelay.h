@@ -26,7 +26,9 @@ class PhoneGameRelay : public PhoneGame {
     // Between games the turn stays where the last game left it.
     int turnTeam() const override;
     bool wouldBeRight(int tile) const override;
-    Outcome answer(int tile) override;
+    // Between games the teams stand as the last game left them.
+    QList<TeamStanding> teamScores() const override;
+    Outcome answer(int tile, int team) override;
 
   private:
     QPointer<PhoneGame> m_game;
@@ -35,4 +37,5 @@ class PhoneGameRelay : public PhoneGame {
     // (the old game may already be gone when it changes).
     bool m_moving = false;
     int m_turn = kNoTeam;
+    QList<TeamStanding> m_teamScores;
 };
