@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cmath>
 
 namespace {
 
@@ -20,7 +21,8 @@ std::optional<int> wholeNumber(const QJsonValue &value)
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number != double(qint64(number)) || number < -1e9 || number > 1e9)
+    // The range first: converting a double outside it (or not finite) is undefined.
+    if (!(number >= -1e9 && number <= 1e9) || number != std::trunc(number))
         return std::nullopt;
     return int(number);
 }
@@ -178,6 +180,7 @@ void PhoneLink::seat(int connection, int player)
     m_playerOf.insert(connection, player);
     m_connectionOf.insert(player, connection);
     m_seated.insert(connection);
+    m_server.markJoined(connection);
     send(connection, {{"t", "welcome"},
                       {"name", seated->nickname},
                       {"team", seated->team},

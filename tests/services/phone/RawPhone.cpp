@@ -9,9 +9,11 @@ namespace {
 constexpr int kGuardMs = 5000;
 }
 
-RawPhone::RawPhone(quint16 port)
+RawPhone::RawPhone(quint16 port, const QHostAddress &from)
 {
     resumeReading();
+    if (!from.isNull())
+        m_socket.bind(from);
     // Connected or refused, whichever comes first.
     QEventLoop loop;
     QObject::connect(&m_socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);

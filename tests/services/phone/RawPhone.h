@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <functional>
@@ -11,7 +12,8 @@
 // would send. Waits run the event loop until the awaited signal, within a guard.
 class RawPhone {
   public:
-    explicit RawPhone(quint16 port);
+    // From `from` when given (another loopback address stands for another device).
+    explicit RawPhone(quint16 port, const QHostAddress &from = QHostAddress());
 
     bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
     void send(const QByteArray &bytes);
