@@ -14,6 +14,9 @@ PhoneConnection::PhoneConnection(int id, QTcpSocket *socket, PhoneServer &server
     connect(socket, &QTcpSocket::readyRead, this, &PhoneConnection::readIncoming);
     connect(socket, &QTcpSocket::disconnected, this, &PhoneConnection::endOnce);
     connect(socket, &QTcpSocket::bytesWritten, this, &PhoneConnection::closeWhenWritten);
+    // A connection that waited in the server's queue may have sent its request while
+    // nobody listened, and an unbuffered socket tells that only once: read on the next turn.
+    QMetaObject::invokeMethod(this, &PhoneConnection::readIncoming, Qt::QueuedConnection);
 }
 
 void PhoneConnection::endOnce()

@@ -33,6 +33,12 @@ PhoneServer::PhoneServer(QObject *parent) : QObject(parent)
     connect(&m_tcp, &QTcpServer::newConnection, this, &PhoneServer::acceptPending);
     m_sweepTimer.setInterval(1000);
     connect(&m_sweepTimer, &QTimer::timeout, this, &PhoneServer::sweep);
+    m_acceptTimer.setSingleShot(true);
+    m_acceptTimer.setInterval(0);
+    connect(&m_acceptTimer, &QTimer::timeout, this, [this] {
+        m_takenThisTurn = 0;
+        acceptPending();
+    });
     m_flushTimer.setSingleShot(true);
     m_flushTimer.setInterval(0);
     connect(&m_flushTimer, &QTimer::timeout, this, &PhoneServer::flushQueued);
@@ -86,6 +92,8 @@ void PhoneServer::stop()
 {
     m_sweepTimer.stop();
     m_flushTimer.stop();
+    m_acceptTimer.stop();
+    m_takenThisTurn = 0;
     m_unflushed.clear();
     m_tcp.close();
     for (const auto &held : {m_connections, m_refused}) {
@@ -118,25 +126,39 @@ bool PhoneServer::originAllowed(const QByteArray &origin) const
 
 void PhoneServer::acceptPending()
 {
-    while (QTcpSocket *socket = m_tcp.nextPendingConnection()) {
-        const QString address = socket->peerAddress().toString();
-        if (!m_reachedFromElsewhere && !socket->peerAddress().isEqual(m_tcp.serverAddress())) {
-            m_reachedFromElsewhere = true;
-            emit firstReachFromElsewhere();
-        }
-        if (const std::optional<BusyReason> busy = makeRoomFor(address)) {
-            turnAway(socket, address, *busy);
-            continue;
-        }
-        const int id = m_nextId++;
-        auto *connection = new PhoneConnection(id, socket, *this);
-        m_connections.insert(id, connection);
-        ++m_perAddress[address];
-        connect(connection, &PhoneConnection::webSocketOpened, this,
-                [this, address](int connectionId) { emit webSocketOpened(connectionId, address); });
-        connect(connection, &PhoneConnection::textReceived, this, &PhoneServer::textReceived);
-        connect(connection, &PhoneConnection::ended, this, &PhoneServer::forget);
+    // Qt takes every waiting connection from the system in one go, telling each:
+    // past this turn's share they wait in its queue, which holds a bounded number
+    // before Qt stops taking more until the queue is read.
+    while (m_takenThisTurn < kTakenPerTurn) {
+        QTcpSocket *socket = m_tcp.nextPendingConnection();
+        if (!socket)
+            break;
+        ++m_takenThisTurn;
+        take(socket);
     }
+    if (m_takenThisTurn > 0 && !m_acceptTimer.isActive())
+        m_acceptTimer.start();
+}
+
+void PhoneServer::take(QTcpSocket *socket)
+{
+    const QString address = socket->peerAddress().toString();
+    if (!m_reachedFromElsewhere && !socket->peerAddress().isEqual(m_tcp.serverAddress())) {
+        m_reachedFromElsewhere = true;
+        emit firstReachFromElsewhere();
+    }
+    if (const std::optional<BusyReason> busy = makeRoomFor(address)) {
+        turnAway(socket, address, *busy);
+        return;
+    }
+    const int id = m_nextId++;
+    auto *connection = new PhoneConnection(id, socket, *this);
+    m_connections.insert(id, connection);
+    ++m_perAddress[address];
+    connect(connection, &PhoneConnection::webSocketOpened, this,
+            [this, address](int connectionId) { emit webSocketOpened(connectionId, address); });
+    connect(connection, &PhoneConnection::textReceived, this, &PhoneServer::textReceived);
+    connect(connection, &PhoneConnection::ended, this, &PhoneServer::forget);
 }
 
 std::optional<BusyReason> PhoneServer::makeRoomFor(const QString &address)

@@ -27,6 +27,7 @@ class PhoneServer : public QObject {
 
     static constexpr quint16 kDefaultPort = 8765;
     static constexpr int kPortsTried = 20;
+    static constexpr int kTakenPerTurn = 16;
 
     explicit PhoneServer(QObject *parent = nullptr);
     ~PhoneServer() override;
@@ -88,6 +89,7 @@ class PhoneServer : public QObject {
 
   private:
     void acceptPending();
+    void take(QTcpSocket *socket);
     // Why a newcomer from `address` cannot come in, if it cannot; a newcomer that
     // takes an unjoined connection's place ends that connection here.
     std::optional<BusyReason> makeRoomFor(const QString &address);
@@ -100,6 +102,10 @@ class PhoneServer : public QObject {
     UnbufferedTcpServer m_tcp;
     QTimer m_sweepTimer;
     QTimer m_flushTimer;
+    // A flood of connections is taken a few at a time, each turn of the event loop,
+    // so that the phones already in are heard between them.
+    QTimer m_acceptTimer;
+    int m_takenThisTurn = 0;
     QSet<int> m_unflushed;
     bool m_reachedFromElsewhere = false;
     bool m_sweepByTimer = true;

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(PhoneServer, AnswersEachRequestWithThePageOrTheRightRefusal)
@@ -413,4 +415,28 @@ TEST(PhoneServer, NotesTheFirstConnectionFromAnotherDevice)
     }
     EXPECT_TRUE(l.server.reachedFromElsewhere());
     EXPECT_EQ(reached.size(), 1) << "said once";
+}
+
+TEST(PhoneServer, AnswersEveryRequestOfABurstLargerThanOneTurnTakes)
+{
+    // Connections that arrive together wait in the server's queue past the first few;
+    // their requests, sent at once, must still be read and answered.
+    ServerOnLoopback l;
+    constexpr int kBurst = 3 * PhoneServer::kTakenPerTurn;
+    std::vector<std::unique_ptr<QTcpSocket>> burst;
+    std::vector<QByteArray> received(kBurst);
+    for (int i = 0; i < kBurst; ++i) {
+        burst.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket *socket = burst.back().get();
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket, &received, i] { received[i] += socket->readAll(); });
+        ASSERT_TRUE(socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i))));
+        socket->connectToHost(QHostAddress::LocalHost, l.port());
+        socket->write("GET / HTTP/1.1\r\nHost: " + l.host() + "\r\n\r\n");
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(burst.begin(), burst.end(),
+                           [](const auto &socket) { return socket->state() == QAbstractSocket::UnconnectedState; });
+    }));
+    for (int i = 0; i < kBurst; ++i)
+        EXPECT_EQ(statusOf(received[i]), 200) << i;
 }
