@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const websocket::FrameRead read = websocket::readFrame(rest);
         if (read.status != websocket::FrameRead::Status::Frame) {
             if (read.status == websocket::FrameRead::Status::Error)
-                FUZZ_CHECK(read.closeCode == websocket::ProtocolError || read.closeCode == websocket::PolicyViolation);
+                FUZZ_CHECK(read.closeCode == websocket::ProtocolError || read.closeCode == websocket::PolicyViolation ||
+                           read.closeCode == websocket::InvalidPayload);
             break;
         }
         FUZZ_CHECK(read.length > 0 && read.length <= rest.size());

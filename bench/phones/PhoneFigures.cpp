@@ -11,16 +11,13 @@
 // so only the server's own CPU and memory are counted.
 //
 //   korvanel-bench-phones [--smoke]
-#include "DrivenSession.h"
+//   korvanel-bench-phones --soak [--seconds N]   (the soak under a hostile device: PhoneSoak.h)
+#include "BenchBoard.h"
+#include "PhoneClass.h"
 #include "PhoneCrowd.h"
-#include "RecordedCues.h"
-#include "data/QuizGlobals.h"
-#include "play/GamePlay.h"
+#include "PhoneSoak.h"
+#include "PhoneTools.h"
 #include "play/ModeRules.h"
-#include "play/phone/PhoneRoom.h"
-#include "play/phone/SessionPhoneGame.h"
-#include "services/phone/PhoneLink.h"
-#include "services/phone/PhoneServer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,110 +43,12 @@ constexpr int kPhones = 100;
 constexpr int kRequestBytes = 300;
 constexpr int kReplyBytes = 130;
 
-// A board as large as the game's, fifty tiles with their captions, repainted whole
-// when an answer lands; a click answers the tile under the pointer.
-class BenchBoard : public QWidget {
-  public:
-    explicit BenchBoard(GamePlay &play) : m_play(play) { resize(1024, 768); }
-    QPoint centreOf(int tile) const { return rectOf(tile).center(); }
-
-  protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x20, 0x40, 0x70));
-        for (int i = 0; i < GamePlay::kTileSlots; ++i) {
-            painter.fillRect(rectOf(i), i < m_play.tileCount() && m_play.tileFound(i) ? Qt::yellow : Qt::white);
-            painter.drawText(rectOf(i), Qt::AlignCenter, m_play.caption(i));
-        }
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        for (int i = 0; i < m_play.tileCount(); ++i) {
-            if (rectOf(i).contains(event->position().toPoint()))
-                m_play.answer(i);
-        }
-    }
-
-  private:
-    QRect rectOf(int tile) const { return QRect(10 + (tile % 10) * 100, 10 + (tile / 10) * 140, 90, 120); }
-    GamePlay &m_play;
-};
-
-struct PhoneClass {
-    PhoneClass()
-        : session(GameMode::Verse, globals, cues), play(session.play()), game(session),
-          room(
-              game, [this] { return clock.elapsed(); }, [this] { return nextRandom++; }),
-          link(server, room)
-    {
-        clock.start();
-        globals.verseTable[0] = {"가 나 다 라 마 바 사 아 자 차", "책", "1", "2"};
-        play.reset();
-        play.chooseQuestion(0);
-        PhoneServerLimits limits;
-        limits.connectionsPerAddress = limits.connectionsTotal; // every phone is on loopback here
-        limits.messagesPerSecond = 1000;
-        server.setLimits(limits);
-        SeatLimits seats;
-        seats.seatsPerAddress = seats.seatsTotal; // the same for the seats
-        seats.oneTeamPerAddress = false;
-        room.setLimits(seats);
-        server.start(QHostAddress::LocalHost, 0);
-    }
-    void newGame()
-    {
-        if (play.state() == GameState::Ing)
-            return;
-        play.reset();
-        play.chooseQuestion(0);
-        play.start();
-    }
-
-    QElapsedTimer clock;
-    // Codes and tokens from a fixed stream: every token must differ from the others.
-    quint32 nextRandom = 4242;
-    QuizGlobals globals;
-    RecordedCues cues;
-    DrivenSession session;
-    GamePlay &play;
-    SessionPhoneGame game;
-    PhoneRoom room;
-    PhoneServer server;
-    PhoneLink link;
-};
-
-bool runUntil(const std::function<bool()> &done, int guardMs = 30000)
-{
-    QElapsedTimer guard;
-    guard.start();
-    QTimer wake;
-    wake.start(20);
-    while (!done()) {
-        if (guard.elapsed() > guardMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 double cpuMs()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3 +
            usage.ru_stime.tv_usec / 1e3;
-}
-
-double heapBytes()
-{
-    return double(mallinfo2().uordblks);
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(std::min(values.size() - 1, std::size_t(p * double(values.size()))));
 }
 
 struct Figure {
@@ -326,6 +225,12 @@ int main(int argc, char *argv[])
 {
     if (argc >= 4 && (qstrcmp(argv[1], "--crowd") == 0 || qstrcmp(argv[1], "--bare") == 0))
         return crowdMain(argc, argv);
+    if (argc >= 2 && qstrcmp(argv[1], "--soak") == 0)
+        return soakMain(argc, argv);
+    if (argc >= 5 && qstrcmp(argv[1], "--soak-players") == 0)
+        return soakPlayersMain(argc, argv);
+    if (argc >= 5 && qstrcmp(argv[1], "--soak-hostile") == 0)
+        return soakHostileMain(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));

@@ -4,6 +4,7 @@
 #include "services/phone/WebSocketFrame.h"
 
 #include <QTcpSocket>
+#include <utility>
 
 PhoneConnection::PhoneConnection(int id, QTcpSocket *socket, PhoneServer &server)
     : QObject(&server), m_id(id), m_socket(socket), m_server(server), m_address(socket->peerAddress().toString()),
@@ -13,6 +14,9 @@ PhoneConnection::PhoneConnection(int id, QTcpSocket *socket, PhoneServer &server
     connect(socket, &QTcpSocket::readyRead, this, &PhoneConnection::readIncoming);
     connect(socket, &QTcpSocket::disconnected, this, &PhoneConnection::endOnce);
     connect(socket, &QTcpSocket::bytesWritten, this, &PhoneConnection::closeWhenWritten);
+    // A connection that waited in the server's queue may have sent its request while
+    // nobody listened, and an unbuffered socket tells that only once: read on the next turn.
+    QMetaObject::invokeMethod(this, &PhoneConnection::readIncoming, Qt::QueuedConnection);
 }
 
 void PhoneConnection::endOnce()
@@ -33,11 +37,23 @@ void PhoneConnection::abort()
     endOnce();
 }
 
+bool PhoneConnection::write(const QByteArray &bytes)
+{
+    if (m_socket->bytesToWrite() + m_outgoing.size() + bytes.size() > m_server.limits().unsentBytes) {
+        abort();
+        return false;
+    }
+    m_socket->write(bytes);
+    return true;
+}
+
 void PhoneConnection::endAfterWriting()
 {
     if (m_stage == Stage::Closing)
         return;
     flush();
+    if (m_ended)
+        return;
     m_stage = Stage::Closing;
     m_closingSince = m_server.now();
     m_buffer.clear();
@@ -73,9 +89,8 @@ void PhoneConnection::flush()
 {
     if (m_outgoing.isEmpty())
         return;
-    m_socket->write(m_outgoing);
     // Nothing kept between turns.
-    m_outgoing = QByteArray();
+    write(std::exchange(m_outgoing, QByteArray()));
     if (m_socket->bytesToWrite() == 0)
         emit drained(m_id);
 }
@@ -89,7 +104,8 @@ void PhoneConnection::closeWith(quint16 code)
 {
     if (m_stage == Stage::WebSocket) {
         flush();
-        m_socket->write(websocket::closeFrame(code));
+        if (m_ended || !write(websocket::closeFrame(code)))
+            return;
     }
     endAfterWriting();
 }
@@ -98,16 +114,20 @@ void PhoneConnection::sweep(qint64 now)
 {
     switch (m_stage) {
     case Stage::Request:
-        if (now - m_since > m_server.limits().requestDeadlineMs)
+        if (m_refusal && now - m_since > m_server.limits().refusalDeadlineMs)
+            abort();
+        else if (now - m_since > m_server.limits().requestDeadlineMs)
             respond(408, "Request Timeout");
         break;
     case Stage::WebSocket: {
         const qint64 quiet = now - m_lastHeard;
-        if (quiet > 2 * m_server.limits().quietPingMs) {
+        if (!m_joined && now - m_since > m_server.limits().joinDeadlineMs) {
+            closeWith(websocket::PolicyViolation); // the page opens another when it is still there
+        } else if (quiet > 2 * m_server.limits().quietPingMs) {
             abort(); // the phone is gone without a word: a half-open connection
         } else if (quiet > m_server.limits().quietPingMs && !m_pinged) {
             m_pinged = true;
-            m_socket->write(websocket::serverFrame(websocket::Ping, {}));
+            write(websocket::serverFrame(websocket::Ping, {}));
         }
         break;
     }
@@ -140,6 +160,12 @@ void PhoneConnection::readIncoming()
 void PhoneConnection::readRequest()
 {
     const HttpRequestHead head = parseRequestHead(m_buffer);
+    if (m_refusal && head.status != HttpRequestHead::Status::Incomplete) {
+        m_buffer.clear();
+        if (write(busyResponse(*m_refusal)))
+            endAfterWriting();
+        return;
+    }
     switch (head.status) {
     case HttpRequestHead::Status::Incomplete:
         return;
@@ -201,14 +227,15 @@ void PhoneConnection::upgrade(const HttpRequestHead &head)
         return;
     }
     if (head.header("sec-websocket-version") != "13") {
-        m_socket->write("HTTP/1.1 426 Upgrade Required\r\nSec-WebSocket-Version: 13\r\nContent-Length: 0\r\n"
-                        "Connection: close\r\n\r\n");
-        endAfterWriting();
+        if (write("HTTP/1.1 426 Upgrade Required\r\nSec-WebSocket-Version: 13\r\nContent-Length: 0\r\n"
+                  "Connection: close\r\n\r\n"))
+            endAfterWriting();
         return;
     }
-    m_socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                    "Sec-WebSocket-Accept: " +
-                    websocket::acceptKey(key) + "\r\n\r\n");
+    if (!write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+               "Sec-WebSocket-Accept: " +
+               websocket::acceptKey(key) + "\r\n\r\n"))
+        return;
     m_stage = Stage::WebSocket;
     m_lastHeard = m_server.now();
     emit webSocketOpened(m_id);
@@ -243,10 +270,12 @@ void PhoneConnection::readFrames()
                 closeWith(websocket::PolicyViolation);
                 return;
             }
-            if (read.opcode == websocket::Ping)
-                m_socket->write(websocket::serverFrame(websocket::Pong, read.payload));
-            else
+            if (read.opcode == websocket::Ping) {
+                if (!write(websocket::serverFrame(websocket::Pong, read.payload)))
+                    return;
+            } else {
                 emit textReceived(m_id, QString::fromUtf8(read.payload));
+            }
             break;
         case websocket::Pong:
             break;
@@ -275,6 +304,6 @@ void PhoneConnection::respond(int status, const char *reason, const QByteArray &
     }
     response += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
     response += body;
-    m_socket->write(response);
-    endAfterWriting();
+    if (write(response))
+        endAfterWriting();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "services/phone/BusyPage.h"
 #include "services/phone/HttpRequestHead.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QTcpSocket;
 class PhoneServer;
@@ -22,6 +24,18 @@ class PhoneConnection : public QObject {
     int id() const { return m_id; }
     const QString &address() const { return m_address; }
     Stage stage() const { return m_stage; }
+    // When the connection was taken, on the server's clock.
+    qint64 since() const { return m_since; }
+
+    // Turned away at one of the server's limits: the connection reads its request
+    // (so that closing loses nothing the browser still needs), answers it with the
+    // page for `reason`, and ends; or is dropped at the refusal deadline.
+    void refuse(BusyReason reason) { m_refusal = reason; }
+    bool refused() const { return m_refusal.has_value(); }
+    // The phone on this connection has a seat: no join deadline, and no newcomer
+    // takes its place.
+    void markJoined() { m_joined = true; }
+    bool joined() const { return m_joined; }
 
     // Queued for the event loop's next turn, when the server flushes it.
     void sendFrame(const QByteArray &frame);
@@ -43,6 +57,9 @@ class PhoneConnection : public QObject {
     void drained(int connection);
 
   private:
+    // Every byte for the phone goes through here, counted against the unsent limit;
+    // false when that cut the connection.
+    bool write(const QByteArray &bytes);
     void endOnce();
     void readIncoming();
     void readRequest();
@@ -70,4 +87,6 @@ class PhoneConnection : public QObject {
     qint64 m_rateSecond = -1;
     int m_rateCount = 0;
     bool m_ended = false;
+    bool m_joined = false;
+    std::optional<BusyReason> m_refusal;
 };

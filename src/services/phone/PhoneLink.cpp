@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cmath>
 
 namespace {
 
@@ -21,7 +22,8 @@ std::optional<int> wholeNumber(const QJsonValue &value)
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number != double(qint64(number)) || number < -1e9 || number > 1e9)
+    // The range first: converting a double outside it (or not finite) is undefined.
+    if (!(number >= -1e9 && number <= 1e9) || number != std::trunc(number))
         return std::nullopt;
     return int(number);
 }
@@ -216,6 +218,7 @@ void PhoneLink::seat(int connection, int player)
     m_playerOf.insert(connection, player);
     m_connectionOf.insert(player, connection);
     m_seated.insert(connection);
+    m_server.markJoined(connection);
     m_room.seatConnected(player);
     // The welcome goes first: whatever a catching-up phone needs comes after it.
     send(connection, {{"t", "welcome"},

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpSocket>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -32,6 +33,12 @@ PhoneServer::PhoneServer(QObject *parent) : QObject(parent)
     connect(&m_tcp, &QTcpServer::newConnection, this, &PhoneServer::acceptPending);
     m_sweepTimer.setInterval(1000);
     connect(&m_sweepTimer, &QTimer::timeout, this, &PhoneServer::sweep);
+    m_acceptTimer.setSingleShot(true);
+    m_acceptTimer.setInterval(0);
+    connect(&m_acceptTimer, &QTimer::timeout, this, [this] {
+        m_takenThisTurn = 0;
+        acceptPending();
+    });
     m_flushTimer.setSingleShot(true);
     m_flushTimer.setInterval(0);
     connect(&m_flushTimer, &QTimer::timeout, this, &PhoneServer::flushQueued);
@@ -85,13 +92,18 @@ void PhoneServer::stop()
 {
     m_sweepTimer.stop();
     m_flushTimer.stop();
+    m_acceptTimer.stop();
+    m_takenThisTurn = 0;
     m_unflushed.clear();
     m_tcp.close();
-    const auto connections = m_connections;
-    for (PhoneConnection *connection : connections)
-        connection->abort();
+    for (const auto &held : {m_connections, m_refused}) {
+        for (PhoneConnection *connection : held)
+            connection->abort();
+    }
     m_connections.clear();
     m_perAddress.clear();
+    m_refused.clear();
+    m_refusedPerAddress.clear();
     m_hosts.clear();
 }
 
@@ -114,32 +126,100 @@ bool PhoneServer::originAllowed(const QByteArray &origin) const
 
 void PhoneServer::acceptPending()
 {
-    while (QTcpSocket *socket = m_tcp.nextPendingConnection()) {
-        const QString address = socket->peerAddress().toString();
-        if (!m_reachedFromElsewhere && !socket->peerAddress().isEqual(m_tcp.serverAddress())) {
-            m_reachedFromElsewhere = true;
-            emit firstReachFromElsewhere();
-        }
-        const bool full = m_connections.size() >= m_limits.connectionsTotal ||
-                          m_perAddress.value(address) >= m_limits.connectionsPerAddress;
-        if (full) {
-            // One over the limit hears why, then goes.
-            socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n"
-                          "Retry-After: 5\r\n\r\n");
-            socket->disconnectFromHost();
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            continue;
-        }
-        const int id = m_nextId++;
-        auto *connection = new PhoneConnection(id, socket, *this);
-        m_connections.insert(id, connection);
-        ++m_perAddress[address];
-        connect(connection, &PhoneConnection::webSocketOpened, this,
-                [this, address](int connectionId) { emit webSocketOpened(connectionId, address); });
-        connect(connection, &PhoneConnection::textReceived, this, &PhoneServer::textReceived);
-        connect(connection, &PhoneConnection::ended, this, &PhoneServer::forget);
-        connect(connection, &PhoneConnection::drained, this, &PhoneServer::drained);
+    // Qt takes every waiting connection from the system in one go, telling each:
+    // past this turn's share they wait in its queue, which holds a bounded number
+    // before Qt stops taking more until the queue is read.
+    while (m_takenThisTurn < kTakenPerTurn) {
+        QTcpSocket *socket = m_tcp.nextPendingConnection();
+        if (!socket)
+            break;
+        ++m_takenThisTurn;
+        take(socket);
     }
+    if (m_takenThisTurn > 0 && !m_acceptTimer.isActive())
+        m_acceptTimer.start();
+}
+
+void PhoneServer::take(QTcpSocket *socket)
+{
+    const QString address = socket->peerAddress().toString();
+    if (!m_reachedFromElsewhere && !socket->peerAddress().isEqual(m_tcp.serverAddress())) {
+        m_reachedFromElsewhere = true;
+        emit firstReachFromElsewhere();
+    }
+    if (const std::optional<BusyReason> busy = makeRoomFor(address)) {
+        turnAway(socket, address, *busy);
+        return;
+    }
+    const int id = m_nextId++;
+    auto *connection = new PhoneConnection(id, socket, *this);
+    m_connections.insert(id, connection);
+    ++m_perAddress[address];
+    connect(connection, &PhoneConnection::webSocketOpened, this,
+            [this, address](int connectionId) { emit webSocketOpened(connectionId, address); });
+    connect(connection, &PhoneConnection::textReceived, this, &PhoneServer::textReceived);
+    connect(connection, &PhoneConnection::ended, this, &PhoneServer::forget);
+    connect(connection, &PhoneConnection::drained, this, &PhoneServer::drained);
+}
+
+std::optional<BusyReason> PhoneServer::makeRoomFor(const QString &address)
+{
+    if (m_perAddress.value(address) >= m_limits.connectionsPerAddress)
+        return BusyReason::ThisPhone;
+    if (m_connections.size() < m_limits.connectionsTotal && unjoinedCount() < m_limits.unjoinedTotal)
+        return std::nullopt;
+    PhoneConnection *replaced = placeFor(address);
+    if (!replaced)
+        return BusyReason::Crowded;
+    replaced->abort(); // ends, and is forgotten, at once
+    return std::nullopt;
+}
+
+PhoneConnection *PhoneServer::placeFor(const QString &address) const
+{
+    QHash<QString, int> unjoined;
+    for (const PhoneConnection *c : m_connections) {
+        if (!c->joined())
+            ++unjoined[c->address()];
+    }
+    // The oldest unjoined connection of the address that holds the most: one
+    // address, or a few, cannot keep the others out, and among many addresses of
+    // one each the newcomer waits for the oldest to have had its time.
+    PhoneConnection *oldest = nullptr;
+    int most = 0;
+    for (PhoneConnection *c : m_connections) {
+        if (c->joined())
+            continue;
+        const int held = unjoined.value(c->address());
+        if (held > most || (held == most && c->since() < oldest->since())) {
+            oldest = c;
+            most = held;
+        }
+    }
+    const int mine = unjoined.value(address);
+    if (!oldest || most <= mine)
+        return nullptr;
+    if (most > mine + 1 || m_now() - oldest->since() >= m_limits.unjoinedGraceMs)
+        return oldest;
+    return nullptr;
+}
+
+void PhoneServer::turnAway(QTcpSocket *socket, const QString &address, BusyReason reason)
+{
+    if (m_refused.size() >= m_limits.refusalsTotal ||
+        m_refusedPerAddress.value(address) >= m_limits.refusalsPerAddress) {
+        // Too many refusals at once to read each request first: said and closed.
+        socket->write(busyResponse(reason));
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    const int id = m_nextId++;
+    auto *connection = new PhoneConnection(id, socket, *this);
+    connection->refuse(reason);
+    m_refused.insert(id, connection);
+    ++m_refusedPerAddress[address];
+    connect(connection, &PhoneConnection::ended, this, &PhoneServer::forget);
 }
 
 void PhoneServer::flushSoon(int connection)
@@ -161,6 +241,13 @@ void PhoneServer::flushQueued()
 void PhoneServer::forget(int connection)
 {
     m_unflushed.remove(connection);
+    if (PhoneConnection *refused = m_refused.take(connection)) {
+        const auto it = m_refusedPerAddress.find(refused->address());
+        if (it != m_refusedPerAddress.end() && --*it <= 0)
+            m_refusedPerAddress.erase(it);
+        refused->deleteLater();
+        return;
+    }
     PhoneConnection *ended = m_connections.take(connection);
     if (!ended)
         return;
@@ -200,6 +287,23 @@ qint64 PhoneServer::unsentBytes(int connection) const
     return c ? c->unsentBytes() : 0;
 }
 
+void PhoneServer::markJoined(int connection)
+{
+    if (PhoneConnection *c = m_connections.value(connection))
+        c->markJoined();
+}
+
+int PhoneServer::unjoinedCount() const
+{
+    return static_cast<int>(std::count_if(m_connections.cbegin(), m_connections.cend(),
+                                          [](const PhoneConnection *c) { return !c->joined(); }));
+}
+
+int PhoneServer::socketCount() const
+{
+    return static_cast<int>(findChildren<QTcpSocket *>().size() + m_tcp.findChildren<QTcpSocket *>().size());
+}
+
 int PhoneServer::webSocketCount() const
 {
     int count = 0;
@@ -217,7 +321,8 @@ QString PhoneServer::connectionAddress(int connection) const
 void PhoneServer::sweep()
 {
     const qint64 now = m_now();
-    const auto connections = m_connections;
-    for (PhoneConnection *connection : connections)
-        connection->sweep(now);
+    for (const auto &held : {m_connections, m_refused}) {
+        for (PhoneConnection *connection : held)
+            connection->sweep(now);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/phone/BusyPage.h"
 #include "services/phone/PhoneServerLimits.h"
 #include "services/phone/UnbufferedTcpServer.h"
 
@@ -12,6 +13,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class PhoneConnection;
 
@@ -25,6 +27,7 @@ class PhoneServer : public QObject {
 
     static constexpr quint16 kDefaultPort = 8765;
     static constexpr int kPortsTried = 20;
+    static constexpr int kTakenPerTurn = 16;
 
     explicit PhoneServer(QObject *parent = nullptr);
     ~PhoneServer() override;
@@ -56,7 +59,16 @@ class PhoneServer : public QObject {
     void closeConnection(int connection, quint16 code);
     // Bytes waiting to go to the connection, 0 for one that has ended.
     qint64 unsentBytes(int connection) const;
+    // The phone on this connection has a seat: its connection leaves the share of
+    // those still joining and has no join deadline.
+    void markJoined(int connection);
+    // Connections taken in, joined or not; those being refused are not among them.
     int connectionCount() const { return static_cast<int>(m_connections.size()); }
+    int unjoinedCount() const;
+    // Connections turned away that are still reading their request or hearing why.
+    int refusalCount() const { return static_cast<int>(m_refused.size()); }
+    // Every socket the server holds, taken in, being refused or not yet handed on.
+    int socketCount() const;
     int webSocketCount() const;
     QString connectionAddress(int connection) const;
 
@@ -81,12 +93,23 @@ class PhoneServer : public QObject {
 
   private:
     void acceptPending();
+    void take(QTcpSocket *socket);
+    // Why a newcomer from `address` cannot come in, if it cannot; a newcomer that
+    // takes an unjoined connection's place ends that connection here.
+    std::optional<BusyReason> makeRoomFor(const QString &address);
+    // The unjoined connection a newcomer from `address` may replace, if any.
+    PhoneConnection *placeFor(const QString &address) const;
+    void turnAway(QTcpSocket *socket, const QString &address, BusyReason reason);
     void forget(int connection);
     void flushQueued();
 
     UnbufferedTcpServer m_tcp;
     QTimer m_sweepTimer;
     QTimer m_flushTimer;
+    // A flood of connections is taken a few at a time, each turn of the event loop,
+    // so that the phones already in are heard between them.
+    QTimer m_acceptTimer;
+    int m_takenThisTurn = 0;
     QSet<int> m_unflushed;
     bool m_reachedFromElsewhere = false;
     bool m_sweepByTimer = true;
@@ -94,6 +117,8 @@ class PhoneServer : public QObject {
     PhoneServerLimits m_limits;
     QHash<int, PhoneConnection *> m_connections;
     QHash<QString, int> m_perAddress;
+    QHash<int, PhoneConnection *> m_refused;
+    QHash<QString, int> m_refusedPerAddress;
     int m_nextId = 1;
     QByteArray m_page;
     QString m_notice;

@@ -96,14 +96,16 @@ FrameRead readFrame(QByteArrayView bytes)
         payload[i] = char(p[offset + 4 + i] ^ mask[i % 4]);
 
     if (opcode == Text && !isValidUtf8(payload))
-        return error(PolicyViolation);
+        return error(InvalidPayload);
     if (opcode == Close) {
         if (payload.size() == 1)
             return error(ProtocolError);
         if (payload.size() >= 2) {
             const quint16 code = quint16((quint8(payload[0]) << 8) | quint8(payload[1]));
-            if (!isValidCloseCode(code) || !isValidUtf8(QByteArrayView(payload).sliced(2)))
+            if (!isValidCloseCode(code))
                 return error(ProtocolError);
+            if (!isValidUtf8(QByteArrayView(payload).sliced(2)))
+                return error(InvalidPayload);
         }
     }
     FrameRead read;

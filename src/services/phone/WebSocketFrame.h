@@ -21,6 +21,7 @@ enum CloseCode : quint16 {
     NormalClosure = 1000,
     GoingAway = 1001,
     ProtocolError = 1002,   // a frame the protocol forbids
+    InvalidPayload = 1007,  // text that is not UTF-8
     PolicyViolation = 1008, // a frame the protocol allows but this server refuses
 };
 

@@ -31,6 +31,7 @@ struct LaptopOnLoopback {
         session.chooseQuestion(0);
         PhoneServerLimits limits;
         limits.connectionsPerAddress = limits.connectionsTotal;
+        limits.unjoinedTotal = limits.connectionsTotal;
         limits.messagesPerSecond = 1000;
         server.setLimits(limits);
         SeatLimits seats;

@@ -1,57 +1,20 @@
 #include "services/phone/PhoneServer.h"
 #include "EventWait.h"
 #include "RawPhone.h"
+#include "ServerOnLoopback.h"
 #include "services/phone/HttpRequestHead.h"
 #include "services/phone/WebSocketFrame.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <algorithm>
 #include <gtest/gtest.h>
-
-namespace {
-
-// A server on loopback whose clock the test moves; sweeps happen when the test says.
-struct Loopback {
-    Loopback()
-    {
-        server.setClock([this] { return now; });
-        server.setSweepTimerEnabled(false);
-        EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
-    }
-    quint16 port() const { return server.port(); }
-    QByteArray host() const { return "127.0.0.1:" + QByteArray::number(port()); }
-    QByteArray get(const QByteArray &target, const QByteArray &headers)
-    {
-        RawPhone phone(port());
-        phone.send("GET " + target + " HTTP/1.1\r\n" + headers + "\r\n");
-        return phone.readUntilClosed();
-    }
-    // Sweeps until the server has dropped whatever connections have ended.
-    void settle(int connections)
-    {
-        QSignalSpy ended(&server, &PhoneServer::connectionEnded);
-        while (server.connectionCount() > connections && ended.wait(5000)) {
-        }
-    }
-
-    qint64 now = 0;
-    PhoneServer server;
-};
-
-quint16 closeCodeAtEnd(const QByteArray &bytes)
-{
-    const qsizetype at = bytes.lastIndexOf("\x88\x02");
-    if (at < 0 || at + 4 > bytes.size())
-        return 0;
-    return quint16((quint8(bytes[at + 2]) << 8) | quint8(bytes[at + 3]));
-}
-
-} // namespace
 
 TEST(PhoneServer, AnswersEachRequestWithThePageOrTheRightRefusal)
 {
-    Loopback l;
+    ServerOnLoopback l;
     const QByteArray host = "Host: " + l.host() + "\r\n";
     const QByteArray origin = "Origin: http://" + l.host() + "\r\n";
     const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\n"
@@ -104,18 +67,26 @@ TEST(PhoneServer, AnswersEachRequestWithThePageOrTheRightRefusal)
     EXPECT_EQ(l.server.connectionCount(), 0);
 }
 
-TEST(PhoneServer, RefusesTheConnectionOverEachLimitWith503)
+TEST(PhoneServer, RefusesTheConnectionOverEachLimitWith503AndAPageSayingWhatToDo)
 {
     struct Case {
         const char *name;
         int total;
         int perAddress;
+        int unjoined;
+        QString advice;
     };
-    for (const Case &c : {Case{"per address", 100, 3}, Case{"in total", 3, 100}}) {
-        Loopback l;
+    const QList<Case> cases{
+        {"per address", 100, 3, 100, u"다른 탭이나 창에 열어 둔 퀴즈 화면을 닫고"_qs},
+        {"in total", 3, 100, 100, u"잠시 기다리면 차례가 옵니다"_qs},
+        {"the share of those not joined", 100, 100, 3, u"잠시 기다리면 차례가 옵니다"_qs},
+    };
+    for (const Case &c : cases) {
+        ServerOnLoopback l;
         PhoneServerLimits limits;
         limits.connectionsTotal = c.total;
         limits.connectionsPerAddress = c.perAddress;
+        limits.unjoinedTotal = c.unjoined;
         l.server.setLimits(limits);
         std::vector<std::unique_ptr<RawPhone>> held;
         QSignalSpy ended(&l.server, &PhoneServer::connectionEnded);
@@ -124,8 +95,21 @@ TEST(PhoneServer, RefusesTheConnectionOverEachLimitWith503)
             held.back()->send("GET / HT"); // each holds a half-sent request
             ASSERT_TRUE(held.back()->connected()) << c.name;
         }
+        // The browser's request is read before the answer, so closing loses none of it.
         RawPhone over(l.port());
-        EXPECT_EQ(statusOf(over.readUntilClosed()), 503) << c.name;
+        over.send("GET /?code=1234 HTTP/1.1\r\nHost: " + l.host() + "\r\n\r\n");
+        const QByteArray response = over.readUntilClosed();
+        EXPECT_EQ(statusOf(response), 503) << c.name;
+        EXPECT_TRUE(response.contains("\r\nRetry-After: 5\r\n")) << c.name;
+        EXPECT_TRUE(response.contains("\r\nContent-Type: text/html; charset=utf-8\r\n")) << c.name;
+        const qsizetype bodyAt = response.indexOf("\r\n\r\n") + 4;
+        const QByteArray body = response.mid(bodyAt);
+        EXPECT_TRUE(response.contains("\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n")) << c.name;
+        EXPECT_LT(body.size(), 2048) << c.name;
+        const QString page = QString::fromUtf8(body);
+        EXPECT_TRUE(page.contains(c.advice)) << c.name << "\n" << body.toStdString();
+        EXPECT_TRUE(page.contains(u"<meta charset=\"utf-8\">"_qs)) << c.name;
+        EXPECT_FALSE(page.contains(u"<script"_qs)) << c.name;
         EXPECT_EQ(l.server.connectionCount(), 3) << c.name;
 
         // One leaves: the next comes in.
@@ -137,7 +121,8 @@ TEST(PhoneServer, RefusesTheConnectionOverEachLimitWith503)
 
 TEST(PhoneServer, DropsSlowRequestsAndHalfOpenWebSocketsOnItsClock)
 {
-    Loopback l;
+    ServerOnLoopback l;
+    QSignalSpy opened(&l.server, &PhoneServer::webSocketOpened);
     RawPhone slow(l.port());
     slow.send("GET / HTTP/1.1\r\nHost: ");
     RawPhone quiet(l.port());
@@ -145,6 +130,9 @@ TEST(PhoneServer, DropsSlowRequestsAndHalfOpenWebSocketsOnItsClock)
     RawPhone answering(l.port());
     ASSERT_TRUE(answering.openWebSocket(l.port()));
     ASSERT_EQ(l.server.connectionCount(), 3);
+    // Both phones have seats: no join deadline cuts them.
+    for (const QList<QVariant> &phone : opened)
+        l.server.markJoined(phone.at(0).toInt());
     const PhoneServerLimits limits = l.server.limits();
 
     l.now = limits.requestDeadlineMs;
@@ -192,13 +180,13 @@ TEST(PhoneServer, ClosesWebSocketsOnBadFramesWithTheirCode)
         {"unmasked", unmasked, websocket::ProtocolError},
         {"reserved bit", RawPhone::frame(0xC1, "x"), websocket::ProtocolError},
         {"binary", RawPhone::frame(0x82, "x"), websocket::PolicyViolation},
-        {"not UTF-8", RawPhone::frame(0x81, "\xFF"), websocket::PolicyViolation},
+        {"not UTF-8", RawPhone::frame(0x81, "\xFF"), websocket::InvalidPayload},
         {"oversized, before its payload", QByteArray("\x81\xFE\x02\x01", 4), websocket::PolicyViolation},
         {"more than ten messages in a second", flood, websocket::PolicyViolation},
         {"the phone's own close", RawPhone::frame(0x88, QByteArray("\x0f\xa1", 2)), 4001},
     };
     for (const Case &c : cases) {
-        Loopback l;
+        ServerOnLoopback l;
         RawPhone phone(l.port());
         ASSERT_TRUE(phone.openWebSocket(l.port())) << c.name;
         phone.send(c.bytes);
@@ -208,7 +196,7 @@ TEST(PhoneServer, ClosesWebSocketsOnBadFramesWithTheirCode)
 
 TEST(PhoneServer, LetsTenMessagesASecondThroughAndClosesOnTheEleventh)
 {
-    Loopback l;
+    ServerOnLoopback l;
     QSignalSpy texts(&l.server, &PhoneServer::textReceived);
     RawPhone phone(l.port());
     ASSERT_TRUE(phone.openWebSocket(l.port()));
@@ -227,7 +215,7 @@ TEST(PhoneServer, LetsTenMessagesASecondThroughAndClosesOnTheEleventh)
 
 TEST(PhoneServer, TakesAFrameTrickledAByteAtATime)
 {
-    Loopback l;
+    ServerOnLoopback l;
     QSignalSpy texts(&l.server, &PhoneServer::textReceived);
     RawPhone phone(l.port());
     ASSERT_TRUE(phone.openWebSocket(l.port()));
@@ -251,7 +239,7 @@ TEST(PhoneServer, TakesAFrameTrickledAByteAtATime)
 
 TEST(PhoneServer, AClosingConnectionWritesEverythingFirstOrEndsAtItsDeadline)
 {
-    Loopback l;
+    ServerOnLoopback l;
     PhoneServerLimits limits;
     limits.unsentBytes = 256 * 1024 * 1024; // these phones are not cut for their unsent bytes
     l.server.setLimits(limits);
@@ -298,7 +286,7 @@ TEST(PhoneServer, AClosingConnectionWritesEverythingFirstOrEndsAtItsDeadline)
 
 TEST(PhoneServer, CutsAPhoneThatStopsReadingOnceItsUnsentBytesPassTheLimit)
 {
-    Loopback l;
+    ServerOnLoopback l;
     PhoneServerLimits limits;
     limits.unsentBytes = 4096;
     l.server.setLimits(limits);
@@ -338,7 +326,7 @@ TEST(PhoneServer, CutsAPhoneThatStopsReadingOnceItsUnsentBytesPassTheLimit)
 
 TEST(PhoneServer, AnswersPingsAndPassesTextsOn)
 {
-    Loopback l;
+    ServerOnLoopback l;
     QSignalSpy opened(&l.server, &PhoneServer::webSocketOpened);
     QSignalSpy texts(&l.server, &PhoneServer::textReceived);
     RawPhone phone(l.port());
@@ -378,16 +366,37 @@ TEST(PhoneServer, TakesTheNextPortWhenItsOwnIsInUseAndStopsListeningWhenStopped)
     EXPECT_FALSE(phone.connected());
     RawPhone late(port);
     EXPECT_FALSE(late.connected());
+}
 
-    // An address this computer does not have is refused with a message, not a crash.
-    PhoneServer elsewhere;
-    EXPECT_FALSE(elsewhere.start(QHostAddress(u"192.0.2.1"_qs), 8765));
-    EXPECT_FALSE(elsewhere.notice().isEmpty());
+TEST(PhoneServer, SaysWhyWhenNoPortOpens)
+{
+    // Every port it would try, taken on loopback by another program: a run of free
+    // ports is looked for a bounded number of times.
+    std::vector<std::unique_ptr<QTcpServer>> taken;
+    for (int attempt = 0; attempt < 20 && int(taken.size()) < PhoneServer::kPortsTried; ++attempt) {
+        taken.clear();
+        auto first = std::make_unique<QTcpServer>();
+        if (!first->listen(QHostAddress::LocalHost, 0) || first->serverPort() > 0xFFFF - PhoneServer::kPortsTried)
+            continue;
+        const quint16 base = first->serverPort();
+        taken.push_back(std::move(first));
+        for (int i = 1; i < PhoneServer::kPortsTried; ++i) {
+            auto next = std::make_unique<QTcpServer>();
+            if (!next->listen(QHostAddress::LocalHost, quint16(base + i)))
+                break;
+            taken.push_back(std::move(next));
+        }
+    }
+    ASSERT_EQ(int(taken.size()), PhoneServer::kPortsTried) << "no run of free ports on loopback";
+    PhoneServer server;
+    EXPECT_FALSE(server.start(QHostAddress::LocalHost, taken.front()->serverPort()));
+    EXPECT_FALSE(server.listening());
+    EXPECT_TRUE(server.notice().startsWith(u"전화 연결을 열 수 없습니다"_qs)) << server.notice().toStdString();
 }
 
 TEST(PhoneServer, NotesTheFirstConnectionFromAnotherDevice)
 {
-    Loopback l;
+    ServerOnLoopback l;
     QSignalSpy reached(&l.server, &PhoneServer::firstReachFromElsewhere);
     RawPhone here(l.port());
     ASSERT_TRUE(here.connected());
@@ -406,4 +415,28 @@ TEST(PhoneServer, NotesTheFirstConnectionFromAnotherDevice)
     }
     EXPECT_TRUE(l.server.reachedFromElsewhere());
     EXPECT_EQ(reached.size(), 1) << "said once";
+}
+
+TEST(PhoneServer, AnswersEveryRequestOfABurstLargerThanOneTurnTakes)
+{
+    // Connections that arrive together wait in the server's queue past the first few;
+    // their requests, sent at once, must still be read and answered.
+    ServerOnLoopback l;
+    constexpr int kBurst = 3 * PhoneServer::kTakenPerTurn;
+    std::vector<std::unique_ptr<QTcpSocket>> burst;
+    std::vector<QByteArray> received(kBurst);
+    for (int i = 0; i < kBurst; ++i) {
+        burst.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket *socket = burst.back().get();
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket, &received, i] { received[i] += socket->readAll(); });
+        ASSERT_TRUE(socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i))));
+        socket->connectToHost(QHostAddress::LocalHost, l.port());
+        socket->write("GET / HTTP/1.1\r\nHost: " + l.host() + "\r\n\r\n");
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(burst.begin(), burst.end(),
+                           [](const auto &socket) { return socket->state() == QAbstractSocket::UnconnectedState; });
+    }));
+    for (int i = 0; i < kBurst; ++i)
+        EXPECT_EQ(statusOf(received[i]), 200) << i;
 }

@@ -86,7 +86,7 @@ TEST(WebSocketFrame, MalformedFramesAreRefusedWithTheirCloseCode)
         {"close with one byte", clientFrame(0x88, "a"), websocket::ProtocolError},
         {"close with code 1005", clientFrame(0x88, closePayload(1005)), websocket::ProtocolError},
         {"close with code 999", clientFrame(0x88, closePayload(999)), websocket::ProtocolError},
-        {"close reason not UTF-8", clientFrame(0x88, closePayload(1000, "\xC0\x80")), websocket::ProtocolError},
+        {"close reason not UTF-8", clientFrame(0x88, closePayload(1000, "\xC0\x80")), websocket::InvalidPayload},
         {"binary", clientFrame(0x82, "a"), websocket::PolicyViolation},
         {"first fragment of a text", clientFrame(0x01, "a"), websocket::PolicyViolation},
         {"continuation", clientFrame(0x80, "a"), websocket::PolicyViolation},
@@ -95,7 +95,8 @@ TEST(WebSocketFrame, MalformedFramesAreRefusedWithTheirCloseCode)
         {"64-bit length with the top bit", QByteArray("\x81\xFF\x80\0\0\0\0\0\0\0", 10), websocket::ProtocolError},
         {"huge 64-bit length, header only", QByteArray("\x81\xFF\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 10),
          websocket::PolicyViolation},
-        {"text not UTF-8", clientFrame(0x81, "\xED\xA0\x80"), websocket::PolicyViolation},
+        {"text not UTF-8 (a surrogate)", clientFrame(0x81, "\xED\xA0\x80"), websocket::InvalidPayload},
+        {"text not UTF-8 (a lone continuation byte)", clientFrame(0x81, "ok\x80"), websocket::InvalidPayload},
     };
     for (const Case &c : cases) {
         const websocket::FrameRead read = websocket::readFrame(c.bytes);

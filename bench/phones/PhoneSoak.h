@@ -1,0 +1,14 @@
+#pragma once
+
+// The soak: 100 phones playing game after game while a hostile device repeats its
+// attacks on the connections for the given time. It holds when the server's heap
+// comes back to within 1 MB of where it was, every seated phone heard every game's
+// list, and the answer-to-board figure stays within its budget.
+//
+//   korvanel-bench-phones --soak [--seconds N]     (600 by default)
+int soakMain(int argc, char *argv[]);
+
+// The two children of the soak, in processes of their own so that only the
+// server's memory and work are measured.
+int soakPlayersMain(int argc, char *argv[]);
+int soakHostileMain(int argc, char *argv[]);

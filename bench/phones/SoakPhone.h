@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QObject>
+#include <QTcpSocket>
+
+// A device speaking WebSocket frames over its own socket, from a loopback address
+// of its own, so that each stands for another phone on the network. It answers
+// pings unless told to stop reading, and hands on every text message it hears.
+class SoakPhone : public QObject {
+    Q_OBJECT
+  public:
+    SoakPhone(const QHostAddress &from, quint16 port, QObject *parent = nullptr);
+
+    void open();
+    bool isOpen() const { return m_open; }
+    void sendText(const QJsonObject &message);
+    void sendPing(const QByteArray &payload);
+    // From now on nothing more is read: what the server sends piles up with it.
+    void stopReading();
+    // The system keeps little for this phone, so a phone that stops reading fills up soon.
+    void keepLittle();
+    void close() { m_socket.abort(); }
+
+  signals:
+    void opened();
+    void textReceived(const QJsonObject &message);
+    // Refused, cut or closed: the socket is done.
+    void ended();
+
+  private:
+    void readIncoming();
+    void finish();
+    void sendFrame(quint8 first, const QByteArray &payload);
+
+    QHostAddress m_from;
+    quint16 m_port;
+    QTcpSocket m_socket;
+    QByteArray m_received;
+    bool m_open = false;
+    bool m_reading = true;
+    bool m_ended = false;
+};
