@@ -91,11 +91,11 @@ void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts)
     int total = 0;
     for (int count : counts)
         total += count;
-    // The teams run on in one paragraph, broken only between teams, so that six
-    // teams take no more lines than their names need.
+    // The teams run on in one paragraph, so that six teams take no more lines
+    // than their names need.
     QStringList byTeam;
     for (qsizetype team = 0; team < teams.size() && team < counts.size(); ++team)
-        byTeam.append(teams.at(team) + QStringLiteral(":\u00a0") + QString::number(counts.at(team)));
+        byTeam.append(teams.at(team) + QStringLiteral(": ") + QString::number(counts.at(team)));
     QString text = tr("참가한 휴대폰 %1대").arg(total);
     if (!byTeam.isEmpty())
         text += u'\n' + byTeam.join(QStringLiteral(" · "));

@@ -65,8 +65,8 @@ TEST(JoinPanel, CountsPhonesByTeamAndShowsNamesAsPlainText)
 {
     JoinPanel panel;
     panel.setJoined({u"<b>1팀</b>"_qs, u"2팀"_qs}, {3, 1, 0});
-    // The teams run on, a team's name never parted from its count.
-    EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 4대\n<b>1팀</b>:\u00a03 · 2팀:\u00a01"_qs);
+    // The teams run on in one paragraph.
+    EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 4대\n<b>1팀</b>: 3 · 2팀: 1"_qs);
     EXPECT_EQ(panel.joinedLabel()->textFormat(), Qt::PlainText);
     panel.setJoined({}, {5});
     EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 5대"_qs);
@@ -128,5 +128,5 @@ TEST(JoinPanel, PlayersWithEqualPointsShareAPlaceAndNamesAreNeverReadAsFormats)
               QStringList({u"1위 철수 %2 %3  7점"_qs, u"1위 %1  7점"_qs, u"3위 %L1%  3점"_qs, u"3위 %%1 %99  3점"_qs,
                            u"5위 영희  -2점"_qs}));
     panel.setJoined({u"%1팀"_qs, u"%2 %3"_qs}, {2, 1});
-    EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 3대\n%1팀:\u00a02 · %2 %3:\u00a01"_qs);
+    EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 3대\n%1팀: 2 · %2 %3: 1"_qs);
 }
