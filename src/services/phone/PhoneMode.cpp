@@ -106,7 +106,10 @@ void PhoneMode::checkReach()
 
 QHostAddress PhoneMode::chosenAddress() const
 {
-    return chooseNetworkAddress(addresses(), m_kept);
+    QList<QHostAddress> hosts;
+    for (const NetworkAddress &entry : addresses())
+        hosts.append(entry.address);
+    return chooseNetworkAddress(hosts, m_kept);
 }
 
 void PhoneMode::chooseAddress(const QHostAddress &address)

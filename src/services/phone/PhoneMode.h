@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/phone/PhonePlayer.h"
+#include "services/phone/NetworkAddresses.h"
 #include "services/phone/ReachHint.h"
 
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ class SessionPhoneGame;
 class PhoneMode : public QObject {
     Q_OBJECT
   public:
-    using AddressList = std::function<QList<QHostAddress>()>;
+    using AddressList = std::function<QList<NetworkAddress>()>;
     using NeighbourList = std::function<std::optional<QList<QHostAddress>>()>;
 
     // `keptAddressPath` is the settings file that keeps the chosen address among the
@@ -42,7 +43,8 @@ class PhoneMode : public QObject {
     void setFirstPort(quint16 port) { m_firstPort = port; }
     void switchOff();
 
-    QList<QHostAddress> addresses() const { return m_addresses(); }
+    // This computer's addresses, each with its network's name.
+    QList<NetworkAddress> addresses() const { return m_addresses(); }
     QHostAddress chosenAddress() const;
     // Kept for the next run; a phone mode that is on moves to it at once.
     void chooseAddress(const QHostAddress &address);
