@@ -1,6 +1,7 @@
 #include "services/phone/PhoneLink.h"
 
 #include "play/phone/PhoneRoom.h"
+#include "play/phone/PlayerPlaces.h"
 #include "services/phone/PhoneServer.h"
 #include "services/phone/WebSocketFrame.h"
 
@@ -261,9 +262,14 @@ void PhoneLink::roundClosed(int round)
 
 void PhoneLink::gameFinished(const QList<PlayerStanding> &standings)
 {
+    // Each line carries its place, so that the page shows equal points sharing one.
+    const QList<int> places = playerPlaces(standings);
     QJsonArray lines;
-    for (const PlayerStanding &line : standings)
-        lines.append(QJsonObject{{"name", line.nickname}, {"team", line.team}, {"points", line.points}});
+    for (qsizetype i = 0; i < standings.size(); ++i)
+        lines.append(QJsonObject{{"place", places.at(i)},
+                                 {"name", standings.at(i).nickname},
+                                 {"team", standings.at(i).team},
+                                 {"points", standings.at(i).points}});
     m_scoresMessage = compact({{"t", "scores"}, {"lines", lines}});
     sendToSeated(m_scoresMessage);
 }
