@@ -26,10 +26,11 @@ TeamTotalsDialog::TeamTotalsDialog(TeamBoard &board, QWidget *parent) : QDialog(
     }
     if (const int last = teams.lastTeam(); last != Teams::kNone) {
         const int points = teams.lastPoints();
-        m_undoLast = new QPushButton(QStringLiteral("마지막 게임 점수 빼기 (%1 %2%3)")
-                                         .arg(teams.name(last), points < 0 ? QString() : QStringLiteral("+"))
-                                         .arg(points),
-                                     this);
+        // One pass over the format: a team's name is never read as one.
+        m_undoLast = new QPushButton(
+            QStringLiteral("마지막 게임 점수 빼기 (%1 %2)")
+                .arg(teams.name(last), (points < 0 ? QString() : QStringLiteral("+")) + QString::number(points)),
+            this);
         connect(m_undoLast, &QPushButton::clicked, this, [this, last, points] {
             QSpinBox *box = m_totals.at(static_cast<std::size_t>(last));
             box->setValue(box->value() - points);
