@@ -147,7 +147,7 @@ void BibleImportDialog::fillChoices()
 {
     m_books->clear();
     for (const BibleBook &book : m_reader->bible().books)
-        m_books->addItem(QStringLiteral("%1 (%2절)").arg(book.name).arg(book.verses.size()));
+        m_books->addItem(book.name + QStringLiteral(" (%1절)").arg(book.verses.size()));
     if (m_books->count() > 0)
         m_books->item(0)->setSelected(true);
     updateChapterChoices();

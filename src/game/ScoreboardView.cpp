@@ -1,5 +1,6 @@
 #include "game/ScoreboardView.h"
 
+#include "game/NameColumn.h"
 #include "game/TeamColours.h"
 #include "services/GameFont.h"
 
@@ -19,6 +20,8 @@ const QColor kPurple(128, 0, 128);
 
 // The side column's share of the board's body.
 constexpr double kSideShare = 0.4;
+// The most of the bars' part the team names may take.
+constexpr double kNameShareMost = 0.36;
 
 } // namespace
 
@@ -39,7 +42,7 @@ bool ScoreboardView::sideShown() const
 
 QRectF ScoreboardView::body() const
 {
-    const double unit = std::min(width(), height()) / 100.0;
+    const double unit = this->unit();
     // Inside the frame, below the title's 14 units and a gap of 4.
     return QRectF(unit, unit, width() - 2 * unit, height() - 2 * unit)
         .adjusted(unit * 4, unit * 18, -unit * 4, -unit * 4);
@@ -115,35 +118,38 @@ ScoreboardView::MarkColumn ScoreboardView::markColumn(double bodyWidth, double u
             gameFont::gameFaceOfHeight(tagHeight)};
 }
 
-void ScoreboardView::paintEvent(QPaintEvent *)
+QRectF ScoreboardView::barsBody() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const double w = width();
-    const double h = height();
-    const double unit = std::min(w, h) / 100;
-
-    const QRectF outer(unit, unit, w - 2 * unit, h - 2 * unit);
-    painter.setPen(QPen(kEdgeColour, unit * 1.2));
-    painter.setBrush(kPanelColour);
-    painter.drawRoundedRect(outer, unit * 4, unit * 4);
-
-    const QRectF titleBox(outer.left(), outer.top() + unit * 2, outer.width(), unit * 14);
-    painter.setFont(gameFont::gameFaceOfHeight(unit * 10));
-    painter.setPen(kEdgeColour);
-    painter.drawText(titleBox, Qt::AlignCenter, QStringLiteral("점수판"));
-
-    const int rows = std::max<int>(1, static_cast<int>(m_standings.size()));
-    QRectF body = this->body();
+    QRectF shared = body();
     if (sideShown())
-        body.setWidth(body.width() * (1 - kSideShare) - unit * 3);
-    const double rowHeight = body.height() / rows;
-    const double nameWidth = body.width() * 0.22;
+        shared.setWidth(shared.width() * (1 - kSideShare) - unit() * 3);
+    return shared;
+}
+
+double ScoreboardView::unit() const
+{
+    return std::min(width(), height()) / 100.0;
+}
+
+ScoreboardView::Placed ScoreboardView::place() const
+{
+    const double unit = this->unit();
+    const QRectF body = barsBody();
+    const int rowCount = std::max<int>(1, static_cast<int>(m_standings.size()));
+    const double rowHeight = body.height() / rowCount;
     const double barHeight = rowHeight * 0.62;
-    const MarkColumn marks = markColumn(body.width(), unit, barHeight);
-    const double markWidth = marks.width;
-    const QRectF bars(body.left() + nameWidth, body.top(), body.width() - nameWidth - markWidth, body.height());
+
+    Placed placed;
+    placed.marks = markColumn(body.width(), unit, barHeight);
+    // The names take what they need, from a fifth of the width up to a limit the
+    // bars can spare; past it the face gets smaller or a name takes two lines.
+    QStringList names;
+    for (const TeamStanding &s : m_standings)
+        names.append(s.name);
+    const NameColumn nameColumn = fitNameColumn(names, std::min(barHeight * 0.8, unit * 8), rowHeight * 0.96,
+                                                body.width() * 0.22, body.width() * kNameShareMost, unit * 2);
+    placed.bars = QRectF(body.left() + nameColumn.width, body.top(),
+                         body.width() - nameColumn.width - placed.marks.width, body.height());
 
     // Bars start from zero; a negative total reaches to the left of it.
     int low = 0;
@@ -153,45 +159,74 @@ void ScoreboardView::paintEvent(QPaintEvent *)
         high = std::max(high, s.total);
     }
     const double span = std::max(1, high - low);
-    const double zero = bars.left() + bars.width() * (-low / span);
-
-    for (int row = 0; row < static_cast<int>(m_standings.size()); ++row) {
-        const TeamStanding &s = m_standings[static_cast<std::size_t>(row)];
-        const double top = body.top() + row * rowHeight;
-        const double barTop = top + (rowHeight - barHeight) / 2;
-        const QFont name = gameFont::gameFaceOfHeight(std::min(barHeight * 0.8, unit * 8));
-
-        painter.setFont(name);
-        painter.setPen(kEdgeColour);
-        painter.drawText(QRectF(body.left(), top, nameWidth - unit * 2, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         s.name);
-
+    const QRectF &bars = placed.bars;
+    placed.zero = bars.left() + bars.width() * (-low / span);
+    for (std::size_t row = 0; row < m_standings.size(); ++row) {
+        const TeamStanding &s = m_standings[row];
+        const double top = body.top() + static_cast<double>(row) * rowHeight;
         const double end = bars.left() + bars.width() * ((s.total - low) / span);
-        QRectF bar(std::min(zero, end), barTop, std::max(unit, std::abs(end - zero)), barHeight);
+        placed.rows.push_back({QRectF(body.left(), top, nameColumn.width - unit * 2, rowHeight), nameColumn.lines[row],
+                               nameColumn.font,
+                               QRectF(std::min(placed.zero, end), top + (rowHeight - barHeight) / 2,
+                                      std::max(unit, std::abs(end - placed.zero)), barHeight),
+                               QRectF(bars.right() + unit * 2, top, placed.marks.width - unit * 2, rowHeight)});
+    }
+    return placed;
+}
+
+std::vector<ScoreboardView::Row> ScoreboardView::rows() const
+{
+    return place().rows;
+}
+
+void ScoreboardView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double unit = this->unit();
+
+    const QRectF outer(unit, unit, width() - 2 * unit, height() - 2 * unit);
+    painter.setPen(QPen(kEdgeColour, unit * 1.2));
+    painter.setBrush(kPanelColour);
+    painter.drawRoundedRect(outer, unit * 4, unit * 4);
+
+    const QRectF titleBox(outer.left(), outer.top() + unit * 2, outer.width(), unit * 14);
+    painter.setFont(gameFont::gameFaceOfHeight(unit * 10));
+    painter.setPen(kEdgeColour);
+    painter.drawText(titleBox, Qt::AlignCenter, QStringLiteral("점수판"));
+
+    const Placed placed = place();
+    for (std::size_t row = 0; row < placed.rows.size(); ++row) {
+        const TeamStanding &s = m_standings[row];
+        const Row &r = placed.rows[row];
+        painter.setFont(r.nameFont);
+        painter.setPen(kEdgeColour);
+        painter.drawText(r.nameCell, Qt::AlignRight | Qt::AlignVCenter, r.nameLines.join(u'\n'));
+
         painter.setPen(QPen(kEdgeColour, unit * 0.4));
         painter.setBrush(teamColour(s.team));
-        painter.drawRoundedRect(bar, unit * 1.5, unit * 1.5);
+        painter.drawRoundedRect(r.bar, unit * 1.5, unit * 1.5);
 
-        const QRectF markBox(bars.right() + unit * 2, top, markWidth - unit * 2, rowHeight);
         const QString total = QString::number(s.total);
-        painter.setFont(marks.total);
+        painter.setFont(placed.marks.total);
         painter.setPen(kEdgeColour);
-        painter.drawText(markBox, Qt::AlignLeft | Qt::AlignVCenter, total);
+        painter.drawText(r.marks, Qt::AlignLeft | Qt::AlignVCenter, total);
         if (s.playedLast) {
             // The last game's points, on a yellow tag like the moving tile's track.
-            const double totalWidth = QFontMetricsF(marks.total).horizontalAdvance(total + QStringLiteral(" "));
+            const double totalWidth = QFontMetricsF(placed.marks.total).horizontalAdvance(total + QStringLiteral(" "));
             const QString mark = lastGameMark(s);
-            const double markW = QFontMetricsF(marks.tag).horizontalAdvance(mark) + unit * 2;
-            const QRectF tag(markBox.left() + totalWidth, top + (rowHeight - barHeight * 0.8) / 2, markW,
-                             barHeight * 0.8);
+            const double markW = QFontMetricsF(placed.marks.tag).horizontalAdvance(mark) + unit * 2;
+            const double tagHeight = r.bar.height() * 0.8;
+            const QRectF tag(r.marks.left() + totalWidth, r.marks.center().y() - tagHeight / 2, markW, tagHeight);
             painter.setPen(QPen(kPurple, unit * 0.4));
             painter.setBrush(kTrackColour);
             painter.drawRoundedRect(tag, unit, unit);
-            painter.setFont(marks.tag);
+            painter.setFont(placed.marks.tag);
             painter.setPen(kPurple);
             painter.drawText(tag, Qt::AlignCenter, mark);
         }
     }
     painter.setPen(QPen(kEdgeColour, unit * 0.4, Qt::DashLine));
-    painter.drawLine(QPointF(zero, body.top()), QPointF(zero, body.bottom()));
+    painter.drawLine(QPointF(placed.zero, placed.bars.top()), QPointF(placed.zero, placed.bars.bottom()));
 }

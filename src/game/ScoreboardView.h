@@ -4,6 +4,8 @@
 #include "toolkit/ClickLabel.h"
 
 #include <QFont>
+#include <QRectF>
+#include <QStringList>
 #include <vector>
 
 // The scoreboard as the room sees it: the teams' totals as bars, highest first,
@@ -24,6 +26,17 @@ class ScoreboardView : public ClickLabel {
     // The text beside a bar: the total, and for the last game's team its points.
     static QString lastGameMark(const TeamStanding &standing);
 
+    // Where a team's row is drawn at the present size: its name, as many lines in
+    // its cell left of the bars, its bar, and the figures right of the bars.
+    struct Row {
+        QRectF nameCell;
+        QStringList nameLines;
+        QFont nameFont;
+        QRectF bar;
+        QRectF marks;
+    };
+    std::vector<Row> rows() const;
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -37,8 +50,20 @@ class ScoreboardView : public ClickLabel {
         QFont tag;
     };
     MarkColumn markColumn(double bodyWidth, double unit, double barHeight) const;
+    // Everything placed at the present size, for drawing and for rows().
+    struct Placed {
+        std::vector<Row> rows;
+        MarkColumn marks;
+        QRectF bars;
+        double zero = 0;
+    };
+    Placed place() const;
+    // A hundredth of the shorter side: everything is drawn to it.
+    double unit() const;
     // Below the title, inside the frame; the bars take it all but the side column.
     QRectF body() const;
+    // The part of the body the names, bars and figures share.
+    QRectF barsBody() const;
     bool sideShown() const;
     void placeSideColumn();
 

@@ -28,6 +28,9 @@ TeamSetupDialog::TeamSetupDialog(const QStringList &names, QWidget *parent) : QD
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_count, &QSpinBox::valueChanged, this, &TeamSetupDialog::showFields);
+    // As large as its rows and no larger: a window manager then draws no resize
+    // handle under the buttons, and fewer teams leave no empty space.
+    form->setSizeConstraint(QLayout::SetFixedSize);
     showFields();
 }
 
@@ -58,7 +61,7 @@ QStringList TeamSetupDialog::teamsLosingPoints() const
     QStringList losing;
     for (int i = m_count->value(); i < static_cast<int>(m_totals.size()) && i < m_currentNames.size(); ++i)
         if (const int total = m_totals[static_cast<std::size_t>(i)]; total != 0)
-            losing.append(QStringLiteral("%1 (%2점)").arg(m_currentNames.at(i)).arg(total));
+            losing.append(m_currentNames.at(i) + QStringLiteral(" (%1점)").arg(total));
     return losing;
 }
 

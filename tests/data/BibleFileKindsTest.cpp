@@ -86,3 +86,17 @@ TEST(BibleFileKinds, APipeOrAFileWithoutReadPermissionIsRefused)
     EXPECT_TRUE(error.contains(QStringLiteral("locked.xml 파일을 열 수 없습니다"))) << error.toStdString();
 #endif
 }
+
+TEST(BibleFileKinds, AFileNameLikeAFormatIsShownAsItIs)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a sparse file of 1 GB needs the POSIX file system; NTFS would fill it";
+#else
+    QTemporaryDir dir;
+    QFile big(dir.filePath("%1 %2.xml"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(qint64(1) << 30));
+    big.close();
+    EXPECT_TRUE(refusal(big.fileName()).startsWith(QStringLiteral("%1 %2.xml 파일이 너무 큽니다 (1024 MB)")))
+        << refusal(big.fileName()).toStdString();
+#endif
+}

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,4 +133,20 @@ TEST(BibleImportDialog, AWholeBibleGoesInSlicesAndCancellingAddsNothing)
         runUntilNot(dialog, BibleImportDialog::Phase::Importing);
         EXPECT_EQ(imported.size(), 0);
     }
+}
+
+TEST(BibleImportDialog, ABookNamedLikeAFormatIsListedAsTheFileNamesIt)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"bible.xml"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<XMLBIBLE biblename="x"><BIBLEBOOK bnumber="1" bname="%1 %2"><CHAPTER cnumber="1">
+<VERS vnumber="1">태초에 하나님이 천지를 창조하시니라</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>)");
+    file.close();
+    BibleImportDialog dialog;
+    dialog.startWithFile(file.fileName());
+    runUntilNot(dialog, BibleImportDialog::Phase::Reading);
+    ASSERT_EQ(dialog.bookList()->count(), 1);
+    EXPECT_EQ(dialog.bookList()->item(0)->text(), u"%1 %2 (1절)"_qs);
 }

@@ -21,10 +21,9 @@ bool readBibleFile(const QString &path, QByteArray &bytes, QString *error)
         return fail(
             QStringLiteral("%1 은(는) 보통 파일이 아닙니다 (파이프나 장치). 성경 파일을 고르십시오.").arg(name));
     const auto tooLarge = [&](qint64 size) {
-        return fail(QStringLiteral("%1 파일이 너무 큽니다 (%2 MB). 가져올 수 있는 파일은 %3 MB까지입니다.")
-                        .arg(name)
-                        .arg(size / (1024 * 1024))
-                        .arg(kLargestBibleFile / (1024 * 1024)));
+        return fail(name + QStringLiteral(" 파일이 너무 큽니다 (%1 MB). 가져올 수 있는 파일은 %2 MB까지입니다.")
+                               .arg(size / (1024 * 1024))
+                               .arg(kLargestBibleFile / (1024 * 1024)));
     };
     if (info.size() > kLargestBibleFile)
         return tooLarge(info.size());

@@ -2,13 +2,20 @@
 
 #include "game/phone/QrPicture.h"
 #include "services/phone/FirewallHint.h"
+#include "play/phone/PlayerPlaces.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
+
+// The panel's height over the board at scale 1, where a label's size in points is
+// the size it is drawn at; larger and smaller panels scale it.
+constexpr double kDesignHeight = 391;
+const char *const kDesignPoints = "designPoints";
 
 QLabel *plainLabel(const QString &text, int pointSize, bool bold, QWidget *parent)
 {
@@ -17,9 +24,9 @@ QLabel *plainLabel(const QString &text, int pointSize, bool bold, QWidget *paren
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     QFont font = label->font();
-    font.setPointSize(pointSize);
     font.setBold(bold);
     label->setFont(font);
+    label->setProperty(kDesignPoints, pointSize);
     return label;
 }
 
@@ -37,6 +44,9 @@ JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
     m_qr->setAlignment(Qt::AlignCenter);
     m_address = plainLabel({}, 26, true, this);
     m_code = plainLabel({}, 22, true, this);
+    // An address or a code broken in two would be mistyped: they get smaller instead.
+    m_address->setWordWrap(false);
+    m_code->setWordWrap(false);
     m_joined = plainLabel(tr("아직 참가한 휴대폰이 없습니다"), 14, false, this);
     m_notice = plainLabel({}, 12, true, this);
     m_notice->setStyleSheet(QStringLiteral("color: #f6c343"));
@@ -67,6 +77,7 @@ JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
     layout->addWidget(firewall, 2, 0, 1, 2);
     layout->addWidget(m_reach, 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
+    fitText();
 }
 
 void JoinPanel::setAddress(const QString &address, const QString &code)
@@ -74,7 +85,8 @@ void JoinPanel::setAddress(const QString &address, const QString &code)
     m_address->setText(address);
     m_code->setText(tr("참가 코드 %1").arg(code));
     m_qrText = address + QStringLiteral("/?code=") + code;
-    m_qr->setPixmap(QPixmap::fromImage(qrPicture(m_qrText, 5)));
+    m_qrModule = 0;
+    fitText();
 }
 
 void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts)
@@ -82,20 +94,30 @@ void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts)
     int total = 0;
     for (int count : counts)
         total += count;
-    QString text = tr("참가한 휴대폰 %1대").arg(total);
+    // The teams run on in one paragraph, so that six teams take no more lines
+    // than their names need.
+    QStringList byTeam;
     for (qsizetype team = 0; team < teams.size() && team < counts.size(); ++team)
-        text += QStringLiteral("\n%1: %2").arg(teams.at(team)).arg(counts.at(team));
+        byTeam.append(teams.at(team) + QStringLiteral(": ") + QString::number(counts.at(team)));
+    QString text = tr("참가한 휴대폰 %1대").arg(total);
+    if (!byTeam.isEmpty())
+        text += u'\n' + byTeam.join(QStringLiteral(" · "));
     m_joined->setText(text);
+    fitText();
 }
 
 void JoinPanel::setStandings(const QList<PlayerStanding> &standings)
 {
     constexpr qsizetype kShown = 5;
+    const QList<int> places = playerPlaces(standings);
     QStringList lines;
+    // A nickname is never part of a format: the line is put together from its parts.
     for (qsizetype i = 0; i < standings.size() && i < kShown; ++i)
-        lines.append(tr("%1위 %2  %3점").arg(i + 1).arg(standings.at(i).nickname).arg(standings.at(i).points));
+        lines.append(tr("%1위").arg(places.at(i)) + u' ' + standings.at(i).nickname + QStringLiteral("  ") +
+                     tr("%1점").arg(standings.at(i).points));
     m_standings->setText(lines.join(u'\n'));
     m_standings->setVisible(!lines.isEmpty());
+    fitText();
 }
 
 void JoinPanel::setReachHint(ReachHint hint)
@@ -123,10 +145,70 @@ void JoinPanel::setReachHint(ReachHint hint)
     }
     m_reach->setText(text);
     m_reach->setVisible(!text.isEmpty());
+    fitText();
 }
 
 void JoinPanel::setNotice(const QString &notice)
 {
     m_notice->setText(notice);
     m_notice->setVisible(!notice.isEmpty());
+    fitText();
+}
+
+void JoinPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitText();
+}
+
+void JoinPanel::applyScale(double scale)
+{
+    const double pixelsPerPoint = 96.0 / 72.0 * height() / kDesignHeight * scale;
+    for (QLabel *label : findChildren<QLabel *>()) {
+        const QVariant points = label->property(kDesignPoints);
+        if (!points.isValid())
+            continue;
+        QFont font = label->font();
+        font.setPixelSize(std::max(1, static_cast<int>(points.toDouble() * pixelsPerPoint)));
+        label->setFont(font);
+    }
+    // The code stays large enough for a phone's camera across a classroom.
+    const int module = std::clamp(static_cast<int>(height() * scale / 78), 3, 12);
+    if (!m_qrText.isEmpty() && module != m_qrModule) {
+        m_qrModule = module;
+        m_qr->setPixmap(QPixmap::fromImage(qrPicture(m_qrText, module)));
+    }
+}
+
+void JoinPanel::narrowToWidth(QLabel *label, int width)
+{
+    QFont font = label->font();
+    while (font.pixelSize() > 1 && label->fontMetrics().horizontalAdvance(label->text()) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+}
+
+void JoinPanel::fitText()
+{
+    // The largest scale at which every line shows whole: a taller panel (full
+    // screen) reads larger, more teams or players make the text smaller.
+    QLayout *grid = layout();
+    if (!grid || height() <= 0)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    for (double scale = 1.0;; scale -= 0.05) {
+        applyScale(scale);
+        const int textWidth = width() - margins.left() - margins.right() - m_qr->sizeHint().width() -
+                              std::max(0, static_cast<QGridLayout *>(grid)->horizontalSpacing());
+        narrowToWidth(m_address, textWidth);
+        narrowToWidth(m_code, textWidth);
+        grid->invalidate();
+        const QSize least = grid->totalMinimumSize();
+        const int height = std::max(least.height(), grid->hasHeightForWidth() ? grid->totalHeightForWidth(width()) : 0);
+        const bool fits = least.width() <= width() && height <= this->height();
+        if (fits || scale <= 0.3)
+            break;
+    }
+    grid->activate();
 }

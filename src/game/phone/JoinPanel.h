@@ -36,7 +36,15 @@ class JoinPanel : public QWidget {
     QLabel *standingsLabel() const { return m_standings; }
     QLabel *reachLabel() const { return m_reach; }
 
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+
   private:
+    // Every text as large as the panel's height allows, down to what fits.
+    void fitText();
+    void applyScale(double scale);
+    static void narrowToWidth(QLabel *label, int width);
+
     QLabel *m_qr;
     QLabel *m_address;
     QLabel *m_code;
@@ -45,4 +53,5 @@ class JoinPanel : public QWidget {
     QLabel *m_standings;
     QLabel *m_reach;
     QString m_qrText;
+    int m_qrModule = 0;
 };

@@ -49,6 +49,14 @@ void warn(GameScreen &screen, const QString &text)
     box->open();
 }
 
+// The address with its network's name beside it, as the system names the network.
+QString addressMenuText(const QHostAddress &address, const QString &network)
+{
+    if (address.isLoopback())
+        return address.toString() + QStringLiteral(" (이 노트북에서만)");
+    return network.isEmpty() ? address.toString() : address.toString() + QStringLiteral("  ·  ") + network;
+}
+
 void switchOn(GameScreen &screen, PhoneMode &phones)
 {
     if (!phones.switchOn())
@@ -76,14 +84,13 @@ void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones, JoinPanelR
         menu.addAction(QStringLiteral("휴대폰으로 참가 켜기"), &phones,
                        [&screen, &phones] { switchOn(screen, phones); });
 
-    const QList<QHostAddress> addresses = phones.addresses();
+    const QList<NetworkAddress> addresses = phones.addresses();
     if (addresses.size() > 1) {
         QMenu *choice = menu.addMenu(QStringLiteral("휴대폰이 접속할 주소"));
         const QHostAddress chosen = phones.chosenAddress();
-        for (const QHostAddress &address : addresses) {
-            const QString text = address.isLoopback() ? QStringLiteral("%1 (이 노트북에서만)").arg(address.toString())
-                                                      : address.toString();
-            QAction *item = choice->addAction(text, &phones,
+        for (const NetworkAddress &entry : addresses) {
+            const QHostAddress address = entry.address;
+            QAction *item = choice->addAction(addressMenuText(address, entry.network), &phones,
                                               [&screen, &phones, address] { chooseAddress(screen, phones, address); });
             item->setCheckable(true);
             item->setChecked(address == chosen);

@@ -1,10 +1,15 @@
 #include "services/phone/NetworkAddresses.h"
 
 #include <QNetworkInterface>
+#include <algorithm>
 
-QList<QHostAddress> phoneNetworkAddresses()
+QList<NetworkAddress> phoneNetworkAddresses()
 {
-    QList<QHostAddress> addresses;
+    QList<NetworkAddress> addresses;
+    const auto known = [&addresses](const QHostAddress &address) {
+        return std::any_of(addresses.begin(), addresses.end(),
+                           [&address](const NetworkAddress &entry) { return entry.address == address; });
+    };
     for (const QNetworkInterface &network : QNetworkInterface::allInterfaces()) {
         const auto flags = network.flags();
         if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning) ||
@@ -13,12 +18,27 @@ QList<QHostAddress> phoneNetworkAddresses()
         for (const QNetworkAddressEntry &entry : network.addressEntries()) {
             const QHostAddress address = entry.ip();
             if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() &&
-                !address.isLinkLocal() && !addresses.contains(address))
-                addresses.append(address);
+                !address.isLinkLocal() && !known(address))
+                addresses.append({address, networkName(network.humanReadableName(), network.type())});
         }
     }
-    addresses.append(QHostAddress(QHostAddress::LocalHost));
+    addresses.append({QHostAddress(QHostAddress::LocalHost), QString()});
     return addresses;
+}
+
+QString networkName(const QString &systemName, QNetworkInterface::InterfaceType type)
+{
+    QString kind;
+    if (type == QNetworkInterface::Wifi)
+        kind = QStringLiteral("Wi-Fi");
+    else if (type == QNetworkInterface::Ethernet)
+        kind = QStringLiteral("이더넷");
+    const QString name = systemName.trimmed();
+    if (kind.isEmpty() || name.contains(kind, Qt::CaseInsensitive))
+        return name.isEmpty() ? kind : name;
+    if (name.isEmpty())
+        return kind;
+    return kind + QStringLiteral(" (") + name + u')';
 }
 
 QHostAddress chooseNetworkAddress(const QList<QHostAddress> &addresses, const QString &kept)

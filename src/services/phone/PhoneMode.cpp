@@ -155,7 +155,10 @@ void PhoneMode::checkReach()
 
 QHostAddress PhoneMode::chosenAddress() const
 {
-    return chooseNetworkAddress(addresses(), m_kept);
+    QList<QHostAddress> hosts;
+    for (const NetworkAddress &entry : addresses())
+        hosts.append(entry.address);
+    return chooseNetworkAddress(hosts, m_kept);
 }
 
 bool PhoneMode::chooseAddress(const QHostAddress &address, QString *why)

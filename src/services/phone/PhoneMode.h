@@ -2,6 +2,7 @@
 
 #include "play/phone/PhonePlayer.h"
 #include "services/phone/PhoneLink.h"
+#include "services/phone/NetworkAddresses.h"
 #include "services/phone/ReachHint.h"
 
 #include <QElapsedTimer>
@@ -29,7 +30,7 @@ class SessionPhoneGame;
 class PhoneMode : public QObject {
     Q_OBJECT
   public:
-    using AddressList = std::function<QList<QHostAddress>()>;
+    using AddressList = std::function<QList<NetworkAddress>()>;
     using NeighbourList = std::function<std::optional<QList<QHostAddress>>()>;
 
     // `keptAddressPath` is the settings file that keeps the chosen address among the
@@ -55,7 +56,8 @@ class PhoneMode : public QObject {
     // Every phone is told the operator switched phones off, then closed.
     void switchOff();
 
-    QList<QHostAddress> addresses() const { return m_addresses(); }
+    // This computer's addresses, each with its network's name.
+    QList<NetworkAddress> addresses() const { return m_addresses(); }
     // This computer's networks as another list (a seam for the tests of the whole program).
     void setAddresses(AddressList addresses) { m_addresses = std::move(addresses); }
     QHostAddress chosenAddress() const;

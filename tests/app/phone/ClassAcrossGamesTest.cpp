@@ -140,7 +140,7 @@ TEST_F(ClassAcrossGames, TheClassAndItsPhonesOutliveTheGameScreen)
     GameScreen *screen = &choose(true);
     PhoneMode *mode = korvanel->classroom().phones();
     ASSERT_NE(mode, nullptr);
-    mode->setAddresses([] { return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; });
+    mode->setAddresses([] { return QList<NetworkAddress>{{QHostAddress(QHostAddress::LocalHost), {}}}; });
     mode->setFirstPort(0);
     TeamBoard &teams = screen->session().teams();
     teams.setTeams({"사랑팀", "믿음팀"});

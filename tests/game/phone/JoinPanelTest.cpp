@@ -65,7 +65,8 @@ TEST(JoinPanel, CountsPhonesByTeamAndShowsNamesAsPlainText)
 {
     JoinPanel panel;
     panel.setJoined({u"<b>1팀</b>"_qs, u"2팀"_qs}, {3, 1, 0});
-    EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 4대\n<b>1팀</b>: 3\n2팀: 1"_qs);
+    // The teams run on in one paragraph.
+    EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 4대\n<b>1팀</b>: 3 · 2팀: 1"_qs);
     EXPECT_EQ(panel.joinedLabel()->textFormat(), Qt::PlainText);
     panel.setJoined({}, {5});
     EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 5대"_qs);
@@ -113,4 +114,19 @@ TEST(JoinPanel, ListsTheFirstFivePlayersByPointsAsPlainText)
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines.first(), u"1위 <i>폰0</i>  7점"_qs);
     EXPECT_EQ(lines.last(), u"5위 <i>폰4</i>  3점"_qs);
+}
+
+TEST(JoinPanel, PlayersWithEqualPointsShareAPlaceAndNamesAreNeverReadAsFormats)
+{
+    JoinPanel panel;
+    panel.setStandings({{0, u"철수 %2 %3"_qs, 0, 7},
+                        {1, u"%1"_qs, 1, 7},
+                        {2, u"%L1%"_qs, 0, 3},
+                        {3, u"%%1 %99"_qs, 1, 3},
+                        {4, u"영희"_qs, 1, -2}});
+    EXPECT_EQ(panel.standingsLabel()->text().split(u'\n'),
+              QStringList({u"1위 철수 %2 %3  7점"_qs, u"1위 %1  7점"_qs, u"3위 %L1%  3점"_qs, u"3위 %%1 %99  3점"_qs,
+                           u"5위 영희  -2점"_qs}));
+    panel.setJoined({u"%1팀"_qs, u"%2 %3"_qs}, {2, 1});
+    EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 3대\n%1팀: 2 · %2 %3: 1"_qs);
 }

@@ -38,8 +38,9 @@ class PhonesOnScreens : public testing::Test {
         EXPECT_TRUE(setOffscreenScreens({kLaptop, kProjector}));
         driver = std::make_unique<ScreenDriver>(GameMode::Verse);
         driver->globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
-        phones = std::make_unique<PhoneMode>(driver->session(), folder.file(kSettingsFileName),
-                                             [] { return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; });
+        phones = std::make_unique<PhoneMode>(driver->session(), folder.file(kSettingsFileName), [] {
+            return QList<NetworkAddress>{{QHostAddress(QHostAddress::LocalHost), {}}};
+        });
         attachPhones(driver->screen(), *phones);
     }
     ~PhonesOnScreens() override
@@ -151,7 +152,7 @@ TEST_F(PhonesOnScreens, AnAddressThatCannotBeOpenedIsSaidAndTheOldOneGoesOnListe
     const QHostAddress here(QHostAddress::LocalHost);
     const QHostAddress held(QStringLiteral("127.0.0.2"));
     const QHostAddress free(QStringLiteral("127.0.0.3"));
-    phones->setAddresses([=] { return QList<QHostAddress>{here, held, free}; });
+    phones->setAddresses([=] { return QList<NetworkAddress>{{here, {}}, {held, {}}, {free, {}}}; });
     phones->setFirstPort(0);
     chooseFromClassMenu(QStringLiteral("휴대폰으로 참가 켜기"));
     ASSERT_TRUE(phones->on());
@@ -199,16 +200,18 @@ TEST_F(PhonesOnScreens, AnAddressThatCannotBeOpenedIsSaidAndTheOldOneGoesOnListe
 
 TEST_F(PhonesOnScreens, TheChosenAddressIsKeptForTheNextRun)
 {
-    const QList<QHostAddress> two{QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QHostAddress::LocalHost)};
+    const QList<NetworkAddress> two{{QHostAddress(QStringLiteral("127.0.0.2")), u"이더넷"_qs},
+                                    {QHostAddress(QHostAddress::LocalHost), {}}};
     // The address shares the settings file with the sound, which must survive its write.
     ASSERT_TRUE(saveSettings(folder.file(kSettingsFileName), {{QStringLiteral("Sound"), QStringLiteral("Off")}}).ok);
     PhoneMode first(driver->session(), folder.file(kSettingsFileName), [two] { return two; });
-    EXPECT_EQ(first.chosenAddress(), two.at(0)) << "the first network when nothing is kept";
-    first.chooseAddress(two.at(1));
+    EXPECT_EQ(first.chosenAddress(), two.at(0).address) << "the first network when nothing is kept";
+    first.chooseAddress(two.at(1).address);
     PhoneMode next(driver->session(), folder.file(kSettingsFileName), [two] { return two; });
-    EXPECT_EQ(next.chosenAddress(), two.at(1));
-    PhoneMode elsewhere(driver->session(), folder.file(kSettingsFileName),
-                        [] { return QList<QHostAddress>{QHostAddress(QStringLiteral("192.168.0.23"))}; });
+    EXPECT_EQ(next.chosenAddress(), two.at(1).address);
+    PhoneMode elsewhere(driver->session(), folder.file(kSettingsFileName), [] {
+        return QList<NetworkAddress>{{QHostAddress(QStringLiteral("192.168.0.23")), u"Wi-Fi"_qs}};
+    });
     EXPECT_EQ(elsewhere.chosenAddress(), QHostAddress(QStringLiteral("192.168.0.23")))
         << "a kept address this computer no longer has is passed over";
     EXPECT_EQ(loadSettings(folder.file(kSettingsFileName)).value(QStringLiteral("Sound")), QStringLiteral("Off"));
@@ -264,7 +267,7 @@ TEST(PhoneJoinStrip, TheClassStudiesTheBoardAndTheStripBringsThePanelBack)
             driver.globals.nameTable[box] = QStringLiteral("아브라함;이삭;야곱;");
         }
         PhoneMode phones(driver.session(), folder.file(kSettingsFileName),
-                         [] { return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; });
+                         [] { return QList<NetworkAddress>{{QHostAddress(QHostAddress::LocalHost), {}}}; });
         phones.setFirstPort(0);
         attachPhones(driver.screen(), phones);
         GameScreen &screen = driver.screen();
@@ -336,4 +339,33 @@ TEST(PhoneJoinStrip, TheClassStudiesTheBoardAndTheStripBringsThePanelBack)
         EXPECT_FALSE(panel->isVisible());
         EXPECT_FALSE(strip->isVisible());
     }
+}
+
+TEST_F(PhonesOnScreens, TheAddressMenuNamesEachNetworkBesideItsAddress)
+{
+    const QList<NetworkAddress> networks{{QHostAddress(QStringLiteral("192.168.0.23")), u"Wi-Fi (wlp2s0)"_qs},
+                                         {QHostAddress(QStringLiteral("10.0.0.5")), u"이더넷 2"_qs},
+                                         {QHostAddress(QStringLiteral("172.16.0.9")), QString()},
+                                         {QHostAddress(QHostAddress::LocalHost), QString()}};
+    // A screen of its own, attached to phones on these networks.
+    driver.reset();
+    phones.reset();
+    driver = std::make_unique<ScreenDriver>(GameMode::Verse);
+    phones =
+        std::make_unique<PhoneMode>(driver->session(), folder.file(kSettingsFileName), [networks] { return networks; });
+    attachPhones(driver->screen(), *phones);
+    driver->click(driver->screen().classControls().classSwitch());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QMenu *choice = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == u"휴대폰이 접속할 주소"_qs)
+            choice = action->menu();
+    ASSERT_NE(choice, nullptr);
+    QStringList items;
+    for (QAction *action : choice->actions())
+        items.append(action->text() + (action->isChecked() ? u" [v]"_qs : QString()));
+    EXPECT_EQ(items, (QStringList{u"192.168.0.23  ·  Wi-Fi (wlp2s0) [v]"_qs, u"10.0.0.5  ·  이더넷 2"_qs,
+                                  u"172.16.0.9"_qs, u"127.0.0.1 (이 노트북에서만)"_qs}));
+    menu->close();
 }

@@ -5,6 +5,7 @@
 #include "services/phone/PhoneServer.h"
 #include "services/phone/WebSocketFrame.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -120,4 +121,29 @@ TEST(PhoneLink, NewTeamsAskEachSeatedPhoneToChooseAndTheChoiceSeatsItAgain)
     phone.send(RawPhone::frame(0x81, R"({"t":"team","team":"0"})"));
     EXPECT_EQ(heard(phone), u"close 1008"_qs);
     EXPECT_EQ(l.room.player(0)->team, 2);
+}
+
+TEST(PhoneLink, TheListAfterAGameCarriesEachLinesPlaceWithEqualPointsSharingOne)
+{
+    LinkOnLoopback l;
+    RawPhone phone(l.server.port());
+    ASSERT_TRUE(phone.openWebSocket(l.server.port()));
+    ASSERT_EQ(heard(phone), u"hello"_qs);
+    phone.send(joinMessage(l.room.code()));
+    ASSERT_EQ(heard(phone), u"welcome"_qs);
+
+    emit l.room.gameFinished(
+        {{0, u"요셉"_qs, -1, 5}, {1, u"다윗"_qs, -1, 3}, {2, u"%1"_qs, -1, 3}, {3, u"룻"_qs, -1, -1}});
+    const auto frame = phone.nextFrame();
+    ASSERT_TRUE(frame);
+    const QJsonObject scores = QJsonDocument::fromJson(frame->second).object();
+    ASSERT_EQ(scores.value("t").toString(), u"scores"_qs);
+    QList<int> places;
+    QStringList names;
+    for (const QJsonValue line : scores.value("lines").toArray()) {
+        places.append(line.toObject().value("place").toInt());
+        names.append(line.toObject().value("name").toString());
+    }
+    EXPECT_EQ(places, (QList<int>{1, 2, 2, 4}));
+    EXPECT_EQ(names, (QStringList{u"요셉"_qs, u"다윗"_qs, u"%1"_qs, u"룻"_qs}));
 }

@@ -124,6 +124,15 @@ TEST(PhonePageInChromium, JoinsFromTheQrAddressTapsTilesAndRejoinsAfterAReload)
                     .startsWith(QStringLiteral("1위은혜")));
     EXPECT_TRUE(phone.saveScreenshot(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("phone-page-scores.png"))));
+
+    // The list numbers the lines by the places the laptop sent: equal points share one.
+    phone.evaluate(QStringLiteral("showScores([{place: 1, name: 'a', team: -1, points: 5},"
+                                  "{place: 2, name: 'b', team: -1, points: 3},"
+                                  "{place: 2, name: 'c', team: -1, points: 3},"
+                                  "{place: 4, name: 'd', team: -1, points: 0}]); true"));
+    EXPECT_EQ(phone.evaluate(QStringLiteral("[...document.querySelectorAll('#scores li')].map(li => li.value).join()"))
+                  .toString(),
+              QStringLiteral("1,2,2,4"));
 }
 
 TEST(PhonePageInChromium, AfterTheTeamsChangeThePageAsksForATeamAndTakesTheTap)

@@ -59,7 +59,7 @@ TEST(PhonesToldWhy, BeforeTheLaptopClosesEveryPhoneHearsWhy)
         QuizGlobals globals;
         DrivenSession session(GameMode::Verse, globals, cues);
         PhoneMode mode(session, folder.file(QStringLiteral("settings")),
-                       [] { return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; });
+                       [] { return QList<NetworkAddress>{{QHostAddress(QHostAddress::LocalHost), {}}}; });
         mode.setFirstPort(0);
         ASSERT_TRUE(mode.switchOn());
         const quint16 port = mode.server().port();
