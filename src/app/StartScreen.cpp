@@ -2,6 +2,7 @@
 
 #include "assets/HandCursor.h"
 #include "assets/ScreenPictures.h"
+#include "data/QuestionFileNames.h"
 #include "data/QuestionSetFile.h"
 #include "data/QuizGlobals.h"
 #include "geometry/StartGeometry.h"
@@ -35,5 +36,6 @@ void StartScreen::prepareFilesAndFont()
 
 void StartScreen::readQuestionFiles()
 {
-    loadQuestionSets(QuestionFolder::file("\\QST.KVD"), QuestionFolder::file("\\QST2.KVD"), quizGlobals());
+    loadQuestionSets(QuestionFolder::file(questionFiles::kVerseSet), QuestionFolder::file(questionFiles::kNameSet),
+                     quizGlobals());
 }

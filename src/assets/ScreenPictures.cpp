@@ -4,7 +4,7 @@
 #include "assets/PictureCache.h"
 #include "assets/PictureFile.h"
 #include "data/AtomicFile.h"
-#include "geometry/ScreenGeometry.h"
+#include "geometry/ScreenLook.h"
 
 #include <QDir>
 #include <QImage>
@@ -21,24 +21,29 @@ struct Picture {
     void (*art)(QPainter &);
 };
 
+void drawGameScreen(QPainter &p, const ScreenLook &look, bool operatorControls = true)
+{
+    pictureArt::drawGameScreen(p, *look.geometry, look.showAnswerCaption.toString(), operatorControls);
+}
+
 void drawVerseScreen(QPainter &p)
 {
-    pictureArt::drawGameScreen(p, verseScreenGeometry(), QStringLiteral("성경보기"));
+    drawGameScreen(p, verseScreenLook());
 }
 
 void drawNameScreen(QPainter &p)
 {
-    pictureArt::drawGameScreen(p, nameScreenGeometry(), QStringLiteral("보기"));
+    drawGameScreen(p, nameScreenLook());
 }
 
 void drawVerseAudienceScreen(QPainter &p)
 {
-    pictureArt::drawGameScreen(p, verseScreenGeometry(), QStringLiteral("성경보기"), false);
+    drawGameScreen(p, verseScreenLook(), false);
 }
 
 void drawNameAudienceScreen(QPainter &p)
 {
-    pictureArt::drawGameScreen(p, nameScreenGeometry(), QStringLiteral("보기"), false);
+    drawGameScreen(p, nameScreenLook(), false);
 }
 
 // The pictures the build writes into files.

@@ -2,6 +2,7 @@
 
 #include "assets/ProgramIcon.h"
 #include "data/QuestionBankFile.h"
+#include "data/QuestionFileNames.h"
 #include "data/QuestionSetFile.h"
 #include "data/QuizGlobals.h"
 #include "editor/BankFilterModel.h"
@@ -36,7 +37,7 @@ namespace geo = editorGeometry;
 namespace {
 QString bankPath()
 {
-    return QuestionFolder::file("Bible.KVD");
+    return QuestionFolder::file(questionFiles::kBank);
 }
 
 } // namespace
@@ -306,8 +307,8 @@ void QuestionEditor::save()
     // The three files change together or not at all; the tables change only
     // when all three are written.
     WriteBatch batch;
-    const QString verseSet = QuestionFolder::file("\\QST.KVD");
-    const QString nameSet = QuestionFolder::file("\\QST2.KVD");
+    const QString verseSet = QuestionFolder::file(questionFiles::kVerseSet);
+    const QString nameSet = QuestionFolder::file(questionFiles::kNameSet);
     batch.write(verseSet, [&] { return saveVerseSet(verseSet, verses); });
     batch.write(nameSet, [&] { return saveNameSet(nameSet, names); });
     batch.write(bankPath(), [this] { return writeBank(); });

@@ -33,7 +33,8 @@ struct QuizGlobals;
 class QuestionEditor : public FormWindow {
     Q_OBJECT
   public:
-    // Edits question `index` (box index + 1 on the game screen).
+    // Edits question `index`, counted from 0 as the game screen's question boxes
+    // are (the title counts from 1); an index outside 0 to 9 edits the nearest.
     QuestionEditor(QuizGlobals &globals, int index, QWidget *gameScreen, QWidget *parent = nullptr);
     ~QuestionEditor() override;
 

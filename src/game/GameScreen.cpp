@@ -17,6 +17,7 @@
 #include "game/TrackView.h"
 #include "game/TypedNumberView.h"
 #include "game/VersePanel.h"
+#include "geometry/ScreenLook.h"
 #include "play/GameSession.h"
 #include "play/ModeRules.h"
 #include "toolkit/ClickLabel.h"
@@ -30,9 +31,9 @@ GameScreen::GameScreen(GameSession &session, ScreenRole role, QWidget *parent)
     : FormWindow(Frame::FixedWithClose, 15360, 11520, parent), m_session(session), m_role(role),
       m_geometry(*session.play().rules().geometry)
 {
-    const bool verse = mode() == GameMode::Verse;
-    setWindowTitle(verse ? QStringLiteral("Korvanel - 성경구절") : QStringLiteral("Korvanel - 인명지명"));
-    if (verse)
+    const ScreenLook &look = *session.play().rules().look;
+    setWindowTitle(look.title.toString());
+    if (look.showsProgramIcon)
         setWindowIcon(programIcon());
     buildParts();
     if (m_role == ScreenRole::Operator)
@@ -72,10 +73,14 @@ void GameScreen::buildParts()
     m_surface = new PictureBox(stage());
     layout().place(m_surface, {0, 0, m_geometry.clientWidth, m_geometry.clientHeight});
     const bool room = m_role == ScreenRole::Audience;
-    if (mode() == GameMode::Verse)
+    switch (mode()) {
+    case GameMode::Verse:
         m_surface->setPicture(room ? pictures::paintVerseAudiencePicture : pictures::paintVerseScreenPicture);
-    else
+        break;
+    case GameMode::Name:
         m_surface->setPicture(room ? pictures::paintNameAudiencePicture : pictures::paintNameScreenPicture);
+        break;
+    }
     // Labels lie on their container's surface, below every box, button and list:
     // they are made first.
     m_hotspots = new Hotspots(m_surface, layout(), m_geometry, m_session, m_role == ScreenRole::Operator, this);

@@ -3,7 +3,9 @@
 #include "game/ScreenStyle.h"
 #include "game/SpeedList.h"
 #include "geometry/ScreenGeometry.h"
+#include "geometry/ScreenLook.h"
 #include "play/GameSession.h"
+#include "play/ModeRules.h"
 #include "services/GameFont.h"
 #include "toolkit/TwipsLayout.h"
 
@@ -30,8 +32,7 @@ SettingsStrip::SettingsStrip(QWidget *surface, TwipsLayout &layout, const Screen
     m_clock->setText(session.play().clockCaption());
     connect(&session.play(), &GamePlay::clockTextChanged, m_clock, &QLabel::setText);
 
-    const bool verse = session.mode() == GameMode::Verse;
-    m_speedCaption = new QLabel(verse ? QStringLiteral("이동속도") : QStringLiteral("속도"), surface);
+    m_speedCaption = new QLabel(session.play().rules().look->speedCaption.toString(), surface);
     layout.place(m_speedCaption, geometry.speedCaption);
     layout.setFont(m_speedCaption, gameFont::kSystemFace, kSpeedCaptionPoints, true);
     m_speedCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

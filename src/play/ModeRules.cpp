@@ -1,9 +1,11 @@
 #include "play/ModeRules.h"
 
 #include "data/QuizGlobals.h"
-#include "geometry/ScreenGeometry.h"
+#include "geometry/ScreenLook.h"
 #include "play/NameBoard.h"
 #include "play/VerseBoard.h"
+
+#include <QtGlobal>
 
 namespace {
 
@@ -31,7 +33,8 @@ ModeRules makeVerse()
 {
     ModeRules rules;
     rules.mode = GameMode::Verse;
-    rules.geometry = &verseScreenGeometry();
+    rules.look = &verseScreenLook();
+    rules.geometry = rules.look->geometry;
     rules.motion = motionFor(*rules.geometry, TrackMotion::Direction::Leftward, {150, 200, 300});
     rules.answerRule = AnswerRule::OwnIndex;
     rules.timeOutAnswerWeight = 100;
@@ -45,7 +48,8 @@ ModeRules makeName()
 {
     ModeRules rules;
     rules.mode = GameMode::Name;
-    rules.geometry = &nameScreenGeometry();
+    rules.look = &nameScreenLook();
+    rules.geometry = rules.look->geometry;
     rules.motion = motionFor(*rules.geometry, TrackMotion::Direction::Downward, {30, 80, 150});
     rules.answerRule = AnswerRule::SameText;
     rules.timeOutAnswerWeight = 10;
@@ -61,5 +65,12 @@ const ModeRules &modeRules(GameMode mode)
 {
     static const ModeRules verse = makeVerse();
     static const ModeRules name = makeName();
-    return mode == GameMode::Verse ? verse : name;
+    switch (mode) {
+    case GameMode::Verse:
+        return verse;
+    case GameMode::Name:
+        return name;
+    }
+    Q_UNREACHABLE();
+    return verse;
 }

@@ -7,12 +7,14 @@
 
 struct QuizGlobals;
 struct ScreenGeometry;
+struct ScreenLook;
 
 // Everything in which the verse screen and the name screen differ, as data and
 // small rules; the screen design itself is the same for both.
 struct ModeRules {
     GameMode mode = GameMode::Verse;
-    const ScreenGeometry *geometry = nullptr;
+    const ScreenLook *look = nullptr;
+    const ScreenGeometry *geometry = nullptr; // the look's
     TrackMotion motion;
     AnswerRule answerRule = AnswerRule::OwnIndex;
     int timeOutAnswerWeight = 100; // the answer part's constant in the time-out score
@@ -22,4 +24,6 @@ struct ModeRules {
     Board (*buildBoard)(const QuizGlobals &globals, int question) = nullptr;
 };
 
+// Every mode is handled here by name, so a new mode does not build until it has
+// its rules.
 const ModeRules &modeRules(GameMode mode);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The folder of the question files ("QST.KVD", "QST2.KVD", "Bible.KVD"): the
+// The folder of the question files (data/QuestionFileNames.h): the
 // program folder when the program may write there (the folder a build lays out, or
 // a copy of it; on Windows always), otherwise the user's data folder,
 // $XDG_DATA_HOME/korvanel (~/.local/share/korvanel), which the first start makes

@@ -22,7 +22,6 @@ class PictureBox : public QWidget {
     void setPicture(Painter painter);
     void setScale(double scale);
     void setSingleBorder(bool on);
-    bool hasBorder() const { return m_border; }
     // Border thickness in pixels at scale 1 (0 without a border).
     int borderPixels() const;
     QRect innerRect() const;

@@ -14,7 +14,6 @@ class RoundedFrame : public QWidget {
     QColor borderColour() const { return m_colour; }
     void setBorderWidth(int pixels);
     void setRounded(bool rounded);
-    bool isRounded() const { return m_rounded; }
     void setScale(double scale);
 
   protected:

@@ -16,7 +16,6 @@ class TextPattern {
 
     const QString &word() const { return m_word; }
     bool usesInitials() const { return !m_letters.empty(); }
-    Qt::CaseSensitivity caseSensitivity() const { return m_case; }
 
   private:
     struct Letter {

@@ -1,0 +1,13 @@
+#include "geometry/ScreenLook.h"
+
+const ScreenLook &verseScreenLook()
+{
+    static const ScreenLook look{&verseScreenGeometry(), u"Korvanel - 성경구절", true, u"이동속도", u"성경보기"};
+    return look;
+}
+
+const ScreenLook &nameScreenLook()
+{
+    static const ScreenLook look{&nameScreenGeometry(), u"Korvanel - 인명지명", false, u"속도", u"보기"};
+    return look;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "geometry/ScreenGeometry.h"
+
+#include <QStringView>
+
+// What a game screen looks like in each game, beside where its parts lie: the
+// window's title and icon and the captions that differ between the games. The
+// window, the settings strip and the drawn pictures all read them from here.
+struct ScreenLook {
+    const ScreenGeometry *geometry = nullptr;
+    QStringView title;
+    // The name screen's window carries no icon of its own.
+    bool showsProgramIcon = false;
+    // Over the speed list.
+    QStringView speedCaption;
+    // Drawn on the button that shows the answer.
+    QStringView showAnswerCaption;
+};
+
+const ScreenLook &verseScreenLook();
+const ScreenLook &nameScreenLook();
