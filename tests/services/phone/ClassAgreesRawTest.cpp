@@ -69,7 +69,7 @@ TEST(ClassAgrees, TheListsThePanelAndTheScoreboardCountTheLastAnswerInEveryMode)
             if (teams != Teams::None)
                 session.teams().setTeams({u"사랑팀"_qs, u"믿음팀"_qs});
             PhoneMode phones(session, folder.filePath(u"Settings.KVD"_qs),
-                             [] { return QList{QHostAddress(QHostAddress::LocalHost)}; });
+                             [] { return QList{NetworkAddress{QHostAddress(QHostAddress::LocalHost), {}}}; });
             phones.setFirstPort(0);
             phones.setEveryoneAnswers(teams == Teams::AnswerTogether);
             ASSERT_TRUE(phones.switchOn()) << phones.notice().toStdString();
