@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QMenu>
 #include <QPointer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,7 +102,9 @@ class ClassAcrossGames : public testing::Test {
     RawPlayingPhone &seat(const QString &name, int team)
     {
         PhoneMode &mode = *korvanel->classroom().phones();
-        phones.push_back(std::make_unique<RawPlayingPhone>(mode.server().port(), name, team, mode.code()));
+        // Each phone from an address of its own, as each child's phone is a device of its own.
+        const QHostAddress from(QStringLiteral("127.0.0.%1").arg(20 + phones.size()));
+        phones.push_back(std::make_unique<RawPlayingPhone>(mode.server().port(), name, team, mode.code(), from));
         RawPlayingPhone &phone = *phones.back();
         EXPECT_TRUE(phone.opened());
         EXPECT_TRUE(waitUntil([&] { return !phone.heard("welcome").isEmpty(); }))
@@ -221,7 +224,11 @@ TEST_F(ClassAcrossGames, TheClassAndItsPhonesOutliveTheGameScreen)
         love.onRound = nullptr;
         while (next.play().state() == GameState::Ing)
             next.answer(next.play().currentTile());
-        EXPECT_EQ(mode->room().player(0)->points, love.heard("result").size()) << "every answer of 하늘 counted";
+        // A tap the mouse beat to its tile is told late and counts nothing.
+        const QList<QJsonObject> results = love.heard("result");
+        const auto rights = std::count_if(results.cbegin(), results.cend(),
+                                          [](const QJsonObject &result) { return result.value("right").toBool(); });
+        EXPECT_EQ(mode->room().player(0)->points, rights) << "every right answer of 하늘 counted";
     }
     setOffscreenScreens({desktopScreen()});
 }

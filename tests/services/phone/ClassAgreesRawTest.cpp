@@ -68,8 +68,9 @@ TEST(ClassAgrees, TheListsThePanelAndTheScoreboardCountTheLastAnswerInEveryMode)
             play.setRandom(firstCoveredDraw(play));
             if (teams != Teams::None)
                 session.teams().setTeams({u"사랑팀"_qs, u"믿음팀"_qs});
-            PhoneMode phones(session, folder.filePath(u"Settings.KVD"_qs),
-                             [] { return QList{NetworkAddress{QHostAddress(QHostAddress::LocalHost), {}}}; });
+            PhoneMode phones(session, folder.filePath(u"Settings.KVD"_qs), [] {
+                return QList{NetworkAddress{QHostAddress(QHostAddress::LocalHost), {}}};
+            });
             phones.setFirstPort(0);
             phones.setEveryoneAnswers(teams == Teams::AnswerTogether);
             ASSERT_TRUE(phones.switchOn()) << phones.notice().toStdString();
@@ -79,9 +80,10 @@ TEST(ClassAgrees, TheListsThePanelAndTheScoreboardCountTheLastAnswerInEveryMode)
 
             const bool onTeams = teams != Teams::None;
             const quint16 port = phones.server().port();
-            RawPlayingPhone love1(port, u"은혜"_qs, onTeams ? 0 : -1, phones.code());
-            RawPlayingPhone faith(port, u"믿음이"_qs, onTeams ? 1 : -1, phones.code());
-            RawPlayingPhone love2(port, u"소망이"_qs, onTeams ? 0 : -1, phones.code());
+            // Three devices, each from an address of its own.
+            RawPlayingPhone love1(port, u"은혜"_qs, onTeams ? 0 : -1, phones.code(), QHostAddress(u"127.0.0.11"_qs));
+            RawPlayingPhone faith(port, u"믿음이"_qs, onTeams ? 1 : -1, phones.code(), QHostAddress(u"127.0.0.12"_qs));
+            RawPlayingPhone love2(port, u"소망이"_qs, onTeams ? 0 : -1, phones.code(), QHostAddress(u"127.0.0.13"_qs));
             ASSERT_TRUE(waitUntil([&] { return phones.playerCount() == 3; }));
             ASSERT_TRUE(session.chooseQuestion(0));
             ASSERT_TRUE(session.start());

@@ -130,9 +130,11 @@ TEST(PhonePageInChromium, JoinsFromTheQrAddressTapsTilesAndRejoinsAfterAReload)
                                   "{place: 2, name: 'b', team: -1, points: 3},"
                                   "{place: 2, name: 'c', team: -1, points: 3},"
                                   "{place: 4, name: 'd', team: -1, points: 0}]); true"));
-    EXPECT_EQ(phone.evaluate(QStringLiteral("[...document.querySelectorAll('#scores li')].map(li => li.value).join()"))
+    EXPECT_EQ(phone
+                  .evaluate(QStringLiteral(
+                      "[...document.querySelectorAll('#scores li .place')].map(p => p.textContent).join()"))
                   .toString(),
-              QStringLiteral("1,2,2,4"));
+              QStringLiteral("1위,2위,2위,4위"));
 }
 
 TEST(PhonePageInChromium, AfterTheTeamsChangeThePageAsksForATeamAndTakesTheTap)

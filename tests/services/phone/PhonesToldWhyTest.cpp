@@ -58,8 +58,9 @@ TEST(PhonesToldWhy, BeforeTheLaptopClosesEveryPhoneHearsWhy)
         RecordedCues cues;
         QuizGlobals globals;
         DrivenSession session(GameMode::Verse, globals, cues);
-        PhoneMode mode(session, folder.file(QStringLiteral("settings")),
-                       [] { return QList<NetworkAddress>{{QHostAddress(QHostAddress::LocalHost), {}}}; });
+        PhoneMode mode(session, folder.file(QStringLiteral("settings")), [] {
+            return QList<NetworkAddress>{{QHostAddress(QHostAddress::LocalHost), {}}};
+        });
         mode.setFirstPort(0);
         ASSERT_TRUE(mode.switchOn());
         const quint16 port = mode.server().port();

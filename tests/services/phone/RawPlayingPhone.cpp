@@ -2,8 +2,8 @@
 
 #include <QJsonDocument>
 
-RawPlayingPhone::RawPlayingPhone(quint16 port, QString name, int team, QString code)
-    : m_phone(port), m_name(std::move(name)), m_team(team), m_code(std::move(code))
+RawPlayingPhone::RawPlayingPhone(quint16 port, QString name, int team, QString code, const QHostAddress &from)
+    : m_phone(port, from), m_name(std::move(name)), m_team(team), m_code(std::move(code))
 {
     m_phone.setOnData([this] { hearWhatCame(); });
     m_opened = m_phone.openWebSocket(port);

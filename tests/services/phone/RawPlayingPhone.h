@@ -11,7 +11,8 @@
 // through `onRound` and keeps everything it heard.
 class RawPlayingPhone {
   public:
-    RawPlayingPhone(quint16 port, QString name, int team, QString code);
+    // From `from` when given: another loopback address stands for another device.
+    RawPlayingPhone(quint16 port, QString name, int team, QString code, const QHostAddress &from = QHostAddress());
 
     // The tile to answer with for a round, or -1 to stay silent.
     std::function<int(const QJsonObject &round)> onRound;
