@@ -18,7 +18,7 @@ KorvanelApp::KorvanelApp(QObject *parent) : KorvanelApp(CuePlayer::OutputFactory
 
 KorvanelApp::KorvanelApp(CuePlayer::OutputFactory cueOutput, QObject *parent)
     : QObject(parent), m_cues(std::move(cueOutput)), m_start([] { return new StartScreen; }),
-      m_verse([this] { return makeScreen(true); }), m_name([this] { return makeScreen(false); }),
+      m_verse([this] { return makeScreen(GameMode::Verse); }), m_name([this] { return makeScreen(GameMode::Name); }),
       m_editor([this] { return new QuestionEditor(quizGlobals(), m_editIndex, m_editorOwner); })
 {
 }
@@ -41,13 +41,13 @@ void KorvanelApp::chooseGame(WindowSlot<GameScreen> &screen)
         startScreen->close();
 }
 
-GameScreen *KorvanelApp::makeScreen(bool verse)
+GameScreen *KorvanelApp::makeScreen(GameMode mode)
 {
     // The sound backend comes up with the game screen, never before the start
     // screen is up, and early enough for the first cue of a game.
     m_cues.bringUp();
     // One game per screen: the session lives as long as the screen that shows it.
-    auto *session = new GameSession(verse ? GameMode::Verse : GameMode::Name, quizGlobals(), m_cues);
+    auto *session = new GameSession(mode, quizGlobals(), m_cues);
     // Whether the cues sound carries over from the last run.
     if (!m_soundKept) {
         new SoundKeeper(m_cues, QuestionFolder::file(QString::fromLatin1(kSettingsFileName)), this);

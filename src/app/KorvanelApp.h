@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Classroom.h"
+#include "play/GameMode.h"
 #include "services/CuePlayer.h"
 #include "toolkit/WindowSlot.h"
 
@@ -34,7 +35,7 @@ class KorvanelApp : public QObject {
     // 처음 화면으로: the game screen goes (the audience window with it) and the start
     // screen comes back, so the other game can be chosen without a restart.
     void backToStart(GameScreen *screen);
-    GameScreen *makeScreen(bool verse);
+    GameScreen *makeScreen(GameMode mode);
 
     CuePlayer m_cues;
     // Declared before the screens' slots, so it goes after every screen.
