@@ -26,6 +26,15 @@
 
 namespace {
 
+// The answers a phone was told were right: a tap the mouse beat to its tile is
+// told late and counts nothing.
+qsizetype rightResults(const RawPlayingPhone &phone)
+{
+    const QList<QJsonObject> results = phone.heard(QStringLiteral("result"));
+    return std::count_if(results.cbegin(), results.cend(),
+                         [](const QJsonObject &result) { return result.value("right").toBool(); });
+}
+
 class SilentCues : public CueOutput {
   public:
     void preload(const QString &) override {}
@@ -167,7 +176,7 @@ TEST_F(ClassAcrossGames, TheClassAndItsPhonesOutliveTheGameScreen)
         verse.answer(verse.play().currentTile());
     ASSERT_NE(teams.teams().totals().at(1), 0) << "the game was credited to 믿음팀";
     ASSERT_EQ(teams.teams().turn(), 0) << "and the turn passed";
-    ASSERT_EQ(seatsOf(*mode), QStringLiteral("바다 1 %1; 하늘 0 0").arg(faith.heard("result").size()));
+    ASSERT_EQ(seatsOf(*mode), QStringLiteral("바다 1 %1; 하늘 0 0").arg(rightResults(faith)));
 
     struct Step {
         const char *what;
@@ -224,11 +233,7 @@ TEST_F(ClassAcrossGames, TheClassAndItsPhonesOutliveTheGameScreen)
         love.onRound = nullptr;
         while (next.play().state() == GameState::Ing)
             next.answer(next.play().currentTile());
-        // A tap the mouse beat to its tile is told late and counts nothing.
-        const QList<QJsonObject> results = love.heard("result");
-        const auto rights = std::count_if(results.cbegin(), results.cend(),
-                                          [](const QJsonObject &result) { return result.value("right").toBool(); });
-        EXPECT_EQ(mode->room().player(0)->points, rights) << "every right answer of 하늘 counted";
+        EXPECT_EQ(mode->room().player(0)->points, rightResults(love)) << "every right answer of 하늘 counted";
     }
     setOffscreenScreens({desktopScreen()});
 }
