@@ -176,6 +176,8 @@ TEST_F(ClassAcrossGames, TheClassAndItsPhonesOutliveTheGameScreen)
         verse.answer(verse.play().currentTile());
     ASSERT_NE(teams.teams().totals().at(1), 0) << "the game was credited to 믿음팀";
     ASSERT_EQ(teams.teams().turn(), 0) << "and the turn passed";
+    // The game's list comes after the last answer's result: every result has come by then.
+    ASSERT_TRUE(waitUntil([&] { return !faith.heard("scores").isEmpty(); })) << faith.lastHeardType().toStdString();
     ASSERT_EQ(seatsOf(*mode), QStringLiteral("바다 1 %1; 하늘 0 0").arg(rightResults(faith)));
 
     struct Step {
@@ -231,8 +233,11 @@ TEST_F(ClassAcrossGames, TheClassAndItsPhonesOutliveTheGameScreen)
             << love.lastHeardType().toStdString();
         EXPECT_TRUE(love.heard("result").last().value("right").toBool());
         love.onRound = nullptr;
+        const qsizetype listsBefore = love.heard("scores").size();
         while (next.play().state() == GameState::Ing)
             next.answer(next.play().currentTile());
+        ASSERT_TRUE(waitUntil([&] { return love.heard("scores").size() > listsBefore; }))
+            << love.lastHeardType().toStdString();
         EXPECT_EQ(mode->room().player(0)->points, rightResults(love)) << "every right answer of 하늘 counted";
     }
     setOffscreenScreens({desktopScreen()});
