@@ -1,8 +1,8 @@
 #include "game/phone/JoinPanel.h"
 
 #include "game/phone/QrPicture.h"
-#include "services/phone/FirewallHint.h"
 #include "play/phone/PlayerPlaces.h"
+#include "services/phone/FirewallHint.h"
 
 #include <QGridLayout>
 #include <QLabel>

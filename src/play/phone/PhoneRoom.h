@@ -1,7 +1,7 @@
 #pragma once
 
-#include "play/phone/JoinCodeGuard.h"
 #include "play/Teams.h"
+#include "play/phone/JoinCodeGuard.h"
 #include "play/phone/PhonePlayer.h"
 #include "play/phone/SeatLimits.h"
 

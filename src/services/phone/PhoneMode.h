@@ -1,8 +1,8 @@
 #pragma once
 
 #include "play/phone/PhonePlayer.h"
-#include "services/phone/PhoneLink.h"
 #include "services/phone/NetworkAddresses.h"
+#include "services/phone/PhoneLink.h"
 #include "services/phone/ReachHint.h"
 
 #include <QElapsedTimer>

@@ -266,8 +266,9 @@ TEST(PhoneJoinStrip, TheClassStudiesTheBoardAndTheStripBringsThePanelBack)
             driver.globals.verseTable[box] = {"가 나 다", "책", "1", "2"};
             driver.globals.nameTable[box] = QStringLiteral("아브라함;이삭;야곱;");
         }
-        PhoneMode phones(driver.session(), folder.file(kSettingsFileName),
-                         [] { return QList<NetworkAddress>{{QHostAddress(QHostAddress::LocalHost), {}}}; });
+        PhoneMode phones(driver.session(), folder.file(kSettingsFileName), [] {
+            return QList<NetworkAddress>{{QHostAddress(QHostAddress::LocalHost), {}}};
+        });
         phones.setFirstPort(0);
         attachPhones(driver.screen(), phones);
         GameScreen &screen = driver.screen();
