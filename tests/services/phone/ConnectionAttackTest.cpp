@@ -37,9 +37,14 @@ struct Held {
 Held heldBy(const PhoneServer &server)
 {
     deleteWhatWasLeft();
+    int open = -1;
+#ifdef Q_OS_LINUX
+    // Under Wine the folder is there too, but it counts Wine's own descriptors.
     const QDir descriptors(u"/proc/self/fd"_qs);
-    return {server.socketCount(), int(server.findChildren<PhoneConnection *>().size()),
-            descriptors.exists() ? int(descriptors.entryList(QDir::AllEntries | QDir::System).size()) : -1};
+    if (descriptors.exists())
+        open = int(descriptors.entryList(QDir::AllEntries | QDir::System).size());
+#endif
+    return {server.socketCount(), int(server.findChildren<PhoneConnection *>().size()), open};
 }
 
 void expectSameHeld(const Held &after, const Held &before, const char *what)
