@@ -1,5 +1,6 @@
 #include "HostileDevice.h"
 
+#include "SeatFlood.h"
 #include "SoakPhone.h"
 
 #include <QHostAddress>
@@ -26,7 +27,8 @@ QHostAddress loopback(int address)
 } // namespace
 
 HostileDevice::HostileDevice(quint16 port, QString code, int seconds, QObject *parent)
-    : QObject(parent), m_port(port), m_code(std::move(code)), m_seconds(seconds)
+    : QObject(parent), m_port(port), m_code(std::move(code)), m_seconds(seconds),
+      m_flood(std::make_unique<SeatFlood>(port, m_code))
 {
     m_churnTimer.setInterval(5);
     connect(&m_churnTimer, &QTimer::timeout, this, [this] {
@@ -86,6 +88,7 @@ void HostileDevice::start()
             hog->open();
         }
     }
+    m_flood->start();
     m_churnTimer.start();
     m_pingTimer.start();
 }
@@ -169,6 +172,7 @@ void HostileDevice::stop()
     m_stopped = true;
     m_churnTimer.stop();
     m_pingTimer.stop();
+    m_flood->stop();
     for (auto *group : {&m_holders, &m_pingers, &m_hogs}) {
         for (auto &phone : *group)
             phone->close();
@@ -179,12 +183,13 @@ void HostileDevice::stop()
 QString HostileDevice::summary() const
 {
     return QStringLiteral("churned %1 connections (%2 heard 503); pingers seated %3 times, cut %4 times; "
-                          "hogs opened %5 of %6 tries, dropped %7 times")
+                          "hogs opened %5 of %6 tries, dropped %7 times; %8")
         .arg(m_churned)
         .arg(m_churnRefused)
         .arg(m_pingerSeated)
         .arg(m_pingersCut)
         .arg(m_hogsOpened)
         .arg(m_hogOpenings)
-        .arg(m_hogsEnded);
+        .arg(m_hogsEnded)
+        .arg(m_flood->summary());
 }

@@ -6,12 +6,15 @@
 #include <memory>
 #include <vector>
 
+class SeatFlood;
 class SoakPhone;
 
 // A hostile device on the class's network, from loopback addresses of its own,
 // repeating for a given time what once took the phone server down:
 //   churn      connections refused over and over from one address that holds its
 //              connections (each read, hung up at once, or left silent)
+//   seat flood joins with the code again and again, from one address and from
+//              many, with names far too long (SeatFlood.h)
 //   pingers    seated phones that ping and never read, with little kept for them
 //   hogs       forty addresses, each with as many WebSockets as it may hold,
 //              that never join, answer pings, and come back when dropped
@@ -46,6 +49,7 @@ class HostileDevice : public QObject {
     std::vector<std::unique_ptr<SoakPhone>> m_pingers;
     std::vector<QByteArray> m_pingerTokens;
     std::vector<std::unique_ptr<SoakPhone>> m_hogs;
+    std::unique_ptr<SeatFlood> m_flood;
     int m_churning = 0;
     int m_churned = 0;
     int m_churnRefused = 0;

@@ -22,6 +22,8 @@ constexpr int kPlayers = 100;
 constexpr int kMaxSeconds = 3600;
 constexpr double kMemoryBudgetBytes = 1024 * 1024;
 constexpr double kAnswerBudgetMs = 30;
+// The top of the class and the phone's own place, whatever the class's size.
+constexpr int kListBudgetBytes = 2048;
 
 // The resident memory of this process, in bytes.
 double residentBytes()
@@ -52,6 +54,18 @@ QString askPlayers(QProcess &players)
         },
         10000);
     return line;
+}
+
+// The most seats any one address holds in the room.
+int mostSeatsAtOneAddress(const PhoneRoom &room)
+{
+    QHash<QString, int> seatsAt;
+    int most = 0;
+    for (const PlayerStanding &standing : room.standings()) {
+        if (const PhonePlayer *seat = room.player(standing.player))
+            most = std::max(most, ++seatsAt[seat->address]);
+    }
+    return most;
 }
 
 } // namespace
@@ -166,12 +180,16 @@ int soakMain(int argc, char *argv[])
     int mostConnections = 0;
     int mostUnjoined = 0;
     int mostRefusals = 0;
+    int mostSeats = 0;
+    int mostSeatsAtAddress = 0;
     double heapHighest = heapBefore;
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout, &app, [&] {
         mostConnections = std::max(mostConnections, c.server.connectionCount());
         mostUnjoined = std::max(mostUnjoined, c.server.unjoinedCount());
         mostRefusals = std::max(mostRefusals, c.server.refusalCount());
+        mostSeats = std::max(mostSeats, c.room.playerCount());
+        mostSeatsAtAddress = std::max(mostSeatsAtAddress, mostSeatsAtOneAddress(c.room));
         heapHighest = std::max(heapHighest, heapBytes());
     });
     sample.start(250);
@@ -201,12 +219,14 @@ int soakMain(int argc, char *argv[])
     players.waitForFinished(5000);
     players.kill();
 
-    // The players' report: "welcomed W lists MIN MAX drops D". Every phone was seated
-    // before the first game, so each should have every game's list.
+    // The players' report: "welcomed W lists MIN MAX drops D largest B lines L". Every
+    // phone was seated before the first game, so each should have every game's list.
     const QStringList after = playersAfter.split(' ');
     const int listsFewest = after.value(3).toInt();
     const int listsMost = after.value(4).toInt();
     const int drops = after.value(6).toInt();
+    const int largestList = after.value(8).toInt();
+    const int mostLines = after.value(10).toInt();
     const double answerP99 = answersUnderAttack.empty() ? 0 : percentile(answersUnderAttack, 0.99);
     {
         std::vector<double> slowest = answersUnderAttack;
@@ -222,6 +242,9 @@ int soakMain(int argc, char *argv[])
     std::printf("hostile device: %s\n", qPrintable(hostileSummary));
     std::printf("server at most: %d connections, %d not joined, %d being refused\n", mostConnections, mostUnjoined,
                 mostRefusals);
+    std::printf("seats at most: %d in the room (limit %d), %d at one address (limit %d); %d after\n", mostSeats,
+                c.room.limits().seatsTotal, mostSeatsAtAddress, c.room.limits().seatsPerAddress, c.room.playerCount());
+    std::printf("largest list a phone heard: %d bytes, %d lines\n", largestList, mostLines);
     std::printf("players before the attack: %s; after: %s\n", qPrintable(playersBefore), qPrintable(playersAfter));
     std::printf("games: %d in all, %d under attack and after; lists per phone: %d to %d; seated phones dropped: %d\n",
                 gamesFinished, gamesFinished - gamesBefore, listsFewest, listsMost, drops);
@@ -236,11 +259,16 @@ int soakMain(int argc, char *argv[])
     const bool memoryHolds = std::abs(heapChange) <= kMemoryBudgetBytes;
     const bool listsHold =
         gamesFinished > gamesBefore && listsFewest == gamesFinished && listsMost == gamesFinished && drops == 0;
+    const bool seatsHold =
+        mostSeats <= c.room.limits().seatsTotal && mostSeatsAtAddress <= c.room.limits().seatsPerAddress;
+    const bool listBounded =
+        largestList > 0 && largestList <= kListBudgetBytes && mostLines <= PhoneLink::kTopLines + 1;
     const bool answerHolds = !answersUnderAttack.empty() && answerP99 <= kAnswerBudgetMs && answerP99 <= 2 * clickP99;
-    std::printf("memory within 1 MB: %s; every list to every phone: %s; answer to board <= 30 ms and <= 2x floor: "
-                "%s\n",
-                memoryHolds ? "PASS" : "MISS", listsHold ? "PASS" : "MISS", answerHolds ? "PASS" : "MISS");
-    return hostileDone && memoryHolds && listsHold && answerHolds ? 0 : 1;
+    std::printf("memory within 1 MB: %s; every list to every phone: %s; seats within their limits: %s; "
+                "each list within 2 KB: %s; answer to board <= 30 ms and <= 2x floor: %s\n",
+                memoryHolds ? "PASS" : "MISS", listsHold ? "PASS" : "MISS", seatsHold ? "PASS" : "MISS",
+                listBounded ? "PASS" : "MISS", answerHolds ? "PASS" : "MISS");
+    return hostileDone && memoryHolds && listsHold && seatsHold && listBounded && answerHolds ? 0 : 1;
 }
 
 int soakPlayersMain(int argc, char *argv[])

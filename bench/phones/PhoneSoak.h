@@ -1,9 +1,11 @@
 #pragma once
 
 // The soak: 100 phones playing game after game while a hostile device repeats its
-// attacks on the connections for the given time. It holds when the server's heap
-// comes back to within 1 MB of where it was, every seated phone heard every game's
-// list, and the answer-to-board figure stays within its budget.
+// attacks on the connections and the seats for the given time. It holds when the
+// server's heap comes back to within 1 MB of where it was, every seated phone heard
+// every game's list, the seats stayed within their limits in the room and per
+// address, no list a phone heard outgrew 2 KB, and the answer-to-board figure
+// stays within its budget.
 //
 //   korvanel-bench-phones --soak [--seconds N]     (600 by default)
 int soakMain(int argc, char *argv[]);

@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 #include <algorithm>
@@ -53,6 +54,9 @@ void PlayingPhones::listen(Player &player, int index)
             }
         } else if (type == QLatin1String("scores")) {
             ++player.lists;
+            // As sent: the server writes its messages compact too.
+            m_largestList = std::max(m_largestList, QJsonDocument(message).toJson(QJsonDocument::Compact).size());
+            m_mostLines = std::max(m_mostLines, message.value("lines").toArray().size());
         }
     });
     connect(phone, &SoakPhone::ended, this, [&player, phone] {
@@ -73,5 +77,11 @@ QString PlayingPhones::report() const
         most = std::max(most, player->lists);
         drops += player->drops;
     }
-    return QStringLiteral("welcomed %1 lists %2 %3 drops %4").arg(welcomed).arg(fewest).arg(most).arg(drops);
+    return QStringLiteral("welcomed %1 lists %2 %3 drops %4 largest %5 lines %6")
+        .arg(welcomed)
+        .arg(fewest)
+        .arg(most)
+        .arg(drops)
+        .arg(m_largestList)
+        .arg(m_mostLines);
 }

@@ -17,8 +17,9 @@ class PlayingPhones : public QObject {
     PlayingPhones(quint16 port, QString code, int count, QObject *parent = nullptr);
     ~PlayingPhones() override;
 
-    // "welcomed W lists MIN MAX drops D": how many have a seat, the fewest and most
-    // lists any phone heard since its first welcome, and how often one was dropped.
+    // "welcomed W lists MIN MAX drops D largest B lines L": how many have a seat, the
+    // fewest and most lists any phone heard since its first welcome, how often one
+    // was dropped, and the largest list any phone heard, in bytes and in lines.
     QString report() const;
 
   private:
@@ -29,4 +30,6 @@ class PlayingPhones : public QObject {
     QString m_code;
     std::mt19937 m_random{2026};
     std::vector<std::unique_ptr<Player>> m_players;
+    qsizetype m_largestList = 0;
+    qsizetype m_mostLines = 0;
 };

@@ -43,6 +43,12 @@ void SoakPhone::open()
         finish();
 }
 
+void SoakPhone::hangUpNow()
+{
+    m_socket.flush();
+    m_socket.abort();
+}
+
 void SoakPhone::keepLittle()
 {
     m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);

@@ -23,6 +23,9 @@ class SoakPhone : public QObject {
     // The system keeps little for this phone, so a phone that stops reading fills up soon.
     void keepLittle();
     void close() { m_socket.abort(); }
+    // What was written goes to the system first; then the socket is gone at once,
+    // without waiting for any answer.
+    void hangUpNow();
 
   signals:
     void opened();
