@@ -155,10 +155,8 @@ void HostileDevice::startPinger(int index)
         ++m_pingersCut;
         if (!m_stopped)
             QTimer::singleShot(kBackAfterMs * 5, pinger, [this, pinger] {
-                if (!m_stopped) {
-                    pinger->keepLittle();
+                if (!m_stopped)
                     pinger->open();
-                }
             });
     });
     pinger->keepLittle();

@@ -2,6 +2,10 @@
 
 #include <QJsonDocument>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 SoakPhone::SoakPhone(const QHostAddress &from, quint16 port, QObject *parent)
     : QObject(parent), m_from(from), m_port(port)
 {
@@ -37,21 +41,24 @@ void SoakPhone::open()
     m_ended = false;
     m_reading = true;
     m_socket.setReadBufferSize(0);
-    if (m_socket.bind(m_from))
-        m_socket.connectToHost(QHostAddress::LocalHost, m_port);
-    else
+    if (!m_socket.bind(m_from)) {
         finish();
+        return;
+    }
+    // Options take hold only on a socket that exists, that is once bound, and these
+    // two only before it connects: the window and the segment size are agreed then.
+    if (m_keepLittle) {
+        m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        const int wifiSegment = 1460;
+        ::setsockopt(int(m_socket.socketDescriptor()), IPPROTO_TCP, TCP_MAXSEG, &wifiSegment, sizeof wifiSegment);
+    }
+    m_socket.connectToHost(QHostAddress::LocalHost, m_port);
 }
 
 void SoakPhone::hangUpNow()
 {
     m_socket.flush();
     m_socket.abort();
-}
-
-void SoakPhone::keepLittle()
-{
-    m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
 }
 
 void SoakPhone::stopReading()

@@ -20,8 +20,11 @@ class SoakPhone : public QObject {
     void sendPing(const QByteArray &payload);
     // From now on nothing more is read: what the server sends piles up with it.
     void stopReading();
-    // The system keeps little for this phone, so a phone that stops reading fills up soon.
-    void keepLittle();
+    // From the next open() on, the system keeps little for this phone and the laptop
+    // sends it segments of a Wi-Fi's size, so that a phone that stops reading fills
+    // up as soon as on a real network: on loopback the laptop's system would
+    // otherwise take megabytes for it before the server's own limit is reached.
+    void keepLittle() { m_keepLittle = true; }
     void close() { m_socket.abort(); }
     // What was written goes to the system first; then the socket is gone at once,
     // without waiting for any answer.
@@ -45,4 +48,5 @@ class SoakPhone : public QObject {
     bool m_open = false;
     bool m_reading = true;
     bool m_ended = false;
+    bool m_keepLittle = false;
 };
