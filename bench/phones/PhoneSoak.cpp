@@ -77,6 +77,9 @@ int soakMain(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     const int at = int(arguments.indexOf(QStringLiteral("--seconds")));
     const int seconds = std::clamp(at >= 0 ? arguments.value(at + 1).toInt() : 600, 5, kMaxSeconds);
+    // A smoke run shows the soak works; its timing, on a machine busy with other tests,
+    // is printed but decides nothing (the figure's verdict belongs to a full soak).
+    const bool smoke = arguments.contains(QStringLiteral("--smoke"));
 
     PhoneClass c(true); // the server's own limits, as at church
     BenchBoard board(c.play);
@@ -268,7 +271,9 @@ int soakMain(int argc, char *argv[])
                 "each list within 2 KB: %s; answer to board <= 30 ms and <= 2x floor: %s\n",
                 memoryHolds ? "PASS" : "MISS", listsHold ? "PASS" : "MISS", seatsHold ? "PASS" : "MISS",
                 listBounded ? "PASS" : "MISS", answerHolds ? "PASS" : "MISS");
-    return hostileDone && memoryHolds && listsHold && seatsHold && listBounded && answerHolds ? 0 : 1;
+    if (smoke && !answerHolds)
+        std::printf("smoke run: the answer-to-board timing is not judged\n");
+    return hostileDone && memoryHolds && listsHold && seatsHold && listBounded && (answerHolds || smoke) ? 0 : 1;
 }
 
 int soakPlayersMain(int argc, char *argv[])

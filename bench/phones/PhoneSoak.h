@@ -7,7 +7,8 @@
 // address, no list a phone heard outgrew 2 KB, and the answer-to-board figure
 // stays within its budget.
 //
-//   korvanel-bench-phones --soak [--seconds N]     (600 by default)
+//   korvanel-bench-phones --soak [--seconds N] [--smoke]   (600 s by default; a smoke run
+//   does not judge the timing)
 int soakMain(int argc, char *argv[]);
 
 // The two children of the soak, in processes of their own so that only the
