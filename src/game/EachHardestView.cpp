@@ -203,7 +203,15 @@ void EachHardestView::paintEvent(QPaintEvent *)
     painter.drawText(titleBox(), Qt::AlignCenter | Qt::TextSingleLine, m_title);
     drawButton(painter, closeButton(), QStringLiteral("닫기"), true);
 
-    for (const Row &row : rowsShown()) {
+    const QList<Row> rows = rowsShown();
+    // A thin line between two columns, so that a figure never reads as the next word's.
+    if (columns() > 1 && rows.size() > rowsPerColumn()) {
+        const QRectF inside = body();
+        const double x = rows.front().rect.right() + kColumnGap * u / 2;
+        painter.setPen(QPen(kNoneColour, u * 0.4));
+        painter.drawLine(QPointF(x, inside.top()), QPointF(x, rows[rowsPerColumn() - 1].rect.bottom()));
+    }
+    for (const Row &row : rows) {
         const WordTally &tally = m_words[row.index].tally;
         painter.setFont(row.font);
         painter.setPen(kEdgeColour);
