@@ -1,6 +1,8 @@
 #include "game/EachBoardNotice.h"
 
+#include "geometry/ScreenGeometry.h"
 #include "services/GameFont.h"
+#include "toolkit/TwipsLayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,6 +15,13 @@ const QColor kPurple(128, 0, 128);
 EachBoardNotice::EachBoardNotice(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+EachBoardNotice::EachBoardNotice(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry)
+    : EachBoardNotice(surface)
+{
+    layout.place(this, geometry.eachBoardNotice);
+    hide();
 }
 
 QString EachBoardNotice::text()

@@ -1,8 +1,10 @@
 #include "game/EachCountView.h"
 
 #include "game/FittedName.h"
+#include "geometry/ScreenGeometry.h"
 #include "play/EachOnOwnRules.h"
 #include "services/GameFont.h"
+#include "toolkit/TwipsLayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -43,6 +45,13 @@ EachCountView::EachCountView(QWidget *parent) : QWidget(parent)
     // The room only reads it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_count = countText(0, 0);
+}
+
+EachCountView::EachCountView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry)
+    : EachCountView(surface)
+{
+    layout.place(this, geometry.eachCount);
+    hide();
 }
 
 QString EachCountView::countText(int answered, int right)

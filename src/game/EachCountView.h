@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <functional>
 
+class TwipsLayout;
+struct ScreenGeometry;
+
 // How a word went, for the room, shown over the track for a moment after the word
 // closes: how many answered right of how many answered, and the three fastest
 // right answers by nickname, each beside its place. Drawn to its own size in the
@@ -21,6 +24,8 @@ class EachCountView : public QWidget {
     using NicknameOf = std::function<QString(int player)>;
 
     explicit EachCountView(QWidget *parent = nullptr);
+    // On a game screen's surface where its geometry puts it, hidden until shown.
+    EachCountView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry);
 
     void setResult(const EachWordResult &result, const NicknameOf &nickname);
 

@@ -1,7 +1,9 @@
 #include "game/EachHardestView.h"
 
 #include "game/FittedName.h"
+#include "geometry/ScreenGeometry.h"
 #include "services/GameFont.h"
+#include "toolkit/TwipsLayout.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -30,6 +32,13 @@ constexpr double kPageButtonWidth = 24;
 } // namespace
 
 EachHardestView::EachHardestView(QWidget *parent) : QWidget(parent) {}
+
+EachHardestView::EachHardestView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry)
+    : EachHardestView(surface)
+{
+    layout.place(this, geometry.eachHardest);
+    hide();
+}
 
 void EachHardestView::setTitle(const QString &title)
 {

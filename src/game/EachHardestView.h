@@ -10,6 +10,9 @@
 
 class QPainter;
 
+class TwipsLayout;
+struct ScreenGeometry;
+
 // The teacher's list after a game each on their own: each word of the board with
 // how many placed it right of how many answered, in the order given (the hardest
 // first), with a bar of the right share. As many rows as the view holds, in one or
@@ -19,6 +22,8 @@ class EachHardestView : public QWidget {
     Q_OBJECT
   public:
     explicit EachHardestView(QWidget *parent = nullptr);
+    // On a game screen's surface where its geometry puts it, hidden until shown.
+    EachHardestView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry);
 
     void setTitle(const QString &title);
     // Each tally's tile names its text in `tileTexts`, by board tile. Back to the first page.

@@ -2,8 +2,10 @@
 
 #include "game/FittedName.h"
 #include "game/TeamColours.h"
+#include "geometry/ScreenGeometry.h"
 #include "play/EachOnOwnRules.h"
 #include "services/GameFont.h"
+#include "toolkit/TwipsLayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -44,6 +46,13 @@ EachPodiumView::Label labelCentred(const QString &whole, const QFont &font, doub
 } // namespace
 
 EachPodiumView::EachPodiumView(QWidget *parent) : ClickLabel(parent) {}
+
+EachPodiumView::EachPodiumView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry)
+    : EachPodiumView(surface)
+{
+    layout.place(this, geometry.eachPodium);
+    hide();
+}
 
 void EachPodiumView::setPodium(const QList<EachStanding> &bestFirst, const NicknameOf &nickname,
                                const QStringList &teamNames)

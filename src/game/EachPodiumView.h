@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <functional>
 
+class TwipsLayout;
+struct ScreenGeometry;
+
 // The three best players of a game each on their own, on a podium drawn to the
 // view's size: the best in the middle on the highest step, the second on the left,
 // the third on the right, each with the nickname, the points and, when the class
@@ -20,6 +23,8 @@ class EachPodiumView : public ClickLabel {
     using NicknameOf = std::function<QString(int player)>;
 
     explicit EachPodiumView(QWidget *parent = nullptr);
+    // On a game screen's surface where its geometry puts it, hidden until shown.
+    EachPodiumView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry);
 
     // The best players first (the first three stand on the podium); `teamNames` by
     // team number, empty while the class plays without teams.

@@ -66,8 +66,7 @@ int main(int argc, char *argv[])
 
     QWidget *shown = nullptr;
     if (view == QStringLiteral("count")) {
-        auto *count = new EachCountView(screen.surface());
-        screen.layout().place(count, geometry.eachCount);
+        auto *count = new EachCountView(screen.surface(), screen.layout(), geometry);
         EachWordResult result;
         result.answered = 18;
         result.right = 13;
@@ -75,14 +74,12 @@ int main(int argc, char *argv[])
         count->setResult(result, nicknameOf);
         shown = count;
     } else if (view == QStringLiteral("podium")) {
-        auto *podium = new EachPodiumView(screen.surface());
-        screen.layout().place(podium, geometry.eachPodium);
+        auto *podium = new EachPodiumView(screen.surface(), screen.layout(), geometry);
         podium->setPodium({{2, 1, 96.4, 96, 0}, {1, 0, 91, 91, 0}, {0, 2, 88, 88, 0}}, nicknameOf,
                           {QStringLiteral("사랑팀"), QStringLiteral("믿음팀"), QStringLiteral("소망팀")});
         shown = podium;
     } else if (view == QStringLiteral("hardest")) {
-        auto *hardest = new EachHardestView(screen.surface());
-        screen.layout().place(hardest, geometry.eachHardest);
+        auto *hardest = new EachHardestView(screen.surface(), screen.layout(), geometry);
         hardest->setTitle(driver.session().play().rules().look->hardestTitle.toString());
         const QStringList texts = tileTexts(driver.play());
         QList<WordTally> tallies;
@@ -94,8 +91,7 @@ int main(int argc, char *argv[])
         QObject::connect(hardest, &EachHardestView::closeRequested, hardest, &QWidget::hide);
         shown = hardest;
     } else if (view == QStringLiteral("notice")) {
-        auto *notice = new EachBoardNotice(screen.surface());
-        screen.layout().place(notice, geometry.eachBoardNotice);
+        auto *notice = new EachBoardNotice(screen.surface(), screen.layout(), geometry);
         shown = notice;
     } else {
         QTextStream(stderr) << "usage: korvanel-show-each-views count|podium|hardest|notice [verse|name]\n";
