@@ -6,9 +6,9 @@
 
 #include <QSize>
 #include <QString>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
-#include <gtest/gtest.h>
 #include <vector>
 
 // The sizes a view of a game each on their own takes on the screens: its rectangle
