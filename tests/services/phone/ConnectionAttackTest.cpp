@@ -2,9 +2,9 @@
 // refusals that must be freed, pings that are never read, and sockets that never
 // join but would keep the class out.
 #include "EventWait.h"
+#include "FakePhoneGame.h"
 #include "RawPhone.h"
 #include "ServerOnLoopback.h"
-#include "play/phone/FakePhoneGame.h"
 #include "play/phone/PhoneRoom.h"
 #include "services/phone/PhoneConnection.h"
 #include "services/phone/PhoneLink.h"

@@ -1,6 +1,6 @@
 #include "EventWait.h"
+#include "FakePhoneGame.h"
 #include "RawPhone.h"
-#include "play/phone/FakePhoneGame.h"
 #include "play/phone/PhoneRoom.h"
 #include "services/phone/PhoneLink.h"
 #include "services/phone/PhoneServer.h"

@@ -1,6 +1,6 @@
 #include "services/phone/PhoneLink.h"
+#include "FakePhoneGame.h"
 #include "RawPhone.h"
-#include "play/phone/FakePhoneGame.h"
 #include "play/phone/PhoneRoom.h"
 #include "services/phone/PhoneServer.h"
 #include "services/phone/WebSocketFrame.h"
