@@ -4,7 +4,7 @@
 #include "BenchCheck.h"
 #include "BibleBank.h"
 #include "CountingDelegate.h"
-#include "FirstPaintWatch.h"
+#include "OpenEditor.h"
 #include "PaintRecorder.h"
 #include "PairedRuns.h"
 #include "Timing.h"
@@ -30,19 +30,6 @@ QuizGlobals editorGlobals()
                              QStringLiteral("3"), QStringLiteral("16")};
     globals.nameTable[0] = QStringLiteral("다윗;요셉;모세;");
     return globals;
-}
-
-// Builds and shows the editor and returns once its list has painted.
-std::unique_ptr<QuestionEditor> openEditor(QuizGlobals &globals)
-{
-    auto editor = std::make_unique<QuestionEditor>(globals, 0, nullptr);
-    editor->setAttribute(Qt::WA_DeleteOnClose, false);
-    FirstPaintWatch listPainted(editor->bankList()->viewport());
-    editor->showForm();
-    for (int i = 0; i < 1000 && !listPainted.painted(); ++i)
-        paintPending(editor.get());
-    benchCheck(listPainted.painted(), "the editor's list was never painted");
-    return editor;
 }
 
 void closeEditor(std::unique_ptr<QuestionEditor> editor)

@@ -2,7 +2,7 @@
 
 #include "BenchCheck.h"
 #include "BibleBank.h"
-#include "FirstPaintWatch.h"
+#include "OpenEditor.h"
 #include "PaintRecorder.h"
 #include "PairedRuns.h"
 #include "Timing.h"
@@ -135,12 +135,7 @@ FigureResult measure(const BenchOptions &options, const BankFixture &bank, Quest
 std::vector<FigureResult> figureFind(const BenchOptions &options, const BankFixture &bank)
 {
     QuizGlobals globals;
-    auto editor = std::make_unique<QuestionEditor>(globals, 0, nullptr);
-    editor->setAttribute(Qt::WA_DeleteOnClose, false);
-    FirstPaintWatch listPainted(editor->bankList()->viewport());
-    editor->showForm();
-    for (int i = 0; i < 1000 && !listPainted.painted(); ++i)
-        paintPending(editor.get());
+    std::unique_ptr<QuestionEditor> editor = openEditor(globals);
     benchCheck(editor->bankModel()->rowCount() == bibleBank::kRowCount, "the editor lists the wrong rows");
 
     const FindQuery queries[] = {

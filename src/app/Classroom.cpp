@@ -10,16 +10,6 @@
 #include "services/phone/PhoneMode.h"
 #endif
 
-namespace {
-QStringList namesOf(const Teams &teams)
-{
-    QStringList names;
-    for (int i = 0; i < teams.count(); ++i)
-        names.append(teams.name(i));
-    return names;
-}
-} // namespace
-
 Classroom::Classroom(QObject *parent) : QObject(parent) {}
 
 Classroom::~Classroom() = default;
@@ -29,7 +19,7 @@ void Classroom::take(GameScreen &screen)
     TeamBoard &board = screen.session().teams();
     if (m_held) {
         if (m_held->on) {
-            board.restore(namesOf(m_held->teams), m_held->teams.totals());
+            board.restore(m_held->teams.names(), m_held->teams.totals());
             board.pickTeam(m_held->teams.turn());
         } else {
             board.switchOff();

@@ -135,12 +135,7 @@ QMenu *ClassControls::menu()
 
 TeamSetupDialog *ClassControls::openTeamSetup()
 {
-    QStringList names;
-    if (m_teams.on())
-        for (int i = 0; i < m_teams.teams().count(); ++i)
-            names.append(m_teams.teams().name(i));
-    else
-        names = Teams::defaultNames(Teams::kFewest);
+    const QStringList names = m_teams.on() ? m_teams.teams().names() : Teams::defaultNames(Teams::kFewest);
     auto *dialog = new TeamSetupDialog(names, &m_window);
     if (m_teams.on())
         dialog->setTotals(m_teams.teams().totals());

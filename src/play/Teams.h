@@ -34,6 +34,8 @@ class Teams {
 
     int count() const { return static_cast<int>(m_names.size()); }
     const QString &name(int team) const { return m_names.at(static_cast<std::size_t>(team)); }
+    // Every team's name, in team order.
+    QStringList names() const { return QStringList(m_names.begin(), m_names.end()); }
     int total(int team) const { return m_totals.at(static_cast<std::size_t>(team)); }
     const std::vector<int> &totals() const { return m_totals; }
     int turn() const { return m_turn; }

@@ -1,5 +1,6 @@
 #include "app/StartScreen.h"
 #include "OffscreenScreens.h"
+#include "ProgramWindows.h"
 #include "TestFolder.h"
 #include "WindowClicks.h"
 #include "app/KorvanelApp.h"
@@ -26,40 +27,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The window counts as closed for good once it is gone, not only hidden.
-void finishClosing()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// Deleting one window may delete others with it.
-void deleteAllWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        windows.append(window);
-    for (const QPointer<QWidget> &window : windows)
-        delete window.data();
-}
-
 // A point of the client area (the design's pixels) as a point of the window.
 QPoint inWindow(StartScreen &screen, QPoint client)
 {
     return screen.stage()->mapTo(&screen, client);
 }
-
-// The action of a freshly built class menu, by its text.
-QAction *menuAction(GameScreen &screen, const QString &text)
-{
-    for (QAction *action : screen.classControls().menu()->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-const QPoint kVerseButton(150, 372);
-const QPoint kNameButton(454, 372);
 
 class StartScreenTest : public ::testing::Test {
   protected:
@@ -279,7 +251,7 @@ TEST_F(StartScreenTest, BackToTheStartScreenSwitchesGamesWithoutARestartAndKeeps
 {
     ASSERT_TRUE(setOffscreenScreens({{"laptop", QRect(0, 0, 1366, 768)}, {"projector", QRect(1366, 0, 1920, 1080)}}));
     StartScreen &first = start();
-    clickWindowAt(first, inWindow(first, kVerseButton));
+    clickWindowAt(first, inWindow(first, kVerseButtonPoint));
     finishClosing();
     QPointer<GameScreen> verse = &korvanel->verseScreen().get();
     TeamBoard &teams = verse->session().teams();
@@ -306,7 +278,7 @@ TEST_F(StartScreenTest, BackToTheStartScreenSwitchesGamesWithoutARestartAndKeeps
     StartScreen &again = korvanel->startScreen().get();
     EXPECT_TRUE(again.isVisible());
 
-    clickWindowAt(again, inWindow(again, kNameButton));
+    clickWindowAt(again, inWindow(again, kNameButtonPoint));
     finishClosing();
     ASSERT_TRUE(korvanel->nameScreen().exists());
     GameScreen &name = korvanel->nameScreen().get();
@@ -324,7 +296,7 @@ TEST_F(StartScreenTest, BackToTheStartScreenSwitchesGamesWithoutARestartAndKeeps
     menuAction(name, "처음 화면으로")->trigger();
     finishClosing();
     StartScreen &third = korvanel->startScreen().get();
-    clickWindowAt(third, inWindow(third, kVerseButton));
+    clickWindowAt(third, inWindow(third, kVerseButtonPoint));
     finishClosing();
     ASSERT_TRUE(korvanel->verseScreen().exists());
     EXPECT_EQ(korvanel->verseScreen().get().session().teams().teams().totals(), (std::vector<int>{97, 0, -15}));
@@ -339,7 +311,7 @@ TEST_F(StartScreenTest, SoundSwitchedOffInTheClassMenuStaysOffInTheNextRun)
     const auto run = [&] {
         korvanel = std::make_unique<KorvanelApp>([&] { return std::make_unique<BackendWatch>(events); });
         StartScreen &screen = start();
-        clickWindowAt(screen, inWindow(screen, kVerseButton));
+        clickWindowAt(screen, inWindow(screen, kVerseButtonPoint));
         finishClosing();
         return &korvanel->verseScreen().get();
     };

@@ -20,12 +20,8 @@ TEST(Teams, NamesAreTwoToSixWithDefaultsForBlanks)
     };
     for (const Case &c : cases) {
         const Teams teams(c.given);
-        QStringList names;
-        for (int i = 0; i < teams.count(); ++i) {
-            names.append(teams.name(i));
-            EXPECT_EQ(teams.total(i), 0);
-        }
-        EXPECT_EQ(names, c.expected) << c.given.join(',').toStdString();
+        EXPECT_EQ(teams.names(), c.expected) << c.given.join(',').toStdString();
+        EXPECT_EQ(teams.totals(), std::vector<int>(std::size_t(c.expected.size()), 0));
         EXPECT_EQ(teams.turn(), 0);
         EXPECT_EQ(teams.lastTeam(), Teams::kNone);
     }

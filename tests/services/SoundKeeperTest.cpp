@@ -1,4 +1,5 @@
 #include "services/SoundKeeper.h"
+#include "SilentCueOutput.h"
 #include "TestFolder.h"
 #include "data/SettingsFile.h"
 #include "services/CueOutput.h"
@@ -7,17 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-class SilentOutput : public CueOutput {
-  public:
-    void preload(const QString &) override {}
-    bool start(const QString &) override { return true; }
-    void stop() override {}
-    void setFailureHandler(std::function<void()>) override {}
-};
-
 std::unique_ptr<CuePlayer> makePlayer()
 {
-    return std::make_unique<CuePlayer>(std::make_unique<SilentOutput>());
+    return std::make_unique<CuePlayer>(std::make_unique<SilentCueOutput>());
 }
 } // namespace
 

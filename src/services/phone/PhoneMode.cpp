@@ -231,11 +231,7 @@ void PhoneMode::followTeams()
     if (!m_session)
         return;
     TeamBoard &board = m_session->teams();
-    QStringList names;
-    if (board.on()) {
-        for (int i = 0; i < board.teams().count(); ++i)
-            names.append(board.teams().name(i));
-    }
+    const QStringList names = board.on() ? board.teams().names() : QStringList();
     m_room->setMode(board.on() && !m_everyone ? PhoneRoom::Mode::TeamTurns : PhoneRoom::Mode::Everyone);
     // Only phones answer for every team at once: with phone mode off the teams take turns.
     m_session->teams().setEveryoneAnswers(m_everyone && on());

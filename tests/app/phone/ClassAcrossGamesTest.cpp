@@ -2,7 +2,9 @@
 #include "EventWait.h"
 #include "FirstCoveredDraw.h"
 #include "OffscreenScreens.h"
+#include "ProgramWindows.h"
 #include "RawPlayingPhone.h"
+#include "SilentCueOutput.h"
 #include "TestFolder.h"
 #include "WindowClicks.h"
 #include "app/KorvanelApp.h"
@@ -35,40 +37,6 @@ qsizetype rightResults(const RawPlayingPhone &phone)
                          [](const QJsonObject &result) { return result.value("right").toBool(); });
 }
 
-class SilentCues : public CueOutput {
-  public:
-    void preload(const QString &) override {}
-    bool start(const QString &) override { return true; }
-    void stop() override {}
-    void setFailureHandler(std::function<void()>) override {}
-};
-
-const QPoint kVerseButton(150, 372);
-const QPoint kNameButton(454, 372);
-
-void finishClosing()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void deleteAllWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        windows.append(window);
-    for (const QPointer<QWidget> &window : windows)
-        delete window.data();
-}
-
-QAction *menuAction(GameScreen &screen, const QString &text)
-{
-    for (QAction *action : screen.classControls().menu()->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 // The whole program with its class of phones on loopback: the start screen, both
 // games with a few questions, and phones that answer when told.
 class ClassAcrossGames : public testing::Test {
@@ -92,7 +60,7 @@ class ClassAcrossGames : public testing::Test {
     GameScreen &choose(bool verse)
     {
         StartScreen &start = korvanel->startScreen().exists() ? korvanel->startScreen().get() : korvanel->start();
-        clickWindowAt(start, start.stage()->mapTo(&start, verse ? kVerseButton : kNameButton));
+        clickWindowAt(start, start.stage()->mapTo(&start, verse ? kVerseButtonPoint : kNameButtonPoint));
         finishClosing();
         GameScreen &screen = (verse ? korvanel->verseScreen() : korvanel->nameScreen()).get();
         GameSession &session = screen.session();
@@ -123,7 +91,7 @@ class ClassAcrossGames : public testing::Test {
 
     TestFolder folder;
     std::unique_ptr<KorvanelApp> korvanel =
-        std::make_unique<KorvanelApp>([] { return std::make_unique<SilentCues>(); });
+        std::make_unique<KorvanelApp>([] { return std::make_unique<SilentCueOutput>(); });
     std::vector<std::unique_ptr<RawPlayingPhone>> phones;
 };
 

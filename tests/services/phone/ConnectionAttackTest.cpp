@@ -2,10 +2,9 @@
 // refusals that must be freed, pings that are never read, and sockets that never
 // join but would keep the class out.
 #include "EventWait.h"
+#include "LinkOnLoopback.h"
 #include "RawPhone.h"
 #include "ServerOnLoopback.h"
-#include "play/phone/FakePhoneGame.h"
-#include "play/phone/PhoneRoom.h"
 #include "services/phone/PhoneConnection.h"
 #include "services/phone/PhoneLink.h"
 #include "services/phone/WebSocketFrame.h"
@@ -53,27 +52,6 @@ void expectSameHeld(const Held &after, const Held &before, const char *what)
     EXPECT_EQ(after.connections, before.connections) << what;
     EXPECT_EQ(after.descriptors, before.descriptors) << what;
 }
-
-// The room over a fake game, the server and the link, on the test's clock.
-struct ClassOnLoopback {
-    ClassOnLoopback()
-        : game(6), room(
-                       game, [this] { return now; }, [this] { return next++; }),
-          link(server, room)
-    {
-        server.setClock([this] { return now; });
-        server.setSweepTimerEnabled(false);
-        EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
-    }
-    quint16 port() const { return server.port(); }
-
-    qint64 now = 0;
-    quint32 next = 977;
-    FakePhoneGame game;
-    PhoneRoom room;
-    PhoneServer server;
-    PhoneLink link;
-};
 
 // The next message a phone hears: its type, "close <code>", or "nothing".
 QString heard(RawPhone &phone, QJsonObject *message = nullptr)
@@ -264,7 +242,7 @@ TEST(ConnectionAttacks, APhoneThatPingsAndNeverReadsIsCutAtTheUnsentLimit)
 
 TEST(ConnectionAttacks, SocketsThatNeverJoinKeepNeitherASeatedPhoneNorANewcomerOut)
 {
-    ClassOnLoopback l;
+    LinkOnLoopback l;
     const PhoneServerLimits limits = l.server.limits();
     const auto join = [&](RawPhone &phone, const QString &name, QJsonObject *welcome = nullptr) {
         phone.send(textFrame({{"t", "join"}, {"code", l.room.code()}, {"name", name}}));
@@ -322,7 +300,7 @@ TEST(ConnectionAttacks, SocketsThatNeverJoinKeepNeitherASeatedPhoneNorANewcomerO
 
 TEST(ConnectionAttacks, AmongAddressesOfOneEachANewcomerWaitsForTheOldestToHaveHadItsTime)
 {
-    ClassOnLoopback l;
+    LinkOnLoopback l;
     PhoneServerLimits limits;
     limits.unjoinedTotal = 4;
     l.server.setLimits(limits);
@@ -367,7 +345,7 @@ TEST(ConnectionAttacks, NumbersBeyondTheirRangeCloseWith1008)
         {"a fraction", "1.5"},
         {"2^63", "9223372036854775808"},
     };
-    ClassOnLoopback l;
+    LinkOnLoopback l;
     for (int i = 0; i < cases.size(); ++i) {
         const Case &c = cases.at(i);
         // The team when joining, and the round of an answer once seated.

@@ -1,9 +1,6 @@
 #include "EventWait.h"
+#include "LinkOnLoopback.h"
 #include "RawPhone.h"
-#include "play/phone/FakePhoneGame.h"
-#include "play/phone/PhoneRoom.h"
-#include "services/phone/PhoneLink.h"
-#include "services/phone/PhoneServer.h"
 #include "services/phone/WebSocketFrame.h"
 
 #include <QCoreApplication>
@@ -26,16 +23,9 @@ QHostAddress device(int n)
     return QHostAddress(u"127.0.0."_qs + QString::number(n));
 }
 
-struct SeatsOnLoopback {
-    SeatsOnLoopback()
-        : game(40), room(
-                        game, [this] { return now; }, [this] { return next++; }),
-          link(server, room)
-    {
-        server.setClock([this] { return now; });
-        server.setSweepTimerEnabled(false);
-        EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
-    }
+// A class of forty tiles, with phones from other loopback addresses.
+struct SeatsOnLoopback : LinkOnLoopback {
+    SeatsOnLoopback() : LinkOnLoopback(40) {}
 
     // A phone with its WebSocket open and the greeting heard.
     std::unique_ptr<RawPhone> open(int from = 1)
@@ -57,13 +47,6 @@ struct SeatsOnLoopback {
     {
         return waitUntil([this] { return server.connectionCount() == 0; });
     }
-
-    qint64 now = 0;
-    quint32 next = 4321;
-    FakePhoneGame game;
-    PhoneRoom room;
-    PhoneServer server;
-    PhoneLink link;
 };
 
 QJsonObject message(const std::optional<std::pair<quint8, QByteArray>> &frame)

@@ -1,8 +1,6 @@
 #include "services/phone/PhoneLink.h"
+#include "LinkOnLoopback.h"
 #include "RawPhone.h"
-#include "play/phone/FakePhoneGame.h"
-#include "play/phone/PhoneRoom.h"
-#include "services/phone/PhoneServer.h"
 #include "services/phone/WebSocketFrame.h"
 
 #include <QJsonArray>
@@ -11,27 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The server, the room over a fake game and the link between them, on loopback and
-// on the test's clock. Raw phones speak to it, so this runs wherever sockets do.
-struct LinkOnLoopback {
-    LinkOnLoopback()
-        : game(6), room(
-                       game, [this] { return now; }, [this] { return next++; }),
-          link(server, room)
-    {
-        server.setClock([this] { return now; });
-        server.setSweepTimerEnabled(false);
-        EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
-    }
-
-    qint64 now = 0;
-    quint32 next = 4321;
-    FakePhoneGame game;
-    PhoneRoom room;
-    PhoneServer server;
-    PhoneLink link;
-};
 
 // The next message the phone hears, or a close frame's code as "close <code>".
 QString heard(RawPhone &phone)

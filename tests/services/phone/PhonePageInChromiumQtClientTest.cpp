@@ -1,14 +1,8 @@
 #include "ChromiumQtClient.h"
-#include "DrivenSession.h"
 #include "EventWait.h"
 #include "FirstCoveredDraw.h"
 #include "RawPlayingPhone.h"
-#include "RecordedCues.h"
-#include "data/QuizGlobals.h"
-#include "play/phone/PhoneRoom.h"
-#include "play/phone/SessionPhoneGame.h"
-#include "services/phone/PhoneLink.h"
-#include "services/phone/PhoneServer.h"
+#include "VerseClassWithPhones.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,37 +12,16 @@
 namespace {
 
 // The laptop's side on loopback: a verse game of five tiles whose draw takes the
-// first covered tile, every phone answering for itself.
-struct Laptop {
-    Laptop()
-        : session(GameMode::Verse, globals(), cues), game(session),
-          room(
-              game, [this] { return now; }, [this] { return bits += 7919; }),
-          link(server, room)
+// first covered tile, every phone answering for itself, within the server's own limits.
+struct Laptop : VerseClassWithPhones {
+    Laptop() : VerseClassWithPhones(RoomTime::Test, 1)
     {
-        session.play().setRandom(firstCoveredDraw(session.play()));
+        globals.verseTable[0] = {"태초에 하나님이 천지를 창조 하시니라", "창", "1", "1"};
+        play.setRandom(firstCoveredDraw(play));
         session.chooseQuestion(0);
         EXPECT_TRUE(server.start(QHostAddress::LocalHost, 0));
     }
-    static const QuizGlobals &globals()
-    {
-        static const QuizGlobals kept = [] {
-            QuizGlobals g;
-            g.verseTable[0] = {"태초에 하나님이 천지를 창조 하시니라", "창", "1", "1"};
-            return g;
-        }();
-        return kept;
-    }
     QString tileButton(int tile) const { return QStringLiteral("#tiles button[data-tile=\"%1\"]").arg(tile); }
-
-    RecordedCues cues;
-    DrivenSession session;
-    SessionPhoneGame game;
-    qint64 now = 0;
-    quint32 bits = 1;
-    PhoneRoom room;
-    PhoneServer server;
-    PhoneLink link;
 };
 
 QString text(const char *id)

@@ -1,6 +1,6 @@
 #include "ChromiumQtClient.h"
 #include "EventWait.h"
-#include "play/phone/FakePhoneGame.h"
+#include "FakePhoneGame.h"
 #include "play/phone/PhoneRoom.h"
 #include "services/phone/PhoneLink.h"
 #include "services/phone/PhoneServer.h"
