@@ -290,7 +290,7 @@ void PhoneRoom::openRound()
     m_roundOpen = true;
     m_roundTaken = false;
     m_roundTile = m_game.movingTile();
-    emit roundOpened(m_round, m_roundTile, m_game.coveredTiles(), m_game.turnTeam());
+    emit roundOpened(m_round, m_game.coveredTiles(), m_game.turnTeam());
 }
 
 void PhoneRoom::closeRound()
@@ -361,15 +361,15 @@ PhoneRoom::AnswerOutcome PhoneRoom::judge(int id, int round, int tile)
         // inside the call, and that round must stay open.
         m_roundTaken = true;
         const int word = m_roundTile;
-        const PhoneGame::Outcome outcome = m_game.answer(tile, p.team);
-        if (outcome == PhoneGame::Outcome::Ignored) {
+        const ::AnswerOutcome outcome = m_game.answer(tile, p.team);
+        if (outcome == ::AnswerOutcome::NotTaken) {
             m_roundTaken = false;
             return AnswerOutcome::NotCounted;
         }
         // Looked up again: the game's answer may have opened a round for another tile.
         p.tried[word].insert(tile);
         m_triedByTeam[p.team][word].insert(tile);
-        const bool right = outcome == PhoneGame::Outcome::Right;
+        const bool right = outcome == ::AnswerOutcome::Right;
         count(p, tile, right);
         return right ? AnswerOutcome::Right : AnswerOutcome::Wrong;
     }
@@ -381,7 +381,7 @@ PhoneRoom::AnswerOutcome PhoneRoom::judge(int id, int round, int tile)
     tried.insert(tile);
     if (m_game.wouldBeRight(tile)) {
         // The board changes as for a click: the tile uncovers and the next sets off.
-        if (m_game.answer(tile, p.team < m_teams.size() ? p.team : PhoneGame::kNoTeam) != PhoneGame::Outcome::Right)
+        if (m_game.answer(tile, p.team < m_teams.size() ? p.team : PhoneGame::kNoTeam) != ::AnswerOutcome::Right)
             return AnswerOutcome::NotCounted;
         count(p, tile, true);
         return AnswerOutcome::Right;

@@ -266,9 +266,8 @@ void PhoneLink::sendToSeated(const QByteArray &utf8)
     m_server.sendText(m_seated, utf8);
 }
 
-void PhoneLink::roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam)
+void PhoneLink::roundOpened(int round, const QList<int> &covered, int turnTeam)
 {
-    Q_UNUSED(movingTile) // the phones see the moving tile on the projector, not on their screens
     QJsonArray tiles;
     for (int tile : covered)
         tiles.append(tile);

@@ -55,7 +55,7 @@ class PhoneLink : public QObject {
     QByteArray scoresFor(int player) const;
     void sendScores(int connection);
 
-    void roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam);
+    void roundOpened(int round, const QList<int> &covered, int turnTeam);
     // The open round as this seat hears it: with the tiles it (or its team) tried.
     void sendRound(int connection);
     void teamScoresChanged(const QList<TeamStanding> &scores);
