@@ -54,6 +54,10 @@ class PhoneRoom : public QObject {
         int player = 0;
     };
 
+    // A phone's answer as the room judges it. Right and Wrong are the game's own
+    // outcomes (::AnswerOutcome); the rest are why an answer did not count, told to
+    // its phone: most are turned away before the game hears them, NotCounted is the
+    // game's NotTaken, and Late is a right tile that came after another answer won.
     enum class AnswerOutcome {
         Right,
         Wrong,
@@ -121,7 +125,7 @@ class PhoneRoom : public QObject {
     bool roundOpen() const { return m_roundOpen; }
 
   signals:
-    void roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam);
+    void roundOpened(int round, const QList<int> &covered, int turnTeam);
     void roundClosed(int round);
     void gameStarted();
     // Once a game ends, with the answer that ended it already counted.

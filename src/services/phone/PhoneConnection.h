@@ -23,7 +23,6 @@ class PhoneConnection : public QObject {
 
     int id() const { return m_id; }
     const QString &address() const { return m_address; }
-    Stage stage() const { return m_stage; }
     // When the connection was taken, on the server's clock.
     qint64 since() const { return m_since; }
 

@@ -33,7 +33,6 @@ PhoneMode::PhoneMode(QString keptAddressPath, AddressList addresses, QObject *pa
     // A code guessed at too often changes by itself: the panel and its QR code follow.
     connect(m_room.get(), &PhoneRoom::codeChanged, this, &PhoneMode::changed);
     connect(m_server.get(), &PhoneServer::firstReachFromElsewhere, this, &PhoneMode::changed);
-    m_neighbours = [] { return neighbourAddresses(); };
     m_reachTimer.setInterval(5000);
     connect(&m_reachTimer, &QTimer::timeout, this, &PhoneMode::checkReach);
     connect(m_room.get(), &PhoneRoom::gameFinished, this, &PhoneMode::changed);
@@ -132,7 +131,7 @@ ReachHint PhoneMode::reachHint() const
     const QHostAddress address = m_server->address();
     facts.loopback = address.isLoopback();
     const std::optional<int> prefix = networkPrefixLength(address);
-    const std::optional<QList<QHostAddress>> neighbours = m_neighbours();
+    const std::optional<QList<QHostAddress>> neighbours = neighbourAddresses();
     if (prefix && neighbours)
         facts.otherDevices = devicesOnNetwork(*neighbours, address, *prefix);
     facts.reachedFromElsewhere = m_server->reachedFromElsewhere();

@@ -31,7 +31,6 @@ class PhoneMode : public QObject {
     Q_OBJECT
   public:
     using AddressList = std::function<QList<NetworkAddress>()>;
-    using NeighbourList = std::function<std::optional<QList<QHostAddress>>()>;
 
     // `keptAddressPath` is the settings file that keeps the chosen address among the
     // operator's other choices; `addresses` lists this computer's networks (a seam
@@ -78,8 +77,6 @@ class PhoneMode : public QObject {
     QString notice() const;
     // What to say about phones reaching the laptop, while none has joined.
     ReachHint reachHint() const;
-    // The system's neighbour table by default; a seam for the tests.
-    void setNeighbourSource(NeighbourList neighbours) { m_neighbours = std::move(neighbours); }
     QStringList teams() const;
     QList<int> countsByTeam() const;
     int playerCount() const;
@@ -111,7 +108,6 @@ class PhoneMode : public QObject {
     quint16 m_firstPort;
     QElapsedTimer m_clock;
     qint64 m_onSince = 0;
-    NeighbourList m_neighbours;
     QTimer m_reachTimer;
     ReachHint m_lastHint = ReachHint::None;
     // The session's game behind the relay the room keeps.

@@ -304,20 +304,6 @@ int PhoneServer::socketCount() const
     return static_cast<int>(findChildren<QTcpSocket *>().size() + m_tcp.findChildren<QTcpSocket *>().size());
 }
 
-int PhoneServer::webSocketCount() const
-{
-    int count = 0;
-    for (const PhoneConnection *c : m_connections)
-        count += c->stage() == PhoneConnection::Stage::WebSocket ? 1 : 0;
-    return count;
-}
-
-QString PhoneServer::connectionAddress(int connection) const
-{
-    const PhoneConnection *c = m_connections.value(connection);
-    return c ? c->address() : QString();
-}
-
 void PhoneServer::sweep()
 {
     const qint64 now = m_now();

@@ -69,8 +69,6 @@ class PhoneServer : public QObject {
     int refusalCount() const { return static_cast<int>(m_refused.size()); }
     // Every socket the server holds, taken in, being refused or not yet handed on.
     int socketCount() const;
-    int webSocketCount() const;
-    QString connectionAddress(int connection) const;
 
     // Deadlines, pings to quiet phones, and dropping those that never answer.
     void sweep();
