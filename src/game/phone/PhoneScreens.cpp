@@ -5,6 +5,7 @@
 #include "game/GameScreen.h"
 #include "game/ScoreboardView.h"
 #include "game/phone/EachOnOwnShow.h"
+#include "game/phone/EachOnOwnViews.h"
 #include "game/phone/JoinPanelRequest.h"
 #include "game/phone/PhonePanelView.h"
 #include "game/phone/PlayerPointsView.h"
@@ -39,10 +40,11 @@ void addPlayerPoints(GameScreen &screen, PhoneMode &phones)
     refresh();
 }
 
-void addPhoneViews(GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request)
+void addPhoneViews(GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request, EachOnOwnShow &show)
 {
     addPanel(screen, phones, request);
     addPlayerPoints(screen, phones);
+    new EachOnOwnViews(screen, show, phones.room());
 }
 
 // A click or a typed number on a tile, each on their own, answers for no one: the
@@ -144,13 +146,13 @@ void attachPhones(GameScreen &screen, PhoneMode &phones)
     auto *request = new JoinPanelRequest(screen.session().play(), phones, &screen);
     auto *show = new EachOnOwnShow(phones.room().eachOnOwn().game(), screen.session().play(), &screen);
     followBoardAnswers(phones, *show);
-    addPhoneViews(screen, phones, *request);
+    addPhoneViews(screen, phones, *request, *show);
     screen.classControls().addMenuItems(
         [&screen, &phones, request, show](QMenu &menu) { addMenuItems(menu, screen, phones, *request, *show); });
     if (AudienceLink *link = screen.audienceLink()) {
-        QObject::connect(link, &AudienceLink::openChanged, &screen, [&screen, &phones, request](bool open) {
+        QObject::connect(link, &AudienceLink::openChanged, &screen, [&screen, &phones, request, show](bool open) {
             if (open && screen.audience())
-                addPhoneViews(*screen.audience(), phones, *request);
+                addPhoneViews(*screen.audience(), phones, *request, *show);
         });
     }
 }
