@@ -357,6 +357,7 @@ bool GamePlay::launchTile(int tile)
     m_movingTile = tile;
     m_currentTile = tile;
     startTimer(PlayTimer::Track);
+    emit tileLaunched(tile);
     emit movingTileMoved(m_movingTile, m_movingPosition);
     return true;
 }

@@ -151,4 +151,34 @@ QByteArray bye(Farewell why)
     return {};
 }
 
+QByteArray eachRound(const EachRound &word, int answered)
+{
+    QJsonObject message{{"t", "round"},        {"round", word.round}, {"covered", numbers(word.covered)},
+                        {"turn", -1},          {"mode", "each"},      {"of", word.words},
+                        {"ms", word.passageMs}};
+    if (answered >= 0)
+        message.insert("answered", answered);
+    return compact(message);
+}
+
+QByteArray taken(int round, int tile)
+{
+    return compact({{"t", "taken"}, {"round", round}, {"tile", tile}});
+}
+
+QByteArray verdict(int round, int tile, const EachVerdict &part)
+{
+    return compact({{"t", "verdict"},
+                    {"round", round},
+                    {"tile", tile},
+                    {"answer", part.tile},
+                    {"right", part.right},
+                    {"points", part.points}});
+}
+
+QByteArray wait()
+{
+    return compact({{"t", "wait"}});
+}
+
 } // namespace phoneMessage
