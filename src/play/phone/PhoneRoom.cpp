@@ -1,11 +1,14 @@
 #include "play/phone/PhoneRoom.h"
 
+#include "play/phone/EachOnOwnRoom.h"
 #include "play/phone/PhoneGame.h"
 
 #include <algorithm>
 
 PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
-    : QObject(parent), m_game(game), m_now(now), m_random(random), m_guard(std::move(now), std::move(random))
+    : QObject(parent), m_game(game), m_now(now), m_random(random), m_guard(now, random),
+      m_each(std::make_unique<EachOnOwnRoom>(m_players, std::move(now),
+                                             [random = std::move(random)] { return random() / 4294967296.0; }))
 {
     connect(&game, &PhoneGame::movingTileLaunched, this, &PhoneRoom::openRound);
     connect(&game, &PhoneGame::movingTileGone, this, &PhoneRoom::closeRound);
@@ -29,6 +32,8 @@ PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
     connect(&game, &PhoneGame::turnChanged, this, &PhoneRoom::turnChanged);
     connect(&game, &PhoneGame::teamScoresChanged, this, &PhoneRoom::teamScoresChanged);
 }
+
+PhoneRoom::~PhoneRoom() = default;
 
 QList<TeamStanding> PhoneRoom::teamScores() const
 {
@@ -62,7 +67,8 @@ void PhoneRoom::finishGame()
 
 void PhoneRoom::openRound()
 {
-    if (!m_game.running() || m_game.paused())
+    // Each on their own, the words come from that game.
+    if (m_mode == Mode::EachOnOwn || !m_game.running() || m_game.paused())
         return;
     ++m_round;
     m_roundOpen = true;
@@ -94,6 +100,8 @@ QList<int> PhoneRoom::triedTiles(int id) const
 
 PhoneRoom::AnswerOutcome PhoneRoom::answer(int id, int round, int tile)
 {
+    if (m_mode == Mode::EachOnOwn)
+        return m_each->answer(id, round, tile);
     m_answering = true;
     const AnswerOutcome outcome = judge(id, round, tile);
     m_answering = false;

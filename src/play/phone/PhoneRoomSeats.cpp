@@ -2,6 +2,7 @@
 // join, a rejoin and a team choice are judged. The games and answers are in PhoneRoom.cpp.
 #include "play/phone/PhoneRoom.h"
 
+#include "play/phone/EachOnOwnRoom.h"
 #include "play/phone/Nickname.h"
 
 #include <algorithm>
@@ -12,8 +13,10 @@ void PhoneRoom::setTeams(const QStringList &names)
         return;
     m_teams = names;
     m_triedByTeam.clear();
-    for (PhonePlayer &p : m_players)
+    for (PhonePlayer &p : m_players) {
         p.team = -1;
+        m_each->seat(p.id, -1);
+    }
     emit teamsChanged(m_teams);
     emit playersChanged();
 }
@@ -27,6 +30,7 @@ PhoneRoom::TeamChoice PhoneRoom::chooseTeam(int id, int team)
     if (m_limits.oneTeamPerAddress && deviceTeam >= 0 && deviceTeam != team)
         return TeamChoice::OtherTeamOnDevice;
     m_players[static_cast<std::size_t>(id)].team = team;
+    m_each->seat(id, team);
     emit playersChanged();
     return TeamChoice::Chosen;
 }
@@ -167,8 +171,10 @@ PhoneRoom::Join PhoneRoom::rejoin(const QString &address, const QByteArray &toke
 
 void PhoneRoom::seatConnected(int id)
 {
-    if (player(id))
-        m_players[static_cast<std::size_t>(id)].connected = true;
+    if (!player(id))
+        return;
+    m_players[static_cast<std::size_t>(id)].connected = true;
+    m_each->seat(id, m_players[static_cast<std::size_t>(id)].team);
 }
 
 void PhoneRoom::seatLeft(int id)
@@ -178,6 +184,7 @@ void PhoneRoom::seatLeft(int id)
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
     p.connected = false;
     p.leftAt = m_now();
+    m_each->leave(id);
 }
 
 void PhoneRoom::unseat(int id)
@@ -185,6 +192,7 @@ void PhoneRoom::unseat(int id)
     if (!player(id))
         return;
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
+    m_each->leave(id);
     m_byToken.remove(p.token);
     m_names.remove(p.nickname);
     // Numbers for a name are looked for from the start again once the name is free.

@@ -2,6 +2,7 @@
 
 #include "play/phone/PhoneRoom.h"
 #include "play/phone/PlayerPlaces.h"
+#include "services/phone/EachOnOwnLink.h"
 #include "services/phone/PhoneMessageWords.h"
 #include "services/phone/PhoneRequest.h"
 #include "services/phone/PhoneServer.h"
@@ -10,8 +11,14 @@
 using phoneWords::reasonFor;
 
 PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
-    : QObject(parent), m_server(server), m_room(room)
+    : QObject(parent), m_server(server), m_room(room),
+      m_each(std::make_unique<EachOnOwnLink>(server, room, m_seated, m_playerOf, m_connectionOf))
 {
+    // Each on their own, the last word's close comes before the scores.
+    connect(&room, &PhoneRoom::gameFinished, m_each.get(), [this] {
+        if (m_room.mode() == PhoneRoom::Mode::EachOnOwn)
+            m_each->sayClosed();
+    });
     connect(&server, &PhoneServer::webSocketOpened, this, &PhoneLink::opened);
     connect(&server, &PhoneServer::textReceived, this, &PhoneLink::received);
     connect(&server, &PhoneServer::connectionEnded, this, &PhoneLink::ended);
@@ -32,6 +39,8 @@ PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
     connect(&room, &PhoneRoom::teamScoresChanged, this, &PhoneLink::teamScoresChanged);
     teamScoresChanged(room.teamScores());
 }
+
+PhoneLink::~PhoneLink() = default;
 
 void PhoneLink::opened(int connection, const QString &address)
 {
@@ -135,6 +144,8 @@ void PhoneLink::seat(int connection, int player)
     m_server.sendText(connection, phoneMessage::welcome(*seated, m_room.teams()));
     if (!m_totalsMessage.isEmpty())
         m_server.sendText(connection, m_totalsMessage);
+    if (m_each->catchUp(connection, player))
+        return;
     if (m_openRound)
         sendRound(connection);
     else if (!m_standings.isEmpty())
@@ -149,7 +160,8 @@ void PhoneLink::answer(int connection, const PhoneRequest &request)
     if (outcome == PhoneRoom::AnswerOutcome::Late) {
         // The right tile, just after another phone took it: said, and nothing counted.
         m_server.sendText(connection, phoneMessage::lateResult(tile, m_room.player(player)->points));
-    } else if (outcome != PhoneRoom::AnswerOutcome::Right && outcome != PhoneRoom::AnswerOutcome::Wrong)
+    } else if (outcome != PhoneRoom::AnswerOutcome::Right && outcome != PhoneRoom::AnswerOutcome::Wrong &&
+               outcome != PhoneRoom::AnswerOutcome::Counted) // told by its own message, "taken"
         m_server.sendText(connection, phoneMessage::ignored(tile, reasonFor(outcome)));
 }
 

@@ -10,8 +10,10 @@
 #include <QObject>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 
+class EachOnOwnLink;
 class PhoneRoom;
 class PhoneServer;
 
@@ -34,6 +36,7 @@ class PhoneLink : public QObject {
     static constexpr qint64 kBehindBytes = 8 * 1024;
 
     PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent = nullptr);
+    ~PhoneLink() override;
 
     int seatedCount() const { return static_cast<int>(m_seated.size()); }
 
@@ -90,4 +93,6 @@ class PhoneLink : public QObject {
     QList<int> m_places;
     QHash<int, int> m_lineOf;
     QByteArray m_totalsMessage;
+    // The messages of a game played each on their own.
+    std::unique_ptr<EachOnOwnLink> m_each;
 };

@@ -36,6 +36,8 @@ const char *modeName(PhoneRoom::Mode mode)
         return "team";
     case PhoneRoom::Mode::Everyone:
         return "everyone";
+    case PhoneRoom::Mode::EachOnOwn:
+        return "each";
     }
     return "";
 }
@@ -147,6 +149,36 @@ QByteArray bye(Farewell why)
         return compact({{"t", "bye"}, {"why", "end"}});
     }
     return {};
+}
+
+QByteArray eachRound(const EachRound &word, int answered)
+{
+    QJsonObject message{{"t", "round"},        {"round", word.round}, {"covered", numbers(word.covered)},
+                        {"turn", -1},          {"mode", "each"},      {"of", word.words},
+                        {"ms", word.passageMs}};
+    if (answered >= 0)
+        message.insert("answered", answered);
+    return compact(message);
+}
+
+QByteArray taken(int round, int tile)
+{
+    return compact({{"t", "taken"}, {"round", round}, {"tile", tile}});
+}
+
+QByteArray verdict(int round, int tile, const EachVerdict &part)
+{
+    return compact({{"t", "verdict"},
+                    {"round", round},
+                    {"tile", tile},
+                    {"answer", part.tile},
+                    {"right", part.right},
+                    {"points", part.points}});
+}
+
+QByteArray wait()
+{
+    return compact({{"t", "wait"}});
 }
 
 } // namespace phoneMessage

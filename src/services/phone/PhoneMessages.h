@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/EachOnOwnResults.h"
 #include "play/Teams.h"
 #include "play/phone/PhonePlayer.h"
 #include "play/phone/PhoneRoom.h"
@@ -56,5 +57,22 @@ QByteArray totals(const QList<TeamStanding> &scores);
 // phone's own, -1 for none), with each line's place.
 QByteArray scores(const QList<PlayerStanding> &standings, const QList<int> &places, qsizetype top, qsizetype own);
 QByteArray bye(Farewell why);
+
+// Each on their own: a word in flight, as every phone it is open to hears it.
+struct EachRound {
+    int round = 0; // the word's place in the game
+    QList<int> covered;
+    int words = 0;
+    qint64 passageMs = 0;
+};
+// The word as a round; `answered` is the tile this phone already answered (a
+// rejoin), -1 for none.
+QByteArray eachRound(const EachRound &word, int answered = -1);
+// The answer counted; right or wrong is told when the word closes.
+QByteArray taken(int round, int tile);
+// The word closed: where it belonged (`tile`) and this player's part in it.
+QByteArray verdict(int round, int tile, const EachVerdict &part);
+// Seated while a word is in flight: the next word is this phone's first.
+QByteArray wait();
 
 } // namespace phoneMessage
