@@ -5,10 +5,12 @@
 // it is text, and read the same from any longer input. A text that names a player
 // (a join's name) gives a nickname of at most 16 whole characters, composed, with
 // no half of a surrogate pair, that cleaning again leaves as it is, and whose
-// numbered duplicate keeps all of that.
+// numbered duplicate keeps all of that. An answer's word and tile, read as whole
+// numbers, are the numbers sent or nothing.
 #include "FuzzCheck.h"
 #include "play/phone/Nickname.h"
 #include "services/phone/HttpRequestHead.h"
+#include "services/phone/PhoneMessageWords.h"
 #include "services/phone/Utf8Check.h"
 #include "services/phone/WebSocketFrame.h"
 
@@ -81,6 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const QJsonObject message = QJsonDocument::fromJson(read.payload).object();
             if (message.value("name").isString())
                 checkName(message.value("name").toString());
+            // An answer's word and tile are whole numbers as sent, or not read at all.
+            for (const char *key : {"round", "tile"}) {
+                const QJsonValue value = message.value(QLatin1String(key));
+                if (const std::optional<int> number = phoneWords::wholeNumber(value))
+                    FUZZ_CHECK(value.isDouble() && double(*number) == value.toDouble());
+            }
         } else
             FUZZ_CHECK(read.payload.size() <= websocket::kMaxControlPayload);
         // A whole frame needs no byte past its end, and a byte short is incomplete.
