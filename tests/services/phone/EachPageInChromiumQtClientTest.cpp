@@ -240,7 +240,7 @@ TEST(EachPageInChromium, ARefusedTapIsSaidOrFreesTheTilesAsTheReasonWants)
                                       .arg(word)));
         phone.evaluate(tileButton(1) + QStringLiteral(".click(); true"));
         ASSERT_EQ(answersSentFor(phone, laptop, word).size(), 1);
-        laptop.toSeated({{"t", "ignored"}, {"reason", c.reason}});
+        laptop.toSeated({{"t", "ignored"}, {"tile", 1}, {"reason", c.reason}});
         ASSERT_TRUE(phone.waitFor(QStringLiteral("!state.sending")));
         EXPECT_EQ(
             phone.evaluate(QStringLiteral("document.querySelectorAll('#tiles button:enabled').length > 0")).toBool(),
@@ -248,6 +248,8 @@ TEST(EachPageInChromium, ARefusedTapIsSaidOrFreesTheTilesAsTheReasonWants)
         const QString head =
             phone.evaluate(shown("eachCard")).toBool() ? phone.evaluate(text("eachHead")).toString() : QString();
         EXPECT_EQ(head, QString::fromUtf8(c.head));
+        // The tile a refusal names is the tap refused, never shown as the answer taken.
+        EXPECT_FALSE(phone.evaluate(shown("eachCard") + QStringLiteral(" && ") + shown("eachMark")).toBool());
         ++word;
     }
 }
