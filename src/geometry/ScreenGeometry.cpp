@@ -25,6 +25,10 @@ ScreenGeometry makeVerse()
     g.teamTurn = {1020, 60, 9555, 870};
     g.scoreboard = {1680, 1080, 12000, 8640};
     g.joinStrip = {60, 11130, 5400, 360};
+    g.eachCount = {810, 8190, 13815, 885};
+    g.eachPodium = {1020, 1080, 9555, 5865};
+    g.eachHardest = {1020, 1080, 9555, 5865};
+    g.eachBoardNotice = {1500, 3420, 8595, 1185};
     g.board = {1020, 1080, 9555, 5865};
     g.track = {810, 8190, 13815, 885};
     g.scorePanelWidth = 8265;
@@ -66,6 +70,10 @@ ScreenGeometry makeName()
     g.teamTurn = {1050, 0, 6825, 765};
     g.scoreboard = {1680, 1080, 12000, 8640};
     g.joinStrip = {60, 11130, 5100, 360};
+    g.eachCount = {11250, 750, 3375, 6705};
+    g.eachPodium = {1050, 960, 9435, 6345};
+    g.eachHardest = {1050, 960, 9435, 6345};
+    g.eachBoardNotice = {1530, 3540, 8475, 1185};
     g.board = {1050, 960, 9435, 6345};
     g.track = {11250, 750, 3375, 6705};
     g.scorePanelWidth = 8265;

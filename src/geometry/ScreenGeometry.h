@@ -41,6 +41,14 @@ struct ScreenGeometry {
     // While phones may join: their address and code, small in the bottom left
     // corner below the question boxes, where nothing is drawn.
     twips::Rect joinStrip;
+    // When every player answers on their own phone: how a word went, over the
+    // track for a moment after it closes; the three best players after the last
+    // word and the words the class placed least well, both over the board; and
+    // the brief notice that the board takes no answers, across the board.
+    twips::Rect eachCount;
+    twips::Rect eachPodium;
+    twips::Rect eachHardest;
+    twips::Rect eachBoardNotice;
 
     twips::Rect board;
     twips::Rect track;

@@ -16,6 +16,9 @@ struct ScreenLook {
     QStringView speedCaption;
     // Drawn on the button that shows the answer.
     QStringView showAnswerCaption;
+    // Over the teacher's list of what the class placed least well, when every
+    // player answers on their own phone.
+    QStringView hardestTitle;
 };
 
 const ScreenLook &verseScreenLook();

@@ -126,6 +126,22 @@ QList<int> EachOnOwnGame::coveredTiles() const
     return covered;
 }
 
+bool EachOnOwnGame::wordOpenTo(int player) const
+{
+    const auto found = m_playerIndex.constFind(player);
+    return m_running && m_word != kNoWord && found != m_playerIndex.cend() &&
+           openTo(m_players[static_cast<std::size_t>(*found)]);
+}
+
+int EachOnOwnGame::answerOf(int player) const
+{
+    for (const Answer &answer : m_answers) {
+        if (answer.player == player)
+            return answer.tile;
+    }
+    return kNoWord;
+}
+
 int EachOnOwnGame::timeLeftSeconds() const
 {
     if (m_order.isEmpty())

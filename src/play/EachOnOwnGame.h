@@ -78,6 +78,10 @@ class EachOnOwnGame : public QObject {
     int word() const { return m_word; }
     int wordTile() const;
     QList<int> coveredTiles() const;
+    // Whether the word in flight is open to `player`: seated before it set off.
+    bool wordOpenTo(int player) const;
+    // The tile `player` answered for the word in flight, kNoWord for none.
+    int answerOf(int player) const;
     // Whole seconds left, as the clock shows them.
     int timeLeftSeconds() const;
 

@@ -91,8 +91,10 @@ bool GamePlay::start()
     setState(GameState::Ing);
     for (int i = 0; i < m_tileCount; ++i)
         setCaption(i, QString::number(i + 1));
-    launchMovingTile();
-    emit movingTileMoved(m_movingTile, m_movingPosition);
+    if (!m_wordsFromOutside) {
+        launchMovingTile();
+        emit movingTileMoved(m_movingTile, m_movingPosition);
+    }
     m_cues.playCue(Cue::Start);
     startTimer(PlayTimer::Clock);
     return true;
@@ -138,6 +140,11 @@ void GamePlay::tickTrack()
     // The end test comes before the move, so a relaunched tile is first seen one
     // step from its start.
     if (m_rules.motion.hasRunOff(m_movingPosition, movingTileHeight(m_currentTile))) {
+        if (m_wordsFromOutside) { // its word ends from outside, as it has run
+            stopTimer(PlayTimer::Track);
+            hideMovingTile();
+            return;
+        }
         m_movingTile = kNoTile;
         launchMovingTile();
     }
@@ -147,7 +154,7 @@ void GamePlay::tickTrack()
 
 AnswerOutcome GamePlay::answer(int tile)
 {
-    if (isRunning(PlayTimer::Pause) || !isRunning(PlayTimer::Clock) || m_state != GameState::Ing)
+    if (m_wordsFromOutside || isRunning(PlayTimer::Pause) || !isRunning(PlayTimer::Clock) || m_state != GameState::Ing)
         return AnswerOutcome::NotTaken;
     if (tile < 0 || tile >= m_tileCount || m_tileFound[static_cast<std::size_t>(tile)])
         return AnswerOutcome::NotTaken;
@@ -218,7 +225,7 @@ void GamePlay::tickClock()
     if (m_timeLeft > 0) {
         setTimeLeft(m_timeLeft - 1);
         m_cues.playCue(m_timeLeft > kFirstWarningSecond ? Cue::Tick : Cue::LastTick);
-    } else {
+    } else if (!m_wordsFromOutside) {
         // Time out: the moving tile stays where it stopped.
         stopTimer(PlayTimer::Clock);
         stopTimer(PlayTimer::Track);
@@ -337,4 +344,45 @@ void GamePlay::stopTimer(PlayTimer timer)
         return;
     running = false;
     emit timerStopped(timer);
+}
+
+bool GamePlay::launchTile(int tile)
+{
+    if (!m_wordsFromOutside || m_state != GameState::Ing || tile < 0 || tile >= m_tileCount ||
+        m_tileFound[static_cast<std::size_t>(tile)])
+        return false;
+    m_movingPosition = m_rules.motion.start(movingTileWidth(tile));
+    m_movingTile = tile;
+    m_currentTile = tile;
+    startTimer(PlayTimer::Track);
+    emit movingTileMoved(m_movingTile, m_movingPosition);
+    return true;
+}
+
+bool GamePlay::uncoverTile(int tile)
+{
+    if (!m_wordsFromOutside || m_state != GameState::Ing || tile < 0 || tile >= m_tileCount ||
+        m_tileFound[static_cast<std::size_t>(tile)])
+        return false;
+    if (tile == m_movingTile) {
+        stopTimer(PlayTimer::Track);
+        hideMovingTile();
+    }
+    m_tileFound[static_cast<std::size_t>(tile)] = true;
+    setCaption(tile, m_tileText[static_cast<std::size_t>(tile)]);
+    return true;
+}
+
+bool GamePlay::finishWith(int score, bool allWordsSent)
+{
+    if (!m_wordsFromOutside || m_state != GameState::Ing)
+        return false;
+    stopTimer(PlayTimer::Clock);
+    stopTimer(PlayTimer::Track);
+    m_cues.playCue(allWordsSent ? Cue::Applause : Cue::TimeOut);
+    m_score = static_cast<std::int16_t>(std::clamp(score, int{std::numeric_limits<std::int16_t>::min()},
+                                                   int{std::numeric_limits<std::int16_t>::max()}));
+    setState(GameState::Finish);
+    emit finished(m_score);
+    return true;
 }

@@ -51,6 +51,21 @@ class GamePlay : public QObject {
     // The program ends: every timer stops where it is.
     void halt();
 
+    // Words sent from outside, for a game in which every player answers every word on
+    // their own: START sets no tile off, the outside does (launchTile), uncovers each
+    // word's tile with no score (uncoverTile) and ends the game with its own score
+    // (finishWith). Meanwhile a tile that runs off is not replaced, the clock that
+    // has run out waits for the outside, and the board takes no answer.
+    void setWordsFromOutside(bool fromOutside) { m_wordsFromOutside = fromOutside; }
+    bool wordsFromOutside() const { return m_wordsFromOutside; }
+    // While such a game runs, covered `tile` sets off from the start of the track.
+    bool launchTile(int tile);
+    // While such a game runs, `tile` shows its text for good; the moving tile goes
+    // when it is this one.
+    bool uncoverTile(int tile);
+    // Such a game ends with `score`, every word sent or the time out.
+    bool finishWith(int score, bool allWordsSent);
+
     // The timers' ticks: the clock, the moving tile, and the end of the pause after
     // a wrong answer.
     void tickClock();
@@ -155,6 +170,7 @@ class GamePlay : public QObject {
     QString m_scoreCaption = QStringLiteral("150");
     bool m_scorePanelShown = false;
     bool m_versePanelShown = false;
+    bool m_wordsFromOutside = false;
     int m_movingTile = kNoTile;
     TilePosition m_movingPosition;
 };

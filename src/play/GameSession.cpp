@@ -4,7 +4,6 @@
 
 namespace {
 constexpr int kClockInterval = 1000;
-constexpr int kTrackInterval = 50;
 constexpr int kPauseInterval = 500;
 constexpr int kNumberShownFor = 3000; // milliseconds without a key before a typed number is dropped
 } // namespace
@@ -15,7 +14,7 @@ GameSession::GameSession(GameMode mode, const QuizGlobals &globals, CueSink &cue
     // The clock keeps whole seconds: a 60 s game lasts 61 ticks of one second.
     timer(PlayTimer::Clock).setTimerType(Qt::PreciseTimer);
     timer(PlayTimer::Clock).setInterval(kClockInterval);
-    timer(PlayTimer::Track).setInterval(kTrackInterval);
+    timer(PlayTimer::Track).setInterval(kTrackIntervalMs);
     timer(PlayTimer::Pause).setInterval(kPauseInterval);
     connect(&timer(PlayTimer::Clock), &QTimer::timeout, &m_play, &GamePlay::tickClock);
     connect(&timer(PlayTimer::Track), &QTimer::timeout, &m_play, &GamePlay::tickTrack);

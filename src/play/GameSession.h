@@ -22,6 +22,9 @@ struct QuizGlobals;
 class GameSession : public QObject {
     Q_OBJECT
   public:
+    // How often the moving tile steps along the track.
+    static constexpr int kTrackIntervalMs = 50;
+
     GameSession(GameMode mode, const QuizGlobals &globals, CueSink &cues, QObject *parent = nullptr);
 
     GameMode mode() const;

@@ -3,6 +3,8 @@
 #include "play/GamePlay.h"
 #include "play/ScoreShares.h"
 
+#include <utility>
+
 TeamBoard::TeamBoard(GamePlay &play, QObject *parent) : QObject(parent), m_play(play), m_between(betweenGames())
 {
     // A right answer is heard before the game it completes finishes.
@@ -114,9 +116,12 @@ void TeamBoard::countAnswer(bool right)
 
 void TeamBoard::credit(int score)
 {
+    const std::optional<std::vector<int>> given = std::exchange(m_nextShares, std::nullopt);
     if (!m_on)
         return;
-    if (m_teams.shared())
+    if (given)
+        m_teams.creditShares(*given);
+    else if (m_teams.shared())
         m_teams.creditShares(shareScore(score, m_rightAnswers));
     else
         m_teams.credit(score);

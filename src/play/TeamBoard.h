@@ -4,6 +4,7 @@
 #include "play/Teams.h"
 
 #include <QObject>
+#include <optional>
 
 class GamePlay;
 
@@ -45,6 +46,10 @@ class TeamBoard : public QObject {
     // The team whose player gives the answers that follow (Teams::kNone for the
     // mouse and the keys); a right one counts toward that team's share.
     void setAnsweringTeam(int team) { m_answeringTeam = team; }
+    // The shares (one for each team, in team order) the game ending next credits, in
+    // place of its score: each team's players' average when every player answers
+    // every word on their own.
+    void creditNextGameAs(std::vector<int> shares) { m_nextShares = std::move(shares); }
     // The right answers each team's players gave in the game running or last played.
     const std::vector<int> &rightAnswers() const { return m_rightAnswers; }
 
@@ -73,4 +78,5 @@ class TeamBoard : public QObject {
     bool m_between = true;
     int m_answeringTeam = Teams::kNone;
     std::vector<int> m_rightAnswers;
+    std::optional<std::vector<int>> m_nextShares;
 };

@@ -4,10 +4,15 @@
 #include "game/ClassControls.h"
 #include "game/GameScreen.h"
 #include "game/ScoreboardView.h"
+#include "game/phone/EachOnOwnShow.h"
+#include "game/phone/EachOnOwnViews.h"
 #include "game/phone/JoinPanelRequest.h"
 #include "game/phone/PhonePanelView.h"
 #include "game/phone/PlayerPointsView.h"
+#include "play/EachOnOwnPlay.h"
 #include "play/GameSession.h"
+#include "play/phone/EachOnOwnRoom.h"
+#include "play/phone/PhoneRoom.h"
 #include "services/phone/PhoneMode.h"
 #include "toolkit/PictureBox.h"
 
@@ -35,10 +40,23 @@ void addPlayerPoints(GameScreen &screen, PhoneMode &phones)
     refresh();
 }
 
-void addPhoneViews(GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request)
+void addPhoneViews(GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request, EachOnOwnShow &show)
 {
     addPanel(screen, phones, request);
     addPlayerPoints(screen, phones);
+    new EachOnOwnViews(screen, show, phones.room());
+}
+
+// A click or a typed number on a tile, each on their own, answers for no one: the
+// board says so once a game, whichever play follows the game now.
+void followBoardAnswers(PhoneMode &phones, EachOnOwnShow &show)
+{
+    const auto follow = [&show](EachOnOwnPlay *play) {
+        if (play)
+            QObject::connect(play, &EachOnOwnPlay::boardAnswerIgnored, &show, &EachOnOwnShow::tellBoardAnswerIgnored);
+    };
+    QObject::connect(&phones, &PhoneMode::eachOnOwnPlayChanged, &show, follow);
+    follow(phones.eachOnOwnPlay());
 }
 
 void warn(GameScreen &screen, const QString &text)
@@ -75,7 +93,22 @@ void chooseAddress(GameScreen &screen, PhoneMode &phones, const QHostAddress &ad
                      .arg(address.toString(), before, why));
 }
 
-void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request)
+// 모두 각자 is chosen between games; the list of the last such game comes back until
+// the next game starts.
+void addEachOnOwnItems(QMenu &menu, GameScreen &screen, PhoneMode &phones, EachOnOwnShow &show)
+{
+    if (phones.on()) {
+        QAction *each =
+            menu.addAction(QStringLiteral("모두 각자"), &phones, [&phones](bool on) { phones.setEachOnOwn(on); });
+        each->setCheckable(true);
+        each->setChecked(phones.eachOnOwn());
+        each->setEnabled(screen.session().play().state() != GameState::Ing);
+    }
+    if (show.canShowHardestAgain())
+        menu.addAction(QStringLiteral("어려웠던 단어 보기"), &show, [&show] { show.showHardestAgain(); });
+}
+
+void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request, EachOnOwnShow &show)
 {
     if (phones.on()) {
         menu.addAction(QStringLiteral("휴대폰 참가 안내 크게 보기"), &request, &JoinPanelRequest::ask);
@@ -96,7 +129,8 @@ void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones, JoinPanelR
             item->setChecked(address == chosen);
         }
     }
-    if (screen.session().teams().on()) {
+    addEachOnOwnItems(menu, screen, phones, show);
+    if (screen.session().teams().on() && !phones.eachOnOwn()) {
         QAction *everyone = menu.addAction(QStringLiteral("휴대폰: 팀 차례 없이 모두 답하기"), &phones,
                                            [&phones](bool on) { phones.setEveryoneAnswers(on); });
         everyone->setCheckable(true);
@@ -110,13 +144,15 @@ void attachPhones(GameScreen &screen, PhoneMode &phones)
 {
     // One request for the operator's screen and the audience window.
     auto *request = new JoinPanelRequest(screen.session().play(), phones, &screen);
-    addPhoneViews(screen, phones, *request);
+    auto *show = new EachOnOwnShow(phones.room().eachOnOwn().game(), screen.session().play(), &screen);
+    followBoardAnswers(phones, *show);
+    addPhoneViews(screen, phones, *request, *show);
     screen.classControls().addMenuItems(
-        [&screen, &phones, request](QMenu &menu) { addMenuItems(menu, screen, phones, *request); });
+        [&screen, &phones, request, show](QMenu &menu) { addMenuItems(menu, screen, phones, *request, *show); });
     if (AudienceLink *link = screen.audienceLink()) {
-        QObject::connect(link, &AudienceLink::openChanged, &screen, [&screen, &phones, request](bool open) {
+        QObject::connect(link, &AudienceLink::openChanged, &screen, [&screen, &phones, request, show](bool open) {
             if (open && screen.audience())
-                addPhoneViews(*screen.audience(), phones, *request);
+                addPhoneViews(*screen.audience(), phones, *request, *show);
         });
     }
 }

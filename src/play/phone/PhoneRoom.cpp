@@ -1,12 +1,16 @@
 #include "play/phone/PhoneRoom.h"
 
+#include "play/phone/EachOnOwnRoom.h"
 #include "play/phone/Nickname.h"
 #include "play/phone/PhoneGame.h"
+#include "play/phone/SeatToken.h"
 
 #include <algorithm>
 
 PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
-    : QObject(parent), m_game(game), m_now(now), m_random(random), m_guard(std::move(now), std::move(random))
+    : QObject(parent), m_game(game), m_now(now), m_random(random), m_guard(now, random),
+      m_each(std::make_unique<EachOnOwnRoom>(m_players, std::move(now),
+                                             [random = std::move(random)] { return random() / 4294967296.0; }))
 {
     connect(&game, &PhoneGame::movingTileLaunched, this, &PhoneRoom::openRound);
     connect(&game, &PhoneGame::movingTileGone, this, &PhoneRoom::closeRound);
@@ -31,6 +35,8 @@ PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
     connect(&game, &PhoneGame::teamScoresChanged, this, &PhoneRoom::teamScoresChanged);
 }
 
+PhoneRoom::~PhoneRoom() = default;
+
 QList<TeamStanding> PhoneRoom::teamScores() const
 {
     return m_game.teamScores();
@@ -52,8 +58,10 @@ void PhoneRoom::setTeams(const QStringList &names)
         return;
     m_teams = names;
     m_triedByTeam.clear();
-    for (PhonePlayer &p : m_players)
+    for (PhonePlayer &p : m_players) {
         p.team = -1;
+        m_each->seat(p.id, -1);
+    }
     emit teamsChanged(m_teams);
     emit playersChanged();
 }
@@ -67,6 +75,7 @@ PhoneRoom::TeamChoice PhoneRoom::chooseTeam(int id, int team)
     if (m_limits.oneTeamPerAddress && deviceTeam >= 0 && deviceTeam != team)
         return TeamChoice::OtherTeamOnDevice;
     m_players[static_cast<std::size_t>(id)].team = team;
+    m_each->seat(id, team);
     emit playersChanged();
     return TeamChoice::Chosen;
 }
@@ -75,26 +84,6 @@ void PhoneRoom::noteWrongCode(const QString &address, bool guessedCode)
 {
     if (m_guard.noteWrong(address, guessedCode))
         emit codeChanged(m_guard.code());
-}
-
-QByteArray PhoneRoom::newToken()
-{
-    const auto draw = [this] {
-        QByteArray bits;
-        for (int i = 0; i < 4; ++i) {
-            const quint32 word = m_random();
-            bits.append(reinterpret_cast<const char *>(&word), sizeof word);
-        }
-        return bits.toHex();
-    };
-    // 128 random bits repeat only when the source does: after a few tries the
-    // seat's number and a count of tokens drawn, unique by themselves, make it so.
-    QByteArray token = draw();
-    for (int tries = 1; tries < 8 && m_byToken.contains(token); ++tries)
-        token = draw();
-    if (m_byToken.contains(token))
-        token += '-' + QByteArray::number(++m_tokensDrawn);
-    return token;
 }
 
 int PhoneRoom::teamOfAddress(const QString &address, int except) const
@@ -177,7 +166,7 @@ PhoneRoom::Join PhoneRoom::join(const QString &address, const QString &code, con
     p.nickname = nickname::unique(name, m_names, m_nextNumber);
     m_names.insert(p.nickname);
     p.team = team;
-    p.token = newToken();
+    p.token = drawSeatToken(m_random, m_byToken, m_tokensDrawn);
     p.connected = true;
     placeAt(p, address);
     m_byToken.insert(p.token, id);
@@ -207,8 +196,10 @@ PhoneRoom::Join PhoneRoom::rejoin(const QString &address, const QByteArray &toke
 
 void PhoneRoom::seatConnected(int id)
 {
-    if (player(id))
-        m_players[static_cast<std::size_t>(id)].connected = true;
+    if (!player(id))
+        return;
+    m_players[static_cast<std::size_t>(id)].connected = true;
+    m_each->seat(id, m_players[static_cast<std::size_t>(id)].team);
 }
 
 void PhoneRoom::seatLeft(int id)
@@ -218,6 +209,7 @@ void PhoneRoom::seatLeft(int id)
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
     p.connected = false;
     p.leftAt = m_now();
+    m_each->leave(id);
 }
 
 void PhoneRoom::unseat(int id)
@@ -225,6 +217,7 @@ void PhoneRoom::unseat(int id)
     if (!player(id))
         return;
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
+    m_each->leave(id);
     m_byToken.remove(p.token);
     m_names.remove(p.nickname);
     // Numbers for a name are looked for from the start again once the name is free.
@@ -284,7 +277,8 @@ void PhoneRoom::finishGame()
 
 void PhoneRoom::openRound()
 {
-    if (!m_game.running() || m_game.paused())
+    // Each on their own, the words come from that game.
+    if (m_mode == Mode::EachOnOwn || !m_game.running() || m_game.paused())
         return;
     ++m_round;
     m_roundOpen = true;
@@ -316,6 +310,8 @@ QList<int> PhoneRoom::triedTiles(int id) const
 
 PhoneRoom::AnswerOutcome PhoneRoom::answer(int id, int round, int tile)
 {
+    if (m_mode == Mode::EachOnOwn)
+        return m_each->answer(id, round, tile);
     m_answering = true;
     const AnswerOutcome outcome = judge(id, round, tile);
     m_answering = false;

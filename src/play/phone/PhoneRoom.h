@@ -11,8 +11,10 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class EachOnOwnRoom;
 class PhoneGame;
 
 // The players of one phone session and how their answers play. Addresses are
@@ -35,6 +37,7 @@ class PhoneRoom : public QObject {
     enum class Mode {
         TeamTurns, // the phones of the team whose turn it is answer for it
         Everyone,  // any phone may answer for itself
+        EachOnOwn, // every phone answers every word, once
     };
 
     enum class JoinOutcome {
@@ -64,6 +67,12 @@ class PhoneRoom : public QObject {
         Repeated,    // this phone (or its team, in team turns) already tried this tile for this moving tile
         NotCounted,  // the game did not take it (a covered tile it refused)
         Late,        // the right tile, after another answer took it: no point either way
+        // Each on their own:
+        Counted,         // taken; right or wrong is told when the word closes
+        WordClosed,      // for a word that is not in flight
+        FromNextWord,    // the player sat down while this word was in flight
+        AnsweredAlready, // this player answered this word already
+        NotCovered,      // not a covered board tile
     };
 
     enum class TeamChoice { Chosen, NotTaken, OtherTeamOnDevice };
@@ -73,6 +82,10 @@ class PhoneRoom : public QObject {
     static constexpr qint64 kShutOutMs = 500;
 
     PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent = nullptr);
+    ~PhoneRoom() override;
+
+    // The game played each on their own, with this room's seats as its players.
+    EachOnOwnRoom &eachOnOwn() { return *m_each; }
 
     // A fresh four-digit code; joined players keep their seats.
     void newCode();
@@ -146,7 +159,6 @@ class PhoneRoom : public QObject {
     void openRound();
     void closeRound();
     void noteWrongCode(const QString &address, bool guessedCode);
-    QByteArray newToken();
     // The team of this address's other seats, or -1 when none has one.
     int teamOfAddress(const QString &address, int except) const;
     // Gives up the seat of `address` (or of any address when empty) whose phone has
@@ -186,4 +198,5 @@ class PhoneRoom : public QObject {
     // A game that ends inside an answer is announced once that answer has counted.
     bool m_answering = false;
     bool m_finishPending = false;
+    std::unique_ptr<EachOnOwnRoom> m_each;
 };

@@ -56,12 +56,34 @@ const char *reasonFor(PhoneRoom::AnswerOutcome outcome)
         return "repeated";
     case PhoneRoom::AnswerOutcome::NotCounted:
         return "not-counted";
+    case PhoneRoom::AnswerOutcome::WordClosed:
+        return "late";
+    case PhoneRoom::AnswerOutcome::FromNextWord:
+        return "from-next";
+    case PhoneRoom::AnswerOutcome::AnsweredAlready:
+        return "again";
+    case PhoneRoom::AnswerOutcome::NotCovered:
+        return "not-covered";
     case PhoneRoom::AnswerOutcome::Right:
     case PhoneRoom::AnswerOutcome::Wrong:
     case PhoneRoom::AnswerOutcome::Late:
+    case PhoneRoom::AnswerOutcome::Counted:
         break;
     }
     return "";
+}
+
+const char *modeWord(PhoneRoom::Mode mode)
+{
+    switch (mode) {
+    case PhoneRoom::Mode::TeamTurns:
+        return "team";
+    case PhoneRoom::Mode::Everyone:
+        return "everyone";
+    case PhoneRoom::Mode::EachOnOwn:
+        return "each";
+    }
+    return "everyone";
 }
 
 } // namespace phoneWords

@@ -1,7 +1,9 @@
 #include "services/phone/PhoneMode.h"
 
 #include "data/SettingsFile.h"
+#include "play/EachOnOwnPlay.h"
 #include "play/GameSession.h"
+#include "play/phone/EachOnOwnRoom.h"
 #include "play/phone/PhoneGameRelay.h"
 #include "play/phone/PhoneRoom.h"
 #include "play/phone/SessionPhoneGame.h"
@@ -64,6 +66,7 @@ void PhoneMode::attach(GameSession &session)
     m_game = std::make_unique<SessionPhoneGame>(session);
     m_sessionConnections = {
         connect(&session.teams(), &TeamBoard::teamsChanged, this, &PhoneMode::followTeams),
+        connect(&session.teams(), &TeamBoard::betweenGamesChanged, this, &PhoneMode::followTeams),
         // By then the session's parts are gone: the game behind the relay is dropped unasked.
         connect(&session, &QObject::destroyed, this, &PhoneMode::detach),
     };
@@ -80,6 +83,7 @@ void PhoneMode::detach()
     m_relay->follow(nullptr);
     m_game.reset();
     m_session = nullptr;
+    followEachOnOwn();
 }
 
 bool PhoneMode::on() const
@@ -236,9 +240,37 @@ void PhoneMode::followTeams()
         for (int i = 0; i < board.teams().count(); ++i)
             names.append(board.teams().name(i));
     }
-    m_room->setMode(board.on() && !m_everyone ? PhoneRoom::Mode::TeamTurns : PhoneRoom::Mode::Everyone);
+    followEachOnOwn();
+    const bool each = m_eachPlay != nullptr;
+    if (each)
+        m_room->setMode(PhoneRoom::Mode::EachOnOwn);
+    else
+        m_room->setMode(board.on() && !m_everyone ? PhoneRoom::Mode::TeamTurns : PhoneRoom::Mode::Everyone);
     // Only phones answer for every team at once: with phone mode off the teams take turns.
-    m_session->teams().setEveryoneAnswers(m_everyone && on());
+    m_session->teams().setEveryoneAnswers((m_everyone || each) && on());
     if (names != m_room->teams())
         m_room->setTeams(names); // announced to the panels by the room
+}
+
+void PhoneMode::setEachOnOwn(bool each)
+{
+    m_eachOnOwn = each;
+    followTeams();
+    emit changed();
+}
+
+void PhoneMode::followEachOnOwn()
+{
+    const bool wanted = m_eachOnOwn && m_session && on();
+    if (wanted == (m_eachPlay != nullptr))
+        return;
+    // A game being played keeps its way: the change comes once it has ended.
+    if (m_session && m_session->play().state() == GameState::Ing)
+        return;
+    if (wanted) {
+        m_eachPlay = std::make_unique<EachOnOwnPlay>(m_room->eachOnOwn().game(), *m_session);
+    } else {
+        m_eachPlay.reset();
+    }
+    emit eachOnOwnPlayChanged(m_eachPlay.get());
 }

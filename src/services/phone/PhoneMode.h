@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class EachOnOwnPlay;
 class GameSession;
 class PhoneGameRelay;
 class PhoneRoom;
@@ -70,6 +71,13 @@ class PhoneMode : public QObject {
     // every phone is to answer for itself.
     bool everyoneAnswers() const { return m_everyone; }
     void setEveryoneAnswers(bool everyone);
+    // 모두 각자: every phone answers every word on its own, with teams or without. The
+    // game screen's play follows that game while phone mode is on; a game being
+    // played keeps its way to its end.
+    bool eachOnOwn() const { return m_eachOnOwn; }
+    void setEachOnOwn(bool each);
+    // The play that follows it now, none while the phones play otherwise.
+    EachOnOwnPlay *eachOnOwnPlay() const { return m_eachPlay.get(); }
 
     // "http://192.168.0.23:8765" while on.
     QString pageAddress() const;
@@ -91,6 +99,8 @@ class PhoneMode : public QObject {
   signals:
     // Anything a join panel shows changed.
     void changed();
+    // The play began or stopped following a game played each on their own.
+    void eachOnOwnPlayChanged(EachOnOwnPlay *play);
 
   private:
     // Listens on `address` from `port` on, as switching on does.
@@ -98,6 +108,8 @@ class PhoneMode : public QObject {
     // Every phone hears why before its connection closes.
     void close(PhoneLink::Farewell why);
     void followTeams();
+    // Between games, the play follows the game played each on their own or not.
+    void followEachOnOwn();
     // The hint changes with time and the network, with no event of its own: looked
     // at every few seconds while phone mode is on.
     void checkReach();
@@ -108,6 +120,7 @@ class PhoneMode : public QObject {
     AddressList m_addresses;
     QString m_kept;
     bool m_everyone = false;
+    bool m_eachOnOwn = false;
     quint16 m_firstPort;
     QElapsedTimer m_clock;
     qint64 m_onSince = 0;
@@ -120,4 +133,5 @@ class PhoneMode : public QObject {
     std::unique_ptr<PhoneRoom> m_room;
     std::unique_ptr<PhoneServer> m_server;
     std::unique_ptr<PhoneLink> m_link;
+    std::unique_ptr<EachOnOwnPlay> m_eachPlay;
 };

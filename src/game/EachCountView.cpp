@@ -1,0 +1,184 @@
+#include "game/EachCountView.h"
+
+#include "game/FittedName.h"
+#include "geometry/ScreenGeometry.h"
+#include "play/EachOnOwnRules.h"
+#include "services/GameFont.h"
+#include "toolkit/TwipsLayout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// The screen's own colours: the board panel, the tiles' blue, the answer lines' purple.
+const QColor kPanelColour(252, 246, 212);
+const QColor kEdgeColour(0, 0, 255);
+const QColor kPurple(128, 0, 128);
+// Gold, silver and bronze behind the places.
+const QColor kPlaceColours[] = {{255, 196, 0}, {196, 204, 212}, {218, 146, 80}};
+
+// The game face as large as `height` allows while `text` still fits `width`.
+QFont faceFitting(const QString &text, double height, double width)
+{
+    QFont font = gameFont::gameFaceOfHeight(height);
+    // Whole pixel sizes round, so it may take a second step.
+    for (int step = 0; step < 4; ++step) {
+        const double needed = QFontMetricsF(font).horizontalAdvance(text);
+        if (needed <= width || font.pixelSize() <= 1)
+            break;
+        font = gameFont::gameFaceOfHeight(font.pixelSize() * width / needed * 0.97);
+    }
+    return font;
+}
+
+double advance(const QFont &font, const QString &text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+} // namespace
+
+EachCountView::EachCountView(QWidget *parent) : QWidget(parent)
+{
+    // The room only reads it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_count = countText(0, 0);
+}
+
+EachCountView::EachCountView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry)
+    : EachCountView(surface)
+{
+    layout.place(this, geometry.eachCount);
+    hide();
+}
+
+QString EachCountView::countText(int answered, int right)
+{
+    return QString::number(answered) + QStringLiteral("명 중 ") + QString::number(right) + QStringLiteral("명 정답");
+}
+
+void EachCountView::setResult(const EachWordResult &result, const NicknameOf &nickname)
+{
+    m_count = countText(result.answered, result.right);
+    m_names.clear();
+    for (const int player : result.fastest.mid(0, eachOnOwn::kFastestShown))
+        m_names.append(nickname ? nickname(player) : QString());
+    update();
+}
+
+double EachCountView::edge() const
+{
+    // As thin on the upright track as on the wide one.
+    return std::max(1.0, std::min(std::min(width(), height()) * 0.04, std::max(width(), height()) * 0.005));
+}
+
+QRectF EachCountView::inside() const
+{
+    const double margin = edge() * 2.5;
+    return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+}
+
+EachCountView::Fastest EachCountView::fastestAt(int index, const QRectF &slot, double badgeSide) const
+{
+    Fastest fastest;
+    fastest.place = QString::number(index + 1);
+    fastest.badge = QRectF(slot.left(), slot.center().y() - badgeSide / 2, badgeSide, badgeSide);
+    const double gap = badgeSide * 0.25;
+    const double left = fastest.badge.right() + gap;
+    // A cut name ends well before the next place's badge.
+    const double room = std::max(0.0, slot.right() - badgeSide * 0.6 - left);
+    const QFont font = gameFont::gameFaceOfHeight(badgeSide * 0.85);
+    const QString shown = fittedName(m_names[index], QFontMetricsF(font), room);
+    fastest.name = {shown, QRectF(left, slot.top(), std::min(room, advance(font, shown)), slot.height()), font};
+    return fastest;
+}
+
+EachCountView::Placed EachCountView::placeWide(const QRectF &inside) const
+{
+    const double h = inside.height();
+    Placed placed;
+    const QFont countFont = faceFitting(m_count, h * 0.72, inside.width() * 0.45);
+    const double countWidth = advance(countFont, m_count);
+    placed.count.append({m_count, QRectF(inside.left() + h * 0.2, inside.top(), countWidth, h), countFont});
+    // Three equal slots right of the count, however many names there are, so that a
+    // place is always in the same spot.
+    const double left = placed.count.front().rect.right() + h * 0.8;
+    const double slot = std::max(0.0, inside.right() - left) / eachOnOwn::kFastestShown;
+    for (int i = 0; i < m_names.size(); ++i)
+        placed.fastest.append(fastestAt(i, QRectF(left + i * slot, inside.top(), slot, h), h * 0.66));
+    return placed;
+}
+
+EachCountView::Placed EachCountView::placeTall(const QRectF &inside) const
+{
+    const double w = inside.width();
+    Placed placed;
+    // One line, or two split after "중" where that makes the figures much larger.
+    const QFont oneLine = faceFitting(m_count, w * 0.2, w);
+    const qsizetype split = m_count.indexOf(QStringLiteral(" 중 "));
+    QStringList lines{m_count};
+    QFont font = oneLine;
+    if (split > 0) {
+        const QStringList two{m_count.left(split + 2), m_count.mid(split + 3)};
+        const QString wider = advance(oneLine, two[0]) > advance(oneLine, two[1]) ? two[0] : two[1];
+        const QFont twoLines = faceFitting(wider, w * 0.2, w);
+        if (twoLines.pixelSize() > oneLine.pixelSize() * 1.25) {
+            lines = two;
+            font = twoLines;
+        }
+    }
+    const double lineHeight = font.pixelSize() * 1.3;
+    const double rowHeight = std::min(w * 0.24, (inside.height() - lineHeight * lines.size()) / 4);
+    const double total = lineHeight * lines.size() + (rowHeight * 0.4 + rowHeight * m_names.size());
+    // The whole is centred in the height.
+    double top = inside.top() + std::max(0.0, (inside.height() - total) / 2);
+    for (const QString &line : lines) {
+        const double lineWidth = advance(font, line);
+        placed.count.append({line, QRectF(inside.center().x() - lineWidth / 2, top, lineWidth, lineHeight), font});
+        top += lineHeight;
+    }
+    top += rowHeight * 0.4;
+    for (int i = 0; i < m_names.size(); ++i) {
+        placed.fastest.append(fastestAt(i, QRectF(inside.left(), top, w, rowHeight), rowHeight * 0.66));
+        top += rowHeight;
+    }
+    return placed;
+}
+
+EachCountView::Placed EachCountView::placed() const
+{
+    return width() >= height() ? placeWide(inside()) : placeTall(inside());
+}
+
+void EachCountView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double edge = this->edge();
+    const QRectF frame = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
+    const double radius = std::min(std::min(frame.width(), frame.height()) * 0.25, edge * 4);
+    painter.setPen(QPen(kEdgeColour, edge));
+    painter.setBrush(kPanelColour);
+    painter.drawRoundedRect(frame, radius, radius);
+
+    const Placed placed = this->placed();
+    for (const Line &line : placed.count) {
+        painter.setFont(line.font);
+        painter.drawText(line.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line.text);
+    }
+    for (int i = 0; i < placed.fastest.size(); ++i) {
+        const Fastest &fastest = placed.fastest[i];
+        painter.setPen(QPen(kEdgeColour, edge * 0.5));
+        painter.setBrush(kPlaceColours[i]);
+        painter.drawEllipse(fastest.badge);
+        painter.setFont(gameFont::gameFaceOfHeight(fastest.badge.height() * 0.7));
+        painter.drawText(fastest.badge, Qt::AlignCenter, fastest.place);
+        // Plain text: a nickname is shown as typed.
+        painter.setPen(kPurple);
+        painter.setFont(fastest.name.font);
+        painter.drawText(fastest.name.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fastest.name.text);
+    }
+}

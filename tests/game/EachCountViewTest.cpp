@@ -1,0 +1,144 @@
+#include "game/EachCountView.h"
+#include "EachViewSizes.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EachCount : public EachViewTest {};
+
+// Every drawn rectangle of the view: the count's lines, then each badge and name.
+std::vector<QRectF> drawnRects(const EachCountView::Placed &placed)
+{
+    std::vector<QRectF> rects;
+    for (const auto &line : placed.count)
+        rects.push_back(line.rect);
+    for (const auto &fastest : placed.fastest) {
+        rects.push_back(fastest.badge);
+        rects.push_back(fastest.name.rect);
+    }
+    return rects;
+}
+
+bool overlap(const QRectF &a, const QRectF &b)
+{
+    const QRectF common = a.intersected(b);
+    return common.width() > 0.5 && common.height() > 0.5;
+}
+
+} // namespace
+
+TEST_F(EachCount, SaysHowManyAnsweredRightOfHowManyAnsweredAndNamesTheFastest)
+{
+    const QStringList nicknames{"은혜", "다윗", "에스더", "요셉", "한나"};
+    struct Case {
+        const char *what;
+        int answered;
+        int right;
+        QList<int> fastest;
+        QString count;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"nobody answered", 0, 0, {}, "0명 중 0명 정답", {}},
+        {"all right", 5, 5, {3, 0, 4}, "5명 중 5명 정답", {"요셉", "은혜", "한나"}},
+        {"none right", 18, 0, {}, "18명 중 0명 정답", {}},
+        {"one right", 7, 1, {2}, "7명 중 1명 정답", {"에스더"}},
+        {"two right", 30, 2, {1, 2}, "30명 중 2명 정답", {"다윗", "에스더"}},
+        {"a big class", 100, 13, {4, 3, 2}, "100명 중 13명 정답", {"한나", "요셉", "에스더"}},
+    };
+    for (const EachViewSize &size : eachViewSizes(&ScreenGeometry::eachCount))
+        for (const Case &c : cases) {
+            SCOPED_TRACE(size.what + ": " + c.what);
+            EachCountView view;
+            view.resize(size.size);
+            EachWordResult result;
+            result.answered = c.answered;
+            result.right = c.right;
+            result.fastest = c.fastest;
+            view.setResult(result, [&nicknames](int player) { return nicknames.value(player); });
+            EXPECT_EQ(view.count(), c.count);
+            EXPECT_EQ(view.fastestNames(), c.names);
+            // On the screen the count reads the same, on one line or broken after "중".
+            const EachCountView::Placed placed = view.placed();
+            QStringList lines;
+            for (const auto &line : placed.count)
+                lines.append(line.text);
+            EXPECT_EQ(lines.join(u' '), c.count);
+            ASSERT_EQ(placed.fastest.size(), c.names.size());
+            for (int i = 0; i < c.names.size(); ++i) {
+                EXPECT_EQ(placed.fastest[i].place, QString::number(i + 1));
+                EXPECT_EQ(placed.fastest[i].name.text, c.names[i]) << "short names show whole";
+            }
+        }
+}
+
+TEST_F(EachCount, NamesFitTheirPlacesWithoutTouchingEachOtherOrTheCount)
+{
+    const QString family = QStringLiteral("👨‍👩‍👧‍👦");
+    const QStringList sets[] = {
+        {"가나다라마바사아자차카타파하가나다라", "Bartholomew the apostle of Cana", "%1%2 <b>bold</b> &amp; %n"},
+        {family.repeated(8), QStringLiteral("🇰🇷🇰🇷🇰🇷👍🏽👍🏽👍🏽"), "W"},
+        {"WWWWWWWWWWWWWWWWWWWWWWWW", "ㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋ", "다윗왕자님이최고야정말로"},
+    };
+    for (const EachViewSize &size : eachViewSizes(&ScreenGeometry::eachCount))
+        for (const QStringList &names : sets) {
+            SCOPED_TRACE(size.what + ": " + names.join(u',').toStdString());
+            EachCountView view;
+            view.resize(size.size);
+            EachWordResult result;
+            result.answered = 100;
+            result.right = 100;
+            result.fastest = {0, 1, 2};
+            view.setResult(result, [&names](int player) { return names.value(player); });
+            const EachCountView::Placed placed = view.placed();
+            ASSERT_EQ(placed.fastest.size(), 3);
+            for (int i = 0; i < 3; ++i) {
+                const EachCountView::Line &name = placed.fastest[i].name;
+                EXPECT_TRUE(isWholeOrCut(name.text, names[i])) << name.text.toStdString();
+                if (name.text != names[i]) {
+                    EXPECT_GT(name.text.size(), 1) << "a cut name keeps a character or more";
+                }
+                EXPECT_LE(QFontMetricsF(name.font).horizontalAdvance(name.text), name.rect.width() + 0.5);
+            }
+            const std::vector<QRectF> rects = drawnRects(placed);
+            for (std::size_t a = 0; a < rects.size(); ++a) {
+                EXPECT_TRUE(QRectF(view.rect()).contains(rects[a])) << "part " << a << " leaves the view";
+                for (std::size_t b = a + 1; b < rects.size(); ++b)
+                    EXPECT_FALSE(overlap(rects[a], rects[b])) << "parts " << a << " and " << b << " overlap";
+            }
+        }
+}
+
+TEST_F(EachCount, TheNamesAreDrawnWhereTheyArePlaced)
+{
+    // The names' purple ink lies within the names' places, however long the names.
+    const QColor purple(128, 0, 128);
+    const QStringList names{"가나다라마바사아자차카타파하", "WWWWWWWWWWWWWWWWWWWWWWWW", "요셉"};
+    for (const EachViewSize &size : eachViewSizes(&ScreenGeometry::eachCount)) {
+        SCOPED_TRACE(size.what);
+        EachCountView view;
+        view.resize(size.size);
+        EachWordResult result;
+        result.answered = 3;
+        result.right = 3;
+        result.fastest = {0, 1, 2};
+        view.setResult(result, [&names](int player) { return names.value(player); });
+        const QImage image = view.grab().toImage();
+        const EachCountView::Placed placed = view.placed();
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != purple)
+                    continue;
+                bool within = false;
+                for (const auto &fastest : placed.fastest)
+                    within = within || fastest.name.rect.adjusted(-2, -2, 2, 2).contains(QPointF(x + 0.5, y + 0.5));
+                (within ? inside : outside) += 1;
+            }
+        EXPECT_GT(inside, 0) << "the names are drawn";
+        EXPECT_EQ(outside, 0);
+    }
+}

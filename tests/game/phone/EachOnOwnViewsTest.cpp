@@ -1,0 +1,121 @@
+#include "game/phone/EachOnOwnViews.h"
+#include "OffscreenScreens.h"
+#include "ScreenDriver.h"
+#include "game/EachBoardNotice.h"
+#include "game/EachCountView.h"
+#include "game/EachHardestView.h"
+#include "game/EachPodiumView.h"
+#include "play/EachOnOwnGame.h"
+#include "play/EachOnOwnPlay.h"
+#include "play/phone/EachOnOwnRoom.h"
+#include "play/phone/PhoneRoom.h"
+#include "play/phone/SessionPhoneGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A verse screen played each on their own by the room's seats, on a clock the test
+// moves, with the words in board order: 은혜 answers every word right at once, 요셉
+// every word wrong while another tile is covered. No timer comes due.
+class EachViewsOnScreen : public testing::Test {
+  protected:
+    EachViewsOnScreen()
+    {
+        EXPECT_TRUE(setOffscreenScreens({OffscreenScreen{QStringLiteral("laptop"), QRect(0, 0, 1366, 768)}}));
+        driver.globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+        neverComesDue(play.timer());
+        neverComesDue(show.partTimer());
+        neverComesDue(show.noticeTimer());
+        room.newCode();
+        room.setMode(PhoneRoom::Mode::EachOnOwn);
+        for (const QString &name : {QStringLiteral("은혜"), QStringLiteral("요셉")}) {
+            const PhoneRoom::Join joined = room.join(u"10.0.3."_qs + name, room.code(), name, -1);
+            EXPECT_EQ(joined.outcome, PhoneRoom::JoinOutcome::Joined);
+            room.seatConnected(joined.player);
+        }
+    }
+    ~EachViewsOnScreen() override { setOffscreenScreens({desktopScreen()}); }
+
+    EachOnOwnGame &game() { return room.eachOnOwn().game(); }
+    void answerWord()
+    {
+        int wrong = game().wordTile();
+        for (int tile : game().coveredTiles())
+            wrong = tile != game().wordTile() ? tile : wrong;
+        room.answer(0, game().word(), game().wordTile());
+        room.answer(1, game().word(), wrong);
+    }
+    void nextWord()
+    {
+        now += EachOnOwnGame::kResultShownMs;
+        play.tick();
+    }
+
+    ScreenDriver driver{GameMode::Verse};
+    qint64 now = 50'000;
+    quint32 next = 0;
+    SessionPhoneGame phoneGame{driver.session()};
+    PhoneRoom room{phoneGame, [this] { return now; }, [this] { return next++; }};
+    EachOnOwnPlay play{room.eachOnOwn().game(), driver.session()};
+    EachOnOwnShow show{room.eachOnOwn().game(), driver.session().play()};
+    EachOnOwnViews views{driver.screen(), show, room};
+};
+
+} // namespace
+
+TEST_F(EachViewsOnScreen, TheCountThePodiumAndTheListFollowTheGameOverTheScreen)
+{
+    EXPECT_FALSE(views.count()->isVisible());
+    driver.chooseQuestion(0);
+    driver.start();
+    ASSERT_TRUE(game().running());
+    answerWord();
+    EXPECT_TRUE(views.count()->isVisible());
+    EXPECT_EQ(views.count()->count(), EachCountView::countText(2, 1));
+    EXPECT_EQ(views.count()->fastestNames(), QStringList{u"은혜"_qs}) << "named by the seat's nickname";
+    show.partTimeUp();
+    EXPECT_FALSE(views.count()->isVisible());
+
+    while (game().running()) {
+        nextWord();
+        answerWord();
+    }
+    EXPECT_TRUE(views.count()->isVisible()) << "the last word's count";
+    EXPECT_FALSE(views.podium()->isVisible());
+    show.partTimeUp();
+    EXPECT_FALSE(views.count()->isVisible());
+    ASSERT_TRUE(views.podium()->isVisible());
+    const QList<EachPodiumView::Step> steps = views.podium()->steps();
+    QStringList names;
+    for (const EachPodiumView::Step &step : steps) {
+        if (step.taken)
+            names.append(step.name.text);
+    }
+    EXPECT_TRUE(names.contains(u"은혜"_qs));
+    EXPECT_TRUE(names.contains(u"요셉"_qs));
+
+    driver.click(views.podium());
+    EXPECT_FALSE(views.podium()->isVisible());
+    ASSERT_TRUE(views.hardest()->isVisible()) << "a click on the podium brings the list";
+    const QList<EachHardestView::Row> rows = views.hardest()->rowsShown();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.size(), driver.play().tileCount()) << "every word of the board, on one page";
+    emit views.hardest()->closeRequested();
+    EXPECT_FALSE(views.hardest()->isVisible());
+    EXPECT_TRUE(show.showHardestAgain());
+    EXPECT_TRUE(views.hardest()->isVisible());
+}
+
+TEST_F(EachViewsOnScreen, AClickOnATileAnswersForNoOneAndTheBoardSaysSo)
+{
+    QObject::connect(&play, &EachOnOwnPlay::boardAnswerIgnored, &show, &EachOnOwnShow::tellBoardAnswerIgnored);
+    driver.chooseQuestion(0);
+    driver.start();
+    const int tile = game().wordTile();
+    driver.answer(tile);
+    EXPECT_FALSE(driver.play().tileFound(tile));
+    EXPECT_TRUE(views.notice()->isVisible());
+    show.noticeTimeUp();
+    EXPECT_FALSE(views.notice()->isVisible());
+}

@@ -1,0 +1,202 @@
+#include "play/phone/EachOnOwnRoom.h"
+#include "FakePhoneGame.h"
+#include "play/phone/PhoneRoom.h"
+
+#include <QMap>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Outcome = PhoneRoom::AnswerOutcome;
+
+constexpr qint64 kPassage = 8'000;
+
+// A room played each on their own, on a clock the test moves, whose random bits draw
+// the words in board order (word k is tile k). Players join from phones of their own
+// and are seated as the link seats them.
+struct EachRoom {
+    EachRoom()
+        : room(
+              game, [this] { return now; }, [this] { return next++; })
+    {
+        room.newCode();
+        room.setMode(PhoneRoom::Mode::EachOnOwn);
+    }
+    int join(const QString &name, int team = -1)
+    {
+        const QString address = u"10.0.2."_qs + QString::number(++phones);
+        const PhoneRoom::Join joined = room.join(address, room.code(), name, team);
+        EXPECT_EQ(joined.outcome, PhoneRoom::JoinOutcome::Joined) << name.toStdString();
+        room.seatConnected(joined.player);
+        return joined.player;
+    }
+    void start(int words = 4, int seconds = 600)
+    {
+        EachOnOwnGame::Setup setup;
+        for (int tile = 0; tile < words; ++tile)
+            setup.tileTexts.append(u"낱말"_qs + QString::number(tile));
+        setup.passageMs = [](int) { return kPassage; };
+        setup.timeLimitSeconds = seconds;
+        ASSERT_TRUE(each().start(setup));
+    }
+    EachOnOwnGame &each() { return room.eachOnOwn().game(); }
+    // The next word sets off, once the result has been shown.
+    void nextWord()
+    {
+        now += EachOnOwnGame::kResultShownMs + kPassage;
+        each().tick();
+        if (each().word() == EachOnOwnGame::kNoWord) {
+            now += EachOnOwnGame::kResultShownMs;
+            each().tick();
+        }
+    }
+    int points(int player) const { return room.player(player)->points; }
+
+    qint64 now = 1'000;
+    quint32 next = 0; // tiny draws: board order
+    int phones = 0;
+    FakePhoneGame game{4};
+    PhoneRoom room;
+};
+
+} // namespace
+
+TEST(EachOnOwnRoom, EveryPlayerAnswersEachWordOnceWhateverTheyResend)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, int>> before; // (word, tile) answered first by the same player
+        int word, tile;
+        Outcome outcome;
+    };
+    // Four words, the first in flight: tile 0 is its own.
+    const std::vector<Case> cases{
+        {"a right answer", {}, 0, 0, Outcome::Counted},
+        {"a wrong answer", {}, 0, 2, Outcome::Counted},
+        {"the same answer again", {{0, 0}}, 0, 0, Outcome::AnsweredAlready},
+        {"another answer after a wrong one", {{0, 2}}, 0, 0, Outcome::AnsweredAlready},
+        {"a word not yet sent", {}, 1, 1, Outcome::WordClosed},
+        {"a word that never is", {}, -1, 0, Outcome::WordClosed},
+        {"past the board", {}, 0, 4, Outcome::NotCovered},
+        {"a negative tile", {}, 0, -1, Outcome::NotCovered},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EachRoom r;
+        const int ana = r.join(u"아나"_qs);
+        r.join(u"벤"_qs); // so that one answer does not close the word
+        r.start();
+        for (const auto &[word, tile] : c.before)
+            r.room.answer(ana, word, tile);
+        EXPECT_EQ(r.room.answer(ana, c.word, c.tile), c.outcome);
+    }
+}
+
+TEST(EachOnOwnRoom, AReloadCannotAnswerAgainAndANewcomerAnswersFromTheNextWord)
+{
+    EachRoom r;
+    QSignalSpy taken(&r.room.eachOnOwn(), &EachOnOwnRoom::answerTaken);
+    const int ana = r.join(u"아나"_qs);
+    const int ben = r.join(u"벤"_qs);
+    r.start();
+    ASSERT_EQ(r.room.answer(ana, 0, 1), Outcome::Counted);
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0], (QVariantList{ana, 0, 1})) << "the player, the word and the tile answered";
+
+    // Ana's phone reloads: the same seat comes back by its token and finds its answer kept.
+    const QByteArray token = r.room.player(ana)->token;
+    r.room.seatLeft(ana);
+    ASSERT_EQ(r.room.rejoin(u"10.0.2.1"_qs, token).outcome, PhoneRoom::JoinOutcome::Rejoined);
+    r.room.seatConnected(ana);
+    EXPECT_EQ(r.each().answerOf(ana), 1);
+    EXPECT_EQ(r.room.answer(ana, 0, 0), Outcome::AnsweredAlready);
+
+    const int cleo = r.join(u"클레오"_qs);
+    EXPECT_FALSE(r.each().wordOpenTo(cleo));
+    EXPECT_EQ(r.room.answer(cleo, 0, 0), Outcome::FromNextWord);
+    EXPECT_EQ(r.room.answer(ben, 0, 0), Outcome::Counted);
+    EXPECT_EQ(r.each().word(), EachOnOwnGame::kNoWord) << "the newcomer is not awaited";
+
+    r.nextWord();
+    ASSERT_EQ(r.each().word(), 1);
+    EXPECT_TRUE(r.each().wordOpenTo(cleo));
+    EXPECT_EQ(r.room.answer(cleo, 1, 1), Outcome::Counted);
+    EXPECT_EQ(r.room.answer(ana, 0, 1), Outcome::WordClosed) << "the word before";
+}
+
+TEST(EachOnOwnRoom, APhoneThatGoesIsNoLongerAwaitedAndTheSeatsPointsAreTheGames)
+{
+    EachRoom r;
+    QSignalSpy closed(&r.room.eachOnOwn(), &EachOnOwnRoom::wordClosed);
+    const int ana = r.join(u"아나"_qs);
+    const int ben = r.join(u"벤"_qs);
+    const int cleo = r.join(u"클레오"_qs);
+    r.start();
+
+    EXPECT_EQ(r.room.answer(ana, 0, 0), Outcome::Counted);
+    EXPECT_EQ(r.room.answer(ben, 0, 1), Outcome::Counted);
+    EXPECT_EQ(closed.size(), 0) << "Cleo is awaited";
+    r.room.seatLeft(cleo);
+    ASSERT_EQ(closed.size(), 1) << "the word closes once the phone has gone";
+    const auto result = closed[0][0].value<EachWordResult>();
+    EXPECT_EQ(result.answered, 2);
+    EXPECT_EQ(result.right, 1);
+    EXPECT_EQ(result.fastest, (QList<int>{ana}));
+    EXPECT_EQ(r.points(ana), 25) << "the seat's points are the game's, told with the verdict";
+    EXPECT_EQ(r.points(ben), 0);
+
+    const QList<PlayerStanding> standings = r.room.standings();
+    ASSERT_EQ(standings.size(), 3);
+    EXPECT_EQ(standings[0].player, ana);
+    EXPECT_EQ(standings[0].points, 25);
+
+    // A seat given up leaves the game too.
+    r.nextWord();
+    r.room.answer(ana, 1, 1);
+    r.room.unseat(ben);
+    EXPECT_EQ(closed.size(), 2);
+
+    // The next game's points start from none.
+    r.each().stop();
+    r.start();
+    EXPECT_EQ(r.points(ana), 0);
+}
+
+TEST(EachOnOwnRoom, TheBoardsOwnRoundsAndTheirAnswersStayOut)
+{
+    EachRoom r;
+    QSignalSpy rounds(&r.room, &PhoneRoom::roundOpened);
+    QSignalSpy answered(&r.room, &PhoneRoom::playerAnswered);
+    const int ana = r.join(u"아나"_qs);
+    r.game.start();
+    r.game.launch(0); // the play's moving tile, following the game's word
+    EXPECT_EQ(rounds.size(), 0) << "each on their own, the words come from the game";
+    r.start();
+    EXPECT_EQ(r.room.answer(ana, 0, 0), Outcome::Counted);
+    EXPECT_TRUE(r.game.answers.isEmpty()) << "nothing reaches the board";
+    EXPECT_EQ(answered.size(), 0);
+}
+
+TEST(EachOnOwnRoom, PlayersPlayInTheTeamTheyChose)
+{
+    EachRoom r;
+    const int cleo = r.join(u"클레오"_qs); // before the teams: without one
+    r.room.setTeams({u"사랑"_qs, u"믿음"_qs});
+    const int ana = r.join(u"아나"_qs, 0);
+    const int ben = r.join(u"벤"_qs, 1);
+    ASSERT_EQ(r.room.chooseTeam(cleo, 1), PhoneRoom::TeamChoice::Chosen);
+    r.start(1);
+    r.room.answer(ana, 0, 0);
+    r.room.answer(ben, 0, 0);
+    r.room.answer(cleo, 0, 0);
+    ASSERT_FALSE(r.each().running());
+    QMap<int, int> teamOf;
+    for (const EachStanding &standing : r.each().standings())
+        teamOf.insert(standing.player, standing.team);
+    EXPECT_EQ(teamOf, (QMap<int, int>{{ana, 0}, {ben, 1}, {cleo, 1}}));
+    ASSERT_EQ(r.each().teamAverages().size(), 2);
+    EXPECT_EQ(r.each().teamAverages()[1].players, 2);
+}
