@@ -5,12 +5,14 @@
 // it is text, and read the same from any longer input. A text that names a player
 // (a join's name) gives a nickname of at most 16 whole characters, composed, with
 // no half of a surrogate pair, that cleaning again leaves as it is, and whose
-// numbered duplicate keeps all of that. An answer's word and tile, read as whole
-// numbers, are the numbers sent or nothing.
+// numbered duplicate keeps all of that. A text the table of requests reads has
+// every field of its request within its limits, and written again by the table it
+// reads back the same.
 #include "FuzzCheck.h"
 #include "play/phone/Nickname.h"
 #include "services/phone/HttpRequestHead.h"
-#include "services/phone/PhoneMessageWords.h"
+#include "services/phone/PhoneRequest.h"
+#include "services/phone/PhoneRequests.h"
 #include "services/phone/Utf8Check.h"
 #include "services/phone/WebSocketFrame.h"
 
@@ -44,6 +46,43 @@ void checkName(const QString &typed)
     QHash<QString, int> numbers;
     const QString numbered = nickname::unique(name, {name}, numbers);
     FUZZ_CHECK(numbered != name && wholeNickname(numbered));
+}
+
+void checkRequest(const PhoneRequest &request, const QJsonObject &message)
+{
+    const PhoneRequestKind &kind = request.kind();
+    FUZZ_CHECK(phoneRequestKind(kind.type) == &kind && message.value("t").toString() == kind.type);
+    QJsonObject fields;
+    for (const PhoneRequestField &field : kind.fields) {
+        const QJsonValue value = message.value(field.name);
+        FUZZ_CHECK(!value.isUndefined() || !field.required);
+        switch (field.kind) {
+        case PhoneRequestField::Kind::Text: {
+            const QString text = request.text(field.name);
+            FUZZ_CHECK(value.isUndefined() ||
+                       (text == value.toString() && text.size() >= field.least && text.size() <= field.most));
+            break;
+        }
+        case PhoneRequestField::Kind::WholeNumber: {
+            const int number = request.number(field.name);
+            FUZZ_CHECK(value.isUndefined()
+                           ? number == field.absent
+                           : number >= field.least && number <= field.most && number == value.toDouble());
+            break;
+        }
+        }
+        if (!value.isUndefined())
+            fields.insert(field.name, value);
+    }
+    const QByteArray again = writePhoneRequest(kind.type, fields);
+    const std::optional<PhoneRequest> reread = readPhoneRequest(QString::fromUtf8(again));
+    FUZZ_CHECK(reread && &reread->kind() == &kind);
+    for (const PhoneRequestField &field : kind.fields) {
+        if (field.kind == PhoneRequestField::Kind::Text)
+            FUZZ_CHECK(reread->text(field.name) == request.text(field.name));
+        else
+            FUZZ_CHECK(reread->number(field.name) == request.number(field.name));
+    }
 }
 
 } // namespace
@@ -83,12 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const QJsonObject message = QJsonDocument::fromJson(read.payload).object();
             if (message.value("name").isString())
                 checkName(message.value("name").toString());
-            // An answer's word and tile are whole numbers as sent, or not read at all.
-            for (const char *key : {"round", "tile"}) {
-                const QJsonValue value = message.value(QLatin1String(key));
-                if (const std::optional<int> number = phoneWords::wholeNumber(value))
-                    FUZZ_CHECK(value.isDouble() && double(*number) == value.toDouble());
-            }
+            if (const std::optional<PhoneRequest> request = readPhoneRequest(QString::fromUtf8(read.payload)))
+                checkRequest(*request, message);
         } else
             FUZZ_CHECK(read.payload.size() <= websocket::kMaxControlPayload);
         // A whole frame needs no byte past its end, and a byte short is incomplete.

@@ -200,7 +200,6 @@ targets["phone_requests"] = {
     "frames": (phone_text(JOIN) + phone_frame(0x89, b"ik") + phone_frame(0x8A, b"")
                + phone_frame(0x88, (1000).to_bytes(2, "big") + "끝".encode("utf-8"))),
     "long-text": phone_text("말씀" * 85),  # 510 bytes: the longest a phone may send, nearly
-    "rejoin": phone_text('{"t":"rejoin","token":"0123456789abcdef0123456789abcdef"}'),
     "length-126-form": phone_frame(0x81, b"x" * 200),
     "overlong-length-form": phone_frame(0x81, b"short", length_form=2),
     "unmasked": phone_frame(0x81, b"x", masked=False),
@@ -209,6 +208,12 @@ targets["phone_requests"] = {
     "bad-utf8-text": phone_frame(0x81, b"\xed\xa0\x80\xc0\xaf"),
     "cut-off-frame": phone_text(ANSWER)[:9],
     "head-with-junk": b"GET / HTTP/1.1\r\nHost: a\rb\r\nX : y\r\n\r\n",
+    # One frame of every request in the table of phone requests (PhoneRequests.cpp);
+    # a test checks each reads as its request, so a new request needs its line here.
+    "request-join": phone_text(JOIN),
+    "request-rejoin": phone_text('{"t":"rejoin","token":"0123456789abcdef0123456789abcdef"}'),
+    "request-team": phone_text('{"t":"team","team":2}'),
+    "request-answer": phone_text(ANSWER),
     # Seats and names: joins that a class, a shared tablet and a hostile device send,
     # a team chosen again, and the scores list a phone hears.
     "join-emoji-name": phone_text('{"t":"join","code":"0423","name":"' + "😀" * 17 + '","team":0}'),

@@ -101,7 +101,8 @@ bool GamePlay::start()
 }
 
 // The next moving tile, drawn among those still covered, at the start of the track.
-// Its place is announced by the caller, once the tick or the answer is done.
+// The launch is announced at once; its place by the caller, once the tick or the
+// answer is done.
 void GamePlay::launchMovingTile()
 {
     if (m_tileCount == 0)
@@ -114,6 +115,7 @@ void GamePlay::launchMovingTile()
     m_movingTile = k;
     m_currentTile = k;
     startTimer(PlayTimer::Track);
+    emit tileLaunched(k);
 }
 
 void GamePlay::hideMovingTile()
@@ -355,6 +357,7 @@ bool GamePlay::launchTile(int tile)
     m_movingTile = tile;
     m_currentTile = tile;
     startTimer(PlayTimer::Track);
+    emit tileLaunched(tile);
     emit movingTileMoved(m_movingTile, m_movingPosition);
     return true;
 }

@@ -115,6 +115,9 @@ class GamePlay : public QObject {
     // new board); a tile that runs off is replaced by the next one shown.
     void movingTileMoved(int tile, TilePosition position);
     void movingTileHidden(int tile);
+    // A moving tile set off from the start of the track: a new one, or the same one
+    // again after it ran off. Its first place follows by movingTileMoved.
+    void tileLaunched(int tile);
     // The pause after a wrong answer on `tile`, which is marked meanwhile.
     void wrongAnswerPauseStarted(int tile);
     void wrongAnswerPauseEnded(int tile);

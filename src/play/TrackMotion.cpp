@@ -7,23 +7,37 @@ double TrackMotion::step(int speedIndex) const
     return steps[static_cast<std::size_t>(speedIndex)];
 }
 
+// Each switch names every direction, so a new one does not build until each says
+// how it moves.
 TilePosition TrackMotion::start(double tileWidth) const
 {
-    if (direction == Direction::Leftward)
+    switch (direction) {
+    case Direction::Leftward:
         return {innerWidth - tileWidth, 0}; // flush with the right edge, long or short
-    return {(innerWidth - tileWidth) / 2, 0};
+    case Direction::Downward:
+        return {(innerWidth - tileWidth) / 2, 0};
+    }
+    return {};
 }
 
 bool TrackMotion::hasRunOff(const TilePosition &position, double tileHeight) const
 {
-    if (direction == Direction::Leftward)
-        return position.left < 0;                   // it has begun to leave on the left
-    return position.top > innerHeight - tileHeight; // its lower edge has passed the bottom
+    switch (direction) {
+    case Direction::Leftward:
+        return position.left < 0; // it has begun to leave on the left
+    case Direction::Downward:
+        return position.top > innerHeight - tileHeight; // its lower edge has passed the bottom
+    }
+    return true;
 }
 
 TilePosition TrackMotion::advance(const TilePosition &position, double step) const
 {
-    if (direction == Direction::Leftward)
+    switch (direction) {
+    case Direction::Leftward:
         return {position.left - step, position.top};
-    return {position.left, position.top + step};
+    case Direction::Downward:
+        return {position.left, position.top + step};
+    }
+    return position;
 }

@@ -210,3 +210,38 @@ TEST(PlaySignals, SpeedIsAnnouncedOnlyWhenItChanges)
     game.play.tickTrack();
     EXPECT_EQ(game.play.movingPosition().left, start - 150);
 }
+
+// Each game's track announces a launch for the first tile, for the next one after a
+// right answer, and for the same tile again when it runs off; moves alone are none.
+TEST(PlaySignals, LaunchesAreAnnouncedOnBothTracksIncludingTheSameTileAfterItRunsOff)
+{
+    for (const GameMode mode : {GameMode::Verse, GameMode::Name}) {
+        QuizGlobals globals;
+        globals.verseTable[0] = sampleVerses::kTwoWords;
+        globals.nameTable[0] = QStringLiteral("아담;하와;");
+        RecordedCues cues;
+        GamePlay play(modeRules(mode), globals, cues);
+        play.setRandom(firstCoveredDraw(play));
+        play.reset();
+        QSignalSpy launched(&play, &GamePlay::tileLaunched);
+        QSignalSpy moved(&play, &GamePlay::movingTileMoved);
+        play.chooseQuestion(0);
+        ASSERT_TRUE(play.start()) << int(mode);
+        ASSERT_EQ(launched.size(), 1) << int(mode);
+        EXPECT_EQ(launched.at(0).at(0).toInt(), 0) << int(mode);
+        play.tickTrack();
+        EXPECT_EQ(launched.size(), 1) << int(mode) << ": a move is no launch";
+
+        ASSERT_EQ(play.answer(0), AnswerOutcome::Right) << int(mode);
+        ASSERT_EQ(launched.size(), 2) << int(mode);
+        EXPECT_EQ(launched.at(1).at(0).toInt(), 1) << int(mode);
+
+        const qsizetype movesBefore = moved.size();
+        for (int i = 0; i < 10'000 && launched.size() == 2; ++i)
+            play.tickTrack();
+        ASSERT_EQ(launched.size(), 3) << int(mode) << ": the tile never ran off";
+        EXPECT_EQ(launched.at(2).at(0).toInt(), 1) << int(mode);
+        EXPECT_GT(moved.size() - movesBefore, 1) << int(mode) << ": it travelled the track first";
+        EXPECT_EQ(play.movingTile(), 1) << int(mode);
+    }
+}

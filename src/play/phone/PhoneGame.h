@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/AnswerOutcome.h"
 #include "play/Teams.h"
 
 #include <QList>
@@ -13,8 +14,6 @@ class PhoneGame : public QObject {
   public:
     static constexpr int kNoTile = -1;
     static constexpr int kNoTeam = -1;
-
-    enum class Outcome { Ignored, Right, Wrong };
 
     using QObject::QObject;
 
@@ -34,7 +33,7 @@ class PhoneGame : public QObject {
     virtual QList<TeamStanding> teamScores() const = 0;
     // The same as a click on board tile `tile`, by a player of `team` (kNoTeam for
     // none), whose right answers count toward the team's share of a shared game.
-    virtual Outcome answer(int tile, int team) = 0;
+    virtual AnswerOutcome answer(int tile, int team) = 0;
 
   signals:
     void started();

@@ -92,7 +92,7 @@ QList<TeamStanding> PhoneGameRelay::teamScores() const
     return m_game ? m_game->teamScores() : m_teamScores;
 }
 
-PhoneGame::Outcome PhoneGameRelay::answer(int tile, int team)
+AnswerOutcome PhoneGameRelay::answer(int tile, int team)
 {
-    return m_game ? m_game->answer(tile, team) : Outcome::Ignored;
+    return m_game ? m_game->answer(tile, team) : AnswerOutcome::NotTaken;
 }

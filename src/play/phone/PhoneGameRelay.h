@@ -28,7 +28,7 @@ class PhoneGameRelay : public PhoneGame {
     bool wouldBeRight(int tile) const override;
     // Between games the teams stand as the last game left them.
     QList<TeamStanding> teamScores() const override;
-    Outcome answer(int tile, int team) override;
+    AnswerOutcome answer(int tile, int team) override;
 
   private:
     QPointer<PhoneGame> m_game;

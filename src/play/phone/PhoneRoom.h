@@ -57,6 +57,10 @@ class PhoneRoom : public QObject {
         int player = 0;
     };
 
+    // A phone's answer as the room judges it. Right and Wrong are the game's own
+    // outcomes (::AnswerOutcome); the rest are why an answer did not count, told to
+    // its phone: most are turned away before the game hears them, NotCounted is the
+    // game's NotTaken, and Late is a right tile that came after another answer won.
     enum class AnswerOutcome {
         Right,
         Wrong,
@@ -134,7 +138,7 @@ class PhoneRoom : public QObject {
     bool roundOpen() const { return m_roundOpen; }
 
   signals:
-    void roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam);
+    void roundOpened(int round, const QList<int> &covered, int turnTeam);
     void roundClosed(int round);
     void gameStarted();
     // Once a game ends, with the answer that ended it already counted.
@@ -159,6 +163,7 @@ class PhoneRoom : public QObject {
     void openRound();
     void closeRound();
     void noteWrongCode(const QString &address, bool guessedCode);
+    QByteArray newToken();
     // The team of this address's other seats, or -1 when none has one.
     int teamOfAddress(const QString &address, int except) const;
     // Gives up the seat of `address` (or of any address when empty) whose phone has

@@ -8,7 +8,7 @@ SessionPhoneGame::SessionPhoneGame(GameSession &session, QObject *parent)
 {
     GamePlay &play = session.play();
     connect(&play, &GamePlay::stateChanged, this, &SessionPhoneGame::followState);
-    connect(&play, &GamePlay::movingTileMoved, this, &SessionPhoneGame::followMove);
+    connect(&play, &GamePlay::tileLaunched, this, &SessionPhoneGame::followLaunch);
     connect(&play, &GamePlay::movingTileHidden, this, &SessionPhoneGame::followHide);
     connect(&play, &GamePlay::wrongAnswerPauseStarted, this, &PhoneGame::pauseStarted);
     connect(&play, &GamePlay::wrongAnswerPauseEnded, this, &PhoneGame::pauseEnded);
@@ -63,17 +63,9 @@ bool SessionPhoneGame::wouldBeRight(int tile) const
     return isRightAnswer(play.rules().answerRule, tile, moving, play.tileText(tile), play.tileText(moving));
 }
 
-PhoneGame::Outcome SessionPhoneGame::answer(int tile, int team)
+AnswerOutcome SessionPhoneGame::answer(int tile, int team)
 {
-    switch (m_session.answerFor(tile, team)) {
-    case AnswerOutcome::Right:
-        return Outcome::Right;
-    case AnswerOutcome::Wrong:
-        return Outcome::Wrong;
-    case AnswerOutcome::NotTaken:
-        break;
-    }
-    return Outcome::Ignored;
+    return m_session.answerFor(tile, team);
 }
 
 void SessionPhoneGame::followState(GameState state)
@@ -87,20 +79,10 @@ void SessionPhoneGame::followState(GameState state)
         forgetMovingTile();
 }
 
-// A move to a new tile, or back along the track (the same tile set off again after
-// running off), is a launch; any other move is the tile going on its way.
-void SessionPhoneGame::followMove(int tile, TilePosition position)
+void SessionPhoneGame::followLaunch(int tile)
 {
-    const bool leftward = m_session.play().rules().motion.direction == TrackMotion::Direction::Leftward;
-    const bool steppedBack = leftward ? position.left > m_position.left : position.top < m_position.top;
-    const bool launched = tile != m_moving || steppedBack;
-    m_position = position;
-    if (tile == kNoTile) {
-        forgetMovingTile();
-        return;
-    }
     m_moving = tile;
-    if (launched && running())
+    if (running())
         emit movingTileLaunched(tile);
 }
 

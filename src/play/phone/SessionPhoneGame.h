@@ -2,16 +2,13 @@
 
 #include "play/GameState.h"
 #include "play/Teams.h"
-#include "play/TrackMotion.h"
 #include "play/phone/PhoneGame.h"
 
 class GameSession;
 
 // Players' phones as one more input of a game session, beside the mouse and the
 // keys: a phone's answer is the session's answer intent, and what phones need to
-// hear is read from the session's value signals. The play announces a tile that
-// ran off and set off again only as a move back along the track, so launches are
-// told apart here.
+// hear is read from the session's value signals.
 class SessionPhoneGame : public PhoneGame {
     Q_OBJECT
   public:
@@ -24,18 +21,17 @@ class SessionPhoneGame : public PhoneGame {
     // The team whose turn it is while team mode is on, none while every team answers.
     int turnTeam() const override;
     bool wouldBeRight(int tile) const override;
-    Outcome answer(int tile, int team) override;
+    AnswerOutcome answer(int tile, int team) override;
     QList<TeamStanding> teamScores() const override;
 
   private:
     void followState(GameState state);
-    void followMove(int tile, TilePosition position);
+    void followLaunch(int tile);
     void followHide();
     void followTeams(bool on, const Teams &teams);
     void forgetMovingTile();
 
     GameSession &m_session;
     int m_moving = kNoTile;
-    TilePosition m_position;
     int m_turnTeam = kNoTeam;
 };

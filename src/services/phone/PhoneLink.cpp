@@ -2,28 +2,23 @@
 
 #include "play/phone/PhoneRoom.h"
 #include "play/phone/PlayerPlaces.h"
+#include "services/phone/EachOnOwnLink.h"
 #include "services/phone/PhoneMessageWords.h"
+#include "services/phone/PhoneRequest.h"
 #include "services/phone/PhoneServer.h"
 #include "services/phone/WebSocketFrame.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
-namespace {
-
 using phoneWords::reasonFor;
-using phoneWords::wholeNumber;
-
-QByteArray compact(const QJsonObject &message)
-{
-    return QJsonDocument(message).toJson(QJsonDocument::Compact);
-}
-
-} // namespace
 
 PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
-    : QObject(parent), m_server(server), m_room(room)
+    : QObject(parent), m_server(server), m_room(room),
+      m_each(std::make_unique<EachOnOwnLink>(server, room, m_seated, m_playerOf, m_connectionOf))
 {
+    // Each on their own, the last word's close comes before the scores.
+    connect(&room, &PhoneRoom::gameFinished, m_each.get(), [this] {
+        if (m_room.mode() == PhoneRoom::Mode::EachOnOwn)
+            m_each->sayClosed();
+    });
     connect(&server, &PhoneServer::webSocketOpened, this, &PhoneLink::opened);
     connect(&server, &PhoneServer::textReceived, this, &PhoneLink::received);
     connect(&server, &PhoneServer::connectionEnded, this, &PhoneLink::ended);
@@ -35,7 +30,7 @@ PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
         m_places.clear();
         m_lineOf.clear();
         m_heldScores.clear();
-        sendToSeated(compact({{"t", "started"}}));
+        sendToSeated(phoneMessage::started());
     });
     connect(&room, &PhoneRoom::gameFinished, this, &PhoneLink::gameFinished);
     connect(&room, &PhoneRoom::playerAnswered, this, &PhoneLink::playerAnswered);
@@ -45,12 +40,12 @@ PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
     teamScoresChanged(room.teamScores());
 }
 
+PhoneLink::~PhoneLink() = default;
+
 void PhoneLink::opened(int connection, const QString &address)
 {
     m_addresses.insert(connection, address);
-    send(connection, {{"t", "hello"},
-                      {"teams", QJsonArray::fromStringList(m_room.teams())},
-                      {"mode", m_room.mode() == PhoneRoom::Mode::TeamTurns ? "team" : "everyone"}});
+    m_server.sendText(connection, phoneMessage::hello(m_room.teams(), m_room.mode()));
 }
 
 void PhoneLink::ended(int connection)
@@ -87,34 +82,21 @@ void PhoneLink::drained(int connection)
 
 void PhoneLink::received(int connection, const QString &text)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    const QString type = document.object().value("t").toString();
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        m_server.closeConnection(connection, websocket::PolicyViolation);
-    } else if (type == "join" && !m_seated.contains(connection)) {
-        join(connection, document.object());
-    } else if (type == "rejoin" && !m_seated.contains(connection)) {
-        rejoin(connection, document.object());
-    } else if (type == "answer" && m_seated.contains(connection)) {
-        answer(connection, document.object());
-    } else if (type == "team" && m_seated.contains(connection)) {
-        chooseTeam(connection, document.object());
-    } else {
-        m_server.closeConnection(connection, websocket::PolicyViolation);
-    }
-}
-
-void PhoneLink::join(int connection, const QJsonObject &message)
-{
-    const QJsonValue code = message.value("code");
-    const QJsonValue name = message.value("name");
-    const std::optional<int> team = message.contains("team") ? wholeNumber(message.value("team")) : -1;
-    if (!code.isString() || !name.isString() || !team) {
+    const std::optional<PhoneRequest> request = readPhoneRequest(text);
+    const PhoneRequestKind::Seat seat =
+        m_seated.contains(connection) ? PhoneRequestKind::Seat::Needed : PhoneRequestKind::Seat::Before;
+    if (!request || request->kind().seat != seat) {
         m_server.closeConnection(connection, websocket::PolicyViolation);
         return;
     }
-    const PhoneRoom::Join result = m_room.join(m_addresses.value(connection), code.toString(), name.toString(), *team);
+    (this->*request->kind().handle)(connection, *request);
+}
+
+void PhoneLink::join(int connection, const PhoneRequest &request)
+{
+    const PhoneRoom::Join result =
+        m_room.join(m_addresses.value(connection), request.text(QLatin1StringView("code")),
+                    request.text(QLatin1StringView("name")), request.number(QLatin1StringView("team")));
     if (result.outcome == PhoneRoom::JoinOutcome::Joined) {
         seat(connection, result.player);
         // Kept once the welcome has left; the map holds the player plus one, never 0.
@@ -123,14 +105,10 @@ void PhoneLink::join(int connection, const QJsonObject &message)
         refuse(connection, reasonFor(result.outcome));
 }
 
-void PhoneLink::rejoin(int connection, const QJsonObject &message)
+void PhoneLink::rejoin(int connection, const PhoneRequest &request)
 {
-    const QJsonValue token = message.value("token");
-    if (!token.isString() || token.toString().size() > 64) {
-        m_server.closeConnection(connection, websocket::PolicyViolation);
-        return;
-    }
-    const PhoneRoom::Join result = m_room.rejoin(m_addresses.value(connection), token.toString().toLatin1());
+    const PhoneRoom::Join result =
+        m_room.rejoin(m_addresses.value(connection), request.text(QLatin1StringView("token")).toLatin1());
     if (result.outcome != PhoneRoom::JoinOutcome::Rejoined) {
         refuse(connection, reasonFor(result.outcome));
         return;
@@ -149,7 +127,7 @@ void PhoneLink::rejoin(int connection, const QJsonObject &message)
 
 void PhoneLink::refuse(int connection, const char *reason)
 {
-    send(connection, {{"t", "refused"}, {"reason", reason}});
+    m_server.sendText(connection, phoneMessage::refused(reason));
     if (QByteArrayView(reason) == "locked")
         m_server.closeConnection(connection, websocket::PolicyViolation);
 }
@@ -163,52 +141,36 @@ void PhoneLink::seat(int connection, int player)
     m_server.markJoined(connection);
     m_room.seatConnected(player);
     // The welcome goes first: whatever a catching-up phone needs comes after it.
-    send(connection, {{"t", "welcome"},
-                      {"name", seated->nickname},
-                      {"team", seated->team},
-                      {"points", seated->points},
-                      {"token", QString::fromLatin1(seated->token)},
-                      {"teams", QJsonArray::fromStringList(m_room.teams())}});
+    m_server.sendText(connection, phoneMessage::welcome(*seated, m_room.teams()));
     if (!m_totalsMessage.isEmpty())
         m_server.sendText(connection, m_totalsMessage);
-    if (!m_roundMessage.isEmpty())
+    if (m_each->catchUp(connection, player))
+        return;
+    if (m_openRound)
         sendRound(connection);
     else if (!m_standings.isEmpty())
         sendScores(connection);
 }
 
-void PhoneLink::answer(int connection, const QJsonObject &message)
+void PhoneLink::answer(int connection, const PhoneRequest &request)
 {
-    const std::optional<int> round = wholeNumber(message.value("round"));
-    const std::optional<int> tile = wholeNumber(message.value("tile"));
-    if (!round || !tile) {
-        m_server.closeConnection(connection, websocket::PolicyViolation);
-        return;
-    }
+    const int tile = request.number(QLatin1StringView("tile"));
     const int player = m_playerOf.value(connection);
-    const PhoneRoom::AnswerOutcome outcome = m_room.answer(player, *round, *tile);
+    const PhoneRoom::AnswerOutcome outcome = m_room.answer(player, request.number(QLatin1StringView("round")), tile);
     if (outcome == PhoneRoom::AnswerOutcome::Late) {
         // The right tile, just after another phone took it: said, and nothing counted.
-        send(connection, {{"t", "result"},
-                          {"tile", *tile},
-                          {"right", false},
-                          {"late", true},
-                          {"points", m_room.player(player)->points}});
-    } else if (outcome != PhoneRoom::AnswerOutcome::Right && outcome != PhoneRoom::AnswerOutcome::Wrong)
-        send(connection, {{"t", "ignored"}, {"tile", *tile}, {"reason", reasonFor(outcome)}});
+        m_server.sendText(connection, phoneMessage::lateResult(tile, m_room.player(player)->points));
+    } else if (outcome != PhoneRoom::AnswerOutcome::Right && outcome != PhoneRoom::AnswerOutcome::Wrong &&
+               outcome != PhoneRoom::AnswerOutcome::Counted) // told by its own message, "taken"
+        m_server.sendText(connection, phoneMessage::ignored(tile, reasonFor(outcome)));
 }
 
-void PhoneLink::chooseTeam(int connection, const QJsonObject &message)
+void PhoneLink::chooseTeam(int connection, const PhoneRequest &request)
 {
-    const std::optional<int> team = wholeNumber(message.value("team"));
-    if (!team) {
-        m_server.closeConnection(connection, websocket::PolicyViolation);
-        return;
-    }
     // A choice the room does not take (the player has a team, or the teams changed
     // under the tap) leaves the phone as it was; the next "teams" message says why.
     const int player = m_playerOf.value(connection);
-    switch (m_room.chooseTeam(player, *team)) {
+    switch (m_room.chooseTeam(player, request.number(QLatin1StringView("team")))) {
     case PhoneRoom::TeamChoice::Chosen:
         seat(connection, player);
         break;
@@ -224,21 +186,14 @@ void PhoneLink::teamsChanged(const QStringList &names)
 {
     // Every seated player is without a team now: their phones ask for one, and the
     // players' list between games loses the old teams' names.
-    sendToSeated(compact({{"t", "teams"}, {"teams", QJsonArray::fromStringList(names)}, {"team", -1}}));
-    if (!m_standings.isEmpty() && m_roundMessage.isEmpty())
+    sendToSeated(phoneMessage::teams(names));
+    if (!m_standings.isEmpty() && !m_openRound)
         gameFinished(m_room.standings());
 }
 
 void PhoneLink::teamScoresChanged(const QList<TeamStanding> &scores)
 {
-    QJsonArray teams;
-    for (const TeamStanding &team : scores) {
-        QJsonObject line{{"name", team.name}, {"total", team.total}};
-        if (team.playedLast)
-            line.insert("last", team.lastPoints);
-        teams.append(line);
-    }
-    const QByteArray message = compact({{"t", "totals"}, {"teams", teams}});
+    const QByteArray message = phoneMessage::totals(scores);
     if (message == m_totalsMessage || (m_totalsMessage.isEmpty() && scores.isEmpty()))
         return;
     m_totalsMessage = scores.isEmpty() ? QByteArray() : message;
@@ -247,7 +202,7 @@ void PhoneLink::teamScoresChanged(const QList<TeamStanding> &scores)
 
 void PhoneLink::sayGoodbye(Farewell why)
 {
-    const QByteArray bye = compact({{"t", "bye"}, {"why", why == Farewell::ProgramEnds ? "end" : "off"}});
+    const QByteArray bye = phoneMessage::bye(why);
     // Phones still choosing a name hear it too; the set shrinks as each one closes.
     const QList<int> connections = m_addresses.keys();
     for (int connection : connections) {
@@ -256,33 +211,17 @@ void PhoneLink::sayGoodbye(Farewell why)
     }
 }
 
-void PhoneLink::send(int connection, const QJsonObject &message)
-{
-    m_server.sendText(connection, compact(message));
-}
-
 void PhoneLink::sendToSeated(const QByteArray &utf8)
 {
     m_server.sendText(m_seated, utf8);
 }
 
-void PhoneLink::roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam)
+void PhoneLink::roundOpened(int round, const QList<int> &covered, int turnTeam)
 {
-    Q_UNUSED(movingTile) // the phones see the moving tile on the projector, not on their screens
-    QJsonArray tiles;
-    for (int tile : covered)
-        tiles.append(tile);
     // When every phone answers for itself, no team's turn holds any phone back.
-    const bool everyone = m_room.mode() == PhoneRoom::Mode::Everyone;
-    if (everyone)
+    if (m_room.mode() == PhoneRoom::Mode::Everyone)
         turnTeam = -1;
-    m_roundMessage = QJsonObject{
-        {"t", "round"},
-        {"round", round},
-        {"covered", tiles},
-        {"turn", turnTeam},
-        {"mode", everyone ? "everyone" : "team"},
-        {"turnName", turnTeam >= 0 && turnTeam < m_room.teams().size() ? m_room.teams().at(turnTeam) : QString()}};
+    m_openRound = phoneMessage::Round{round, covered, turnTeam, m_room.mode(), turnName(turnTeam)};
     // Most phones tried nothing yet for this tile and hear the same bytes.
     QSet<int> untried;
     for (int connection : std::as_const(m_seated)) {
@@ -291,23 +230,18 @@ void PhoneLink::roundOpened(int round, int movingTile, const QList<int> &covered
         else
             sendRound(connection);
     }
-    m_server.sendText(untried, compact(m_roundMessage));
+    m_server.sendText(untried, phoneMessage::round(*m_openRound));
 }
 
 void PhoneLink::sendRound(int connection)
 {
-    QJsonObject message = m_roundMessage;
-    QJsonArray tried;
-    for (int tile : m_room.triedTiles(m_playerOf.value(connection)))
-        tried.append(tile);
-    message.insert("tried", tried);
-    send(connection, message);
+    m_server.sendText(connection, phoneMessage::round(*m_openRound, m_room.triedTiles(m_playerOf.value(connection))));
 }
 
 void PhoneLink::roundClosed(int round)
 {
-    m_roundMessage = QJsonObject();
-    sendToSeated(compact({{"t", "closed"}, {"round", round}}));
+    m_openRound.reset();
+    sendToSeated(phoneMessage::closed(round));
 }
 
 void PhoneLink::gameFinished(const QList<PlayerStanding> &standings)
@@ -329,21 +263,7 @@ QByteArray PhoneLink::scoresFor(int player) const
     int own = m_lineOf.value(player, -1);
     if (own >= 0 && (!seated || seated->nickname != m_standings[own].nickname))
         own = -1;
-    const auto line = [&](qsizetype i) {
-        const PlayerStanding &s = m_standings[i];
-        QJsonObject object{{"place", m_places[i]}, {"name", s.nickname}, {"team", s.team}, {"points", s.points}};
-        if (i == own)
-            object.insert("me", true);
-        return object;
-    };
-    QJsonArray lines;
-    const qsizetype top = qMin<qsizetype>(kTopLines, m_standings.size());
-    for (qsizetype i = 0; i < top; ++i)
-        lines.append(line(i));
-    // Below the top, the phone's own place follows on its own.
-    if (own >= top)
-        lines.append(line(own));
-    return compact({{"t", "scores"}, {"lines", lines}, {"players", int(m_standings.size())}});
+    return phoneMessage::scores(m_standings, m_places, kTopLines, own);
 }
 
 void PhoneLink::sendScores(int connection)
@@ -360,15 +280,17 @@ void PhoneLink::playerAnswered(int player, int tile, bool right, int points)
 {
     const int connection = m_connectionOf.value(player, 0);
     if (connection != 0)
-        send(connection, {{"t", "result"}, {"tile", tile}, {"right", right}, {"points", points}});
+        m_server.sendText(connection, phoneMessage::result(tile, right, points));
 }
 
 void PhoneLink::turnChanged(int team)
 {
     if (m_room.mode() == PhoneRoom::Mode::Everyone)
         team = -1;
-    sendToSeated(
-        compact({{"t", "turn"},
-                 {"turn", team},
-                 {"turnName", team >= 0 && team < m_room.teams().size() ? m_room.teams().at(team) : QString()}}));
+    sendToSeated(phoneMessage::turn(team, turnName(team)));
+}
+
+QString PhoneLink::turnName(int team) const
+{
+    return team >= 0 && team < m_room.teams().size() ? m_room.teams().at(team) : QString();
 }

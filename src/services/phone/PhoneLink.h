@@ -2,21 +2,27 @@
 
 #include "play/Teams.h"
 #include "play/phone/PhonePlayer.h"
+#include "services/phone/PhoneMessages.h"
+#include "services/phone/PhoneRequests.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QJsonObject>
 #include <QObject>
 #include <QSet>
 
+#include <memory>
+#include <optional>
+
+class EachOnOwnLink;
 class PhoneRoom;
 class PhoneServer;
 
-// The messages between the phones and the room, as JSON text over the server's
-// WebSockets. Phones send join, rejoin, team and answer; they hear hello, welcome,
-// refused, round, closed, result, ignored, turn, teams, scores and totals (the
-// teams'), and bye before the laptop closes them on purpose. A message that does
-// not read as one of these ends the connection with 1008.
+// The room's end of the phones' WebSockets: it reads each phone's message through
+// the table of requests (PhoneRequests.h), which names the handler here, and tells
+// the phones what the room does in the messages of PhoneMessages.h. A message the
+// table does not read, or that comes before or after its time (an answer without a
+// seat, a join with one), ends the connection with 1008. docs/phone-protocol.md
+// lists every message each way.
 //
 // What a phone hears stays small whatever the size of the class: its scores are the
 // top of the class and its own place, and a phone far behind in reading keeps only
@@ -30,32 +36,35 @@ class PhoneLink : public QObject {
     static constexpr qint64 kBehindBytes = 8 * 1024;
 
     PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent = nullptr);
+    ~PhoneLink() override;
 
     int seatedCount() const { return static_cast<int>(m_seated.size()); }
 
     // Why the laptop closes every phone's connection, so that a phone can tell it
     // from a lost network and stop trying: phone mode switched off, or the program ending.
-    enum class Farewell { PhonesOff, ProgramEnds };
+    using Farewell = phoneMessage::Farewell;
     // Tells every phone why, then closes its connection.
     void sayGoodbye(Farewell why);
 
   private:
+    // The table of requests names the handlers.
+    friend std::span<const PhoneRequestKind> phoneRequests();
+
     void opened(int connection, const QString &address);
     void received(int connection, const QString &text);
     void ended(int connection);
     void drained(int connection);
-    void join(int connection, const QJsonObject &message);
-    void rejoin(int connection, const QJsonObject &message);
-    void answer(int connection, const QJsonObject &message);
-    void chooseTeam(int connection, const QJsonObject &message);
+    void join(int connection, const PhoneRequest &request);
+    void rejoin(int connection, const PhoneRequest &request);
+    void answer(int connection, const PhoneRequest &request);
+    void chooseTeam(int connection, const PhoneRequest &request);
     void seat(int connection, int player);
     void refuse(int connection, const char *reason);
-    void send(int connection, const QJsonObject &message);
     void sendToSeated(const QByteArray &utf8);
     QByteArray scoresFor(int player) const;
     void sendScores(int connection);
 
-    void roundOpened(int round, int movingTile, const QList<int> &covered, int turnTeam);
+    void roundOpened(int round, const QList<int> &covered, int turnTeam);
     // The open round as this seat hears it: with the tiles it (or its team) tried.
     void sendRound(int connection);
     void teamScoresChanged(const QList<TeamStanding> &scores);
@@ -63,6 +72,8 @@ class PhoneLink : public QObject {
     void gameFinished(const QList<PlayerStanding> &standings);
     void playerAnswered(int player, int tile, bool right, int points);
     void turnChanged(int team);
+    // The name of the team whose turn it is, none for -1.
+    QString turnName(int team) const;
     void teamsChanged(const QStringList &names);
 
     PhoneServer &m_server;
@@ -77,9 +88,11 @@ class PhoneLink : public QObject {
     QHash<int, QByteArray> m_heldScores;
     // What a phone seated now needs to catch up: the open round or the last game's
     // standings, and the teams' totals.
-    QJsonObject m_roundMessage;
+    std::optional<phoneMessage::Round> m_openRound;
     QList<PlayerStanding> m_standings;
     QList<int> m_places;
     QHash<int, int> m_lineOf;
     QByteArray m_totalsMessage;
+    // The messages of a game played each on their own.
+    std::unique_ptr<EachOnOwnLink> m_each;
 };

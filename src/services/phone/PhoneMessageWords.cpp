@@ -73,17 +73,4 @@ const char *reasonFor(PhoneRoom::AnswerOutcome outcome)
     return "";
 }
 
-const char *modeWord(PhoneRoom::Mode mode)
-{
-    switch (mode) {
-    case PhoneRoom::Mode::TeamTurns:
-        return "team";
-    case PhoneRoom::Mode::Everyone:
-        return "everyone";
-    case PhoneRoom::Mode::EachOnOwn:
-        return "each";
-    }
-    return "everyone";
-}
-
 } // namespace phoneWords

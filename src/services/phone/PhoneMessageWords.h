@@ -6,8 +6,7 @@
 #include <optional>
 
 // The words of the phone messages that are not the messages' own: what a phone is
-// told when its join or its answer is refused, the room's way of playing, and a
-// whole number read from one.
+// told when its join or its answer is refused, and a whole number read from one.
 namespace phoneWords {
 
 // A whole number in JSON, within int's range, or nothing.
@@ -16,7 +15,5 @@ std::optional<int> wholeNumber(const QJsonValue &value);
 const char *reasonFor(PhoneRoom::JoinOutcome outcome);
 // The reason an ignored answer names to its phone ("" for one that counted).
 const char *reasonFor(PhoneRoom::AnswerOutcome outcome);
-// How the room plays, as the phones hear it: "team", "everyone" or "each".
-const char *modeWord(PhoneRoom::Mode mode);
 
 } // namespace phoneWords

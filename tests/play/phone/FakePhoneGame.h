@@ -54,10 +54,10 @@ class FakePhoneGame : public PhoneGame {
     int turnTeam() const override { return m_turn; }
     QList<TeamStanding> teamScores() const override { return scores; }
     bool wouldBeRight(int tile) const override { return m_running && !m_paused && tile == m_moving; }
-    Outcome answer(int tile, int team) override
+    AnswerOutcome answer(int tile, int team) override
     {
         if (!m_running || m_paused || !m_covered.contains(tile))
-            return Outcome::Ignored;
+            return AnswerOutcome::NotTaken;
         answers.append(tile);
         answeringTeams.append(team);
         if (tile == m_moving) {
@@ -68,11 +68,11 @@ class FakePhoneGame : public PhoneGame {
             // As the play does: the next tile sets off before the answer returns.
             if (launchNextOnRight && !m_covered.isEmpty())
                 launch(*std::min_element(m_covered.begin(), m_covered.end()));
-            return Outcome::Right;
+            return AnswerOutcome::Right;
         }
         emit tileAnswered(tile, false);
         pause(); // as a click's wrong answer holds the board
-        return Outcome::Wrong;
+        return AnswerOutcome::Wrong;
     }
 
     QList<int> answers;

@@ -78,5 +78,5 @@ TEST(PhoneGameRelay, AGameAlreadyRunningOpensARoundAtOnce)
     r.relay.follow(&running);
     EXPECT_EQ(started.count(), 1);
     ASSERT_EQ(opened.count(), 1);
-    EXPECT_EQ(opened.last().at(1).toInt(), 1);
+    EXPECT_EQ(r.room.answer(r.player, r.room.round(), 1), PhoneRoom::AnswerOutcome::Right) << "the round is for tile 1";
 }

@@ -212,7 +212,7 @@ TEST(PhoneRoom, RoundsCloseWithTheTileThePauseAndTheGameAndStaleAnswersAreIgnore
     r.game.start();
     r.game.launch(0);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.at(0), (QList<QVariant>{1, 0, QVariant::fromValue(QList<int>{0, 1, 2, 3, 4, 5}), -1}));
+    EXPECT_EQ(opened.at(0), (QList<QVariant>{1, QVariant::fromValue(QList<int>{0, 1, 2, 3, 4, 5}), -1}));
     // The same tile again after it ran off: a new round, the old one is stale.
     r.game.launch(0);
     EXPECT_EQ(r.room.answer(a, 1, 0), Outcome::Stale);

@@ -83,15 +83,15 @@ TEST(SessionPhoneGame, TellsLaunchesAnswersThePauseAndTheEndFromTheSessionsSigna
 
     EXPECT_FALSE(t.game.wouldBeRight(3));
     EXPECT_EQ(t.play().score(), 0);
-    EXPECT_EQ(t.game.answer(3, PhoneGame::kNoTeam), PhoneGame::Outcome::Wrong);
+    EXPECT_EQ(t.game.answer(3, PhoneGame::kNoTeam), AnswerOutcome::Wrong);
     EXPECT_EQ(pauses.size(), 1);
     EXPECT_TRUE(t.game.paused());
-    EXPECT_EQ(t.game.answer(0, PhoneGame::kNoTeam), PhoneGame::Outcome::Ignored) << "in the pause, as for a click";
+    EXPECT_EQ(t.game.answer(0, PhoneGame::kNoTeam), AnswerOutcome::NotTaken) << "in the pause, as for a click";
     t.play().endPause();
     EXPECT_EQ(pauseEnds.size(), 1);
 
     EXPECT_TRUE(t.game.wouldBeRight(0));
-    EXPECT_EQ(t.game.answer(0, PhoneGame::kNoTeam), PhoneGame::Outcome::Right);
+    EXPECT_EQ(t.game.answer(0, PhoneGame::kNoTeam), AnswerOutcome::Right);
     EXPECT_EQ(gone.size(), 1);
     ASSERT_EQ(launched.size(), 2);
     EXPECT_EQ(launched.at(1).at(0).toInt(), 1);

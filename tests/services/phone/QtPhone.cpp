@@ -1,4 +1,5 @@
 #include "QtPhone.h"
+#include "services/phone/PhoneRequests.h"
 
 #include <QJsonDocument>
 #include <QUrl>
@@ -20,6 +21,11 @@ void QtPhone::send(const QJsonObject &message)
     m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
+void QtPhone::request(QLatin1StringView type, const QJsonObject &fields)
+{
+    m_socket.sendTextMessage(QString::fromUtf8(writePhoneRequest(type, fields)));
+}
+
 QList<QJsonObject> QtPhone::heard(const QString &type) const
 {
     QList<QJsonObject> found;
@@ -37,15 +43,15 @@ void QtPhone::hear(const QString &text)
     const QString type = message.value("t").toString();
     if (type == "hello") {
         if (!m_token.isEmpty())
-            send({{"t", "rejoin"}, {"token", QString::fromLatin1(m_token)}});
+            request(QLatin1StringView("rejoin"), {{"token", QString::fromLatin1(m_token)}});
         else if (!m_code.isEmpty())
-            send({{"t", "join"}, {"code", m_code}, {"name", m_name}, {"team", m_team}});
+            request(QLatin1StringView("join"), {{"code", m_code}, {"name", m_name}, {"team", m_team}});
     } else if (type == "welcome") {
         m_token = message.value("token").toString().toLatin1();
     } else if (type == "round" && onRound) {
         const int tile = onRound(message);
         if (tile >= 0)
-            send({{"t", "answer"}, {"round", message.value("round")}, {"tile", tile}});
+            request(QLatin1StringView("answer"), {{"round", message.value("round")}, {"tile", tile}});
     }
     emit messageHeard(message);
 }

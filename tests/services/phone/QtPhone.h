@@ -18,6 +18,8 @@ class QtPhone : public QObject {
     std::function<int(const QJsonObject &round)> onRound;
     void open();
     void send(const QJsonObject &message);
+    // A request written by the link's own table of requests.
+    void request(QLatin1StringView type, const QJsonObject &fields);
 
     QWebSocket &socket() { return m_socket; }
     const QList<QJsonObject> &heard() const { return m_heard; }

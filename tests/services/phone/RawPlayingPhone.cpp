@@ -1,4 +1,5 @@
 #include "RawPlayingPhone.h"
+#include "services/phone/PhoneRequests.h"
 
 #include <QJsonDocument>
 
@@ -43,21 +44,21 @@ void RawPlayingPhone::hearWhatCame()
         m_heard.append(message);
         const QString type = message.value("t").toString();
         if (type == u"hello") {
-            send({{"t", "join"}, {"code", m_code}, {"name", m_name}, {"team", m_team}});
+            send(QLatin1StringView("join"), {{"code", m_code}, {"name", m_name}, {"team", m_team}});
         } else if (type == u"round" && onRound) {
             const int tile = onRound(message);
             if (tile >= 0)
-                send({{"t", "answer"}, {"round", message.value("round")}, {"tile", tile}});
+                send(QLatin1StringView("answer"), {{"round", message.value("round")}, {"tile", tile}});
         }
     }
 }
 
-void RawPlayingPhone::send(const QJsonObject &message)
+void RawPlayingPhone::send(QLatin1StringView type, const QJsonObject &fields)
 {
-    m_phone.send(RawPhone::frame(0x81, QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    m_phone.send(RawPhone::frame(0x81, writePhoneRequest(type, fields)));
 }
 
 void RawPlayingPhone::answer(int round, int tile)
 {
-    send({{"t", "answer"}, {"round", round}, {"tile", tile}});
+    send(QLatin1StringView("answer"), {{"round", round}, {"tile", tile}});
 }

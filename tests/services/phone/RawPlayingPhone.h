@@ -25,7 +25,8 @@ class RawPlayingPhone {
 
   private:
     void hearWhatCame();
-    void send(const QJsonObject &message);
+    // A request written by the link's own table of requests.
+    void send(QLatin1StringView type, const QJsonObject &fields);
 
     RawPhone m_phone;
     QString m_name;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "play/EachOnOwnResults.h"
+#include "services/phone/PhoneMessages.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <optional>
+
+class PhoneRoom;
+class PhoneServer;
+
+// The messages of a game played each on their own, beside the link's others: each
+// word as a round to every phone it is open to, the answer taken, each phone's
+// verdict when the word closes, and what a phone seated mid-word needs: the word
+// again with its answer, or a wait until the next word. The link owns the seats: it
+// shares its maps of the seated connections and their players with this.
+class EachOnOwnLink : public QObject {
+    Q_OBJECT
+  public:
+    EachOnOwnLink(PhoneServer &server, PhoneRoom &room, const QSet<int> &seated, const QHash<int, int> &playerOf,
+                  const QHash<int, int> &connectionOf, QObject *parent = nullptr);
+
+    // A phone seated now catches up with the word in flight; false when there is none
+    // (or the room plays otherwise).
+    bool catchUp(int connection, int player);
+    // The game ended: every seated phone hears its last word has closed.
+    void sayClosed();
+
+  private:
+    void wordOpened(int word, const QList<int> &covered, int words, qint64 passageMs);
+    void answerTaken(int player, int word, int tile);
+    void wordClosed(const EachWordResult &result);
+
+    PhoneServer &m_server;
+    PhoneRoom &m_room;
+    const QSet<int> &m_seated;
+    const QHash<int, int> &m_playerOf;
+    const QHash<int, int> &m_connectionOf;
+    // The word in flight, none between words.
+    std::optional<phoneMessage::EachRound> m_word;
+    int m_lastWord = -1;
+};
