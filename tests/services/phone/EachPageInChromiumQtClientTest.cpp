@@ -1,9 +1,15 @@
 #include "ChromiumQtClient.h"
 #include "EventWait.h"
+#include "LaptopOnLoopback.h"
+#include "RawPlayingPhone.h"
 #include "ScriptedEachLaptop.h"
+#include "play/EachOnOwnGame.h"
+#include "play/EachOnOwnPlay.h"
+#include "play/phone/EachOnOwnRoom.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 // The phone page when every child answers every word, on a small phone (320 × 568),
@@ -60,6 +66,16 @@ QList<QJsonObject> answersSentFor(HeadlessChromium &phone, ScriptedEachLaptop &l
             answers.append(answer);
     }
     return answers;
+}
+
+// The round `word` as a raw phone heard it.
+QJsonObject heardFor(const RawPlayingPhone &phone, int word)
+{
+    for (const QJsonObject &round : phone.heard(QStringLiteral("round"))) {
+        if (round.value("round").toInt() == word)
+            return round;
+    }
+    return {};
 }
 
 } // namespace
@@ -251,5 +267,85 @@ TEST(EachPageInChromium, ARefusedTapIsSaidOrFreesTheTilesAsTheReasonWants)
         // The tile a refusal names is the tap refused, never shown as the answer taken.
         EXPECT_FALSE(phone.evaluate(shown("eachCard") + QStringLiteral(" && ") + shown("eachMark")).toBool());
         ++word;
+    }
+}
+
+// The same page over the real link, beside a classmate's phone that never answers (so
+// that each word runs its whole passage): a right answer, a wrong one with a reload
+// while the word runs, and none at all.
+TEST(EachPageInChromium, OverTheLinkSaysRightWrongAndMissingAnswers)
+{
+    enum class Tap { Right, Wrong, None };
+    struct Word {
+        const char *what;
+        Tap tap;
+        const char *head;
+    };
+    const Word words[] = {
+        {"right", Tap::Right, "정답"},
+        {"wrong", Tap::Wrong, "오답"},
+        {"missing", Tap::None, "못 풀었어요"},
+    };
+    LaptopOnLoopback l;
+    l.room.setMode(PhoneRoom::Mode::EachOnOwn);
+    EachOnOwnGame &game = l.room.eachOnOwn().game();
+    EachOnOwnPlay driver(game, l.session);
+    neverComesDue(driver.timer());
+    HeadlessChromium phone(kSmallPhone);
+    ASSERT_TRUE(phone.start()) << phone.error().toStdString();
+    ASSERT_TRUE(phone.open(l.server.pageAddress() + QStringLiteral("/?code=") + l.room.code()));
+    ASSERT_TRUE(phone.waitFor(shown("joinView")));
+    phone.evaluate(QStringLiteral("document.getElementById('name').value = '은혜';"
+                                  "document.querySelector('#joinForm button[type=submit]').click(); true"));
+    RawPlayingPhone mate(l.server.port(), QStringLiteral("친구"), -1, l.room.code());
+    ASSERT_TRUE(waitUntil([&] { return l.link.seatedCount() == 2; }));
+    ASSERT_TRUE(phone.waitFor(shown("playView")));
+
+    ASSERT_TRUE(l.session.start());
+    const int tiles = l.play.tileCount();
+    int points = 0;
+    for (int word = 0; word < 3; ++word) {
+        const Word &w = words[word];
+        SCOPED_TRACE(w.what);
+        ASSERT_EQ(game.word(), word);
+        const int tile = game.wordTile();
+        const int covered = int(game.coveredTiles().size());
+        ASSERT_TRUE(phone.waitFor(QStringLiteral("state.round === %1 && "
+                                                 "document.querySelectorAll('#tiles button:enabled').length === %2")
+                                      .arg(word)
+                                      .arg(covered)));
+        EXPECT_EQ(phone.evaluate(text("turn")).toString(),
+                  QStringLiteral("모두 각자 풀어요 · %1/%2").arg(word + 1).arg(tiles));
+        int tapped = w.tap == Tap::Right ? tile : -1;
+        for (int other : game.coveredTiles()) {
+            if (w.tap == Tap::Wrong && tapped < 0 && other != tile)
+                tapped = other;
+        }
+        if (tapped >= 0) {
+            phone.evaluate(tileButton(tapped) + QStringLiteral(".click(); true"));
+            ASSERT_TRUE(phone.waitFor(text("eachHead") + QStringLiteral(" === '답을 보냈어요'")));
+            EXPECT_EQ(phone.evaluate(text("eachMark")).toString(), QStringLiteral("%1번").arg(tapped + 1));
+        }
+        if (w.tap == Tap::Wrong) {
+            ASSERT_TRUE(phone.reload());
+            ASSERT_TRUE(phone.waitFor(shown("playView") + QStringLiteral(" && ") + text("eachHead") +
+                                      QStringLiteral(" === '답을 보냈어요'")));
+            EXPECT_EQ(phone.evaluate(text("eachMark")).toString(), QStringLiteral("%1번").arg(tapped + 1));
+            EXPECT_TRUE(phone.evaluate(kEveryTileDisabled).toBool());
+        }
+        // The classmate never answers: the word closes at the end of its passage.
+        ASSERT_EQ(game.word(), word);
+        const qint64 passage = heardFor(mate, word).value("ms").toInteger();
+        ASSERT_GT(passage, 0);
+        l.now += passage;
+        driver.tick();
+        if (w.tap == Tap::Right)
+            points = int(std::lround(100.0 / game.wordCount())); // answered at once: the word's whole share
+        ASSERT_TRUE(phone.waitFor(text("eachHead") + QStringLiteral(" === '%1'").arg(QString::fromUtf8(w.head))));
+        EXPECT_EQ(phone.evaluate(text("eachMark")).toString(), QStringLiteral("%1번 자리").arg(tile + 1));
+        EXPECT_EQ(phone.evaluate(text("myPoints")).toString(), QString::number(points));
+        EXPECT_TRUE(phone.saveScreenshot(shot(QStringLiteral("each-phone-link-%1.png").arg(QLatin1String(w.what)))));
+        l.now += EachOnOwnGame::kResultShownMs;
+        driver.tick();
     }
 }

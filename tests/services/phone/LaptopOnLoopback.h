@@ -13,7 +13,7 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
-// The laptop of a class on loopback: a verse game of ten tiles on a hand-driven
+// The laptop of a class on loopback: a verse game (or a name game) of ten tiles on a hand-driven
 // session whose draw takes the first covered tile, phones as the session's third
 // input, the room, the server and the messages between them. Every phone comes
 // from the same address here, so the per-address limits are raised (and one address
@@ -21,8 +21,8 @@
 // as fast as the loop turns, so a phone that falls behind sends a second's worth
 // of answers at once: the limit on messages a second (tested on its own) is too.
 struct LaptopOnLoopback {
-    LaptopOnLoopback()
-        : session(GameMode::Verse, globals(), cues), play(session.play()), game(session),
+    explicit LaptopOnLoopback(GameMode mode = GameMode::Verse)
+        : session(mode, globals(), cues), play(session.play()), game(session),
           room(
               game, [this] { return now; }, [this] { return next++; }),
           link(server, room)
@@ -52,6 +52,7 @@ struct LaptopOnLoopback {
         static const QuizGlobals kept = [] {
             QuizGlobals g;
             g.verseTable[0] = {"가 나 다 라 마 바 사 아 자 차", "책", "1", "2"};
+            g.nameTable[0] = "아담;하와;가인;아벨;셋;에녹;노아;셈;함;야벳;";
             return g;
         }();
         return kept;
