@@ -19,7 +19,7 @@ struct PhoneClass {
     explicit PhoneClass(bool ownLimits = false)
         : session(GameMode::Verse, globals, cues), play(session.play()), game(session),
           room(
-              game, [this] { return clock.elapsed(); }, [this] { return nextRandom++; }),
+              game, [this] { return clock.elapsed() + skippedMs; }, [this] { return nextRandom++; }),
           link(server, room)
     {
         clock.start();
@@ -49,6 +49,8 @@ struct PhoneClass {
     }
 
     QElapsedTimer clock;
+    // Game time the figure skips (a result shown for two seconds), on top of the clock.
+    qint64 skippedMs = 0;
     // Codes and tokens from a fixed stream: every token must differ from the others.
     quint32 nextRandom = 4242;
     QuizGlobals globals;
