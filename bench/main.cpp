@@ -9,6 +9,7 @@
 #include "BankFixture.h"
 #include "BenchCheck.h"
 #include "BenchOptions.h"
+#include "EachRepaintFigure.h"
 #include "EditorFigures.h"
 #include "FigureTable.h"
 #include "FindFigures.h"
@@ -91,8 +92,10 @@ void runFigures(const BenchOptions &options, std::vector<FigureResult> &figures)
     }
     if (options.wants(4))
         add(figureStartup(options));
-    if (options.wants(5))
+    if (options.wants(5)) {
         add(figurePlay(options));
+        figures.push_back(figureEachRepaint(options));
+    }
     if (options.wants(6))
         figures.push_back(figureClock(options));
     if (options.wants(7)) {

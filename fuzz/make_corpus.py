@@ -227,6 +227,24 @@ targets["phone_requests"] = {
     "scores-list": phone_text(json.dumps({"t": "scores", "players": 200, "lines": (
         [{"place": 1 + (i > 0), "name": "가" * 15, "team": i % 2, "points": 3 - (i > 0)} for i in range(10)]
         + [{"place": 200, "name": "꼴찌", "team": -1, "points": -1, "me": True}])}, ensure_ascii=False)),
+    # Each on their own: one answer a word (a second is refused), answers that name no
+    # word or odd numbers, and what a phone hears from the word setting off to its verdict.
+    "each-answer-then-again": (phone_text('{"t":"answer","round":0,"tile":3}')
+                               + phone_text('{"t":"answer","round":0,"tile":4}')
+                               + phone_text('{"t":"answer","round":1,"tile":3}')),
+    "each-answer-without-word": phone_text('{"t":"answer","tile":2}'),
+    "each-answer-odd-numbers": b"".join(phone_text('{"t":"answer","round":%s,"tile":%s}' % pair) for pair in [
+        ("-1", "0"), ("1e300", "2"), ("2.5", "1"), ('"0"', "1"), ("0", "49"), ("0", "50"), ("0", "-1"),
+        ("null", "true"), ("2147483648", "-2147483649")]),
+    "each-heard-round": phone_text(json.dumps({"t": "round", "mode": "each", "round": 4, "of": 50, "ms": 7340,
+                                               "turn": -1, "covered": list(range(50)), "answered": 17})),
+    "each-heard-verdicts": b"".join(phone_text(json.dumps(m, ensure_ascii=False)) for m in [
+        {"t": "taken", "round": 4, "tile": 17},
+        {"t": "ignored", "reason": "again"}, {"t": "ignored", "reason": "late"},
+        {"t": "ignored", "reason": "from-next"}, {"t": "ignored", "reason": "not-covered"},
+        {"t": "wait"},
+        {"t": "verdict", "round": 4, "tile": 6, "answer": 17, "right": False, "points": 38},
+        {"t": "verdict", "round": 5, "tile": 2, "answer": -1, "right": False, "points": 38}]),
 }
 
 for target, files in targets.items():

@@ -8,13 +8,16 @@
 //     handshake's size: its read and write buffers stay allocated once used, which
 //     is why the server's sockets are unbuffered)
 // The idle phones of 3 and 4 run in a child process (this program with --crowd),
-// so only the server's own CPU and memory are counted.
+// so only the server's own CPU and memory are counted. Figures 5 and 6, of a class
+// playing each on their own, are EachFigures.h's.
 //
 //   korvanel-bench-phones [--smoke]
 //   korvanel-bench-phones --soak [--seconds N]   (the soak under a hostile device: PhoneSoak.h)
 #include "BenchBoard.h"
+#include "EachFigures.h"
 #include "PhoneClass.h"
 #include "PhoneCrowd.h"
+#include "PhoneFigure.h"
 #include "PhoneSoak.h"
 #include "PhoneTools.h"
 #include "play/ModeRules.h"
@@ -22,6 +25,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
@@ -34,7 +38,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -42,23 +45,6 @@ constexpr int kPhones = 100;
 // A WebSocket handshake's request and reply, near enough.
 constexpr int kRequestBytes = 300;
 constexpr int kReplyBytes = 130;
-
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3 +
-           usage.ru_stime.tv_usec / 1e3;
-}
-
-struct Figure {
-    const char *name;
-    double ours;
-    double floor;
-    const char *unit;
-    bool pass;
-    const char *budget;
-};
 
 void print(const Figure &f)
 {
@@ -225,6 +211,8 @@ int main(int argc, char *argv[])
 {
     if (argc >= 4 && (qstrcmp(argv[1], "--crowd") == 0 || qstrcmp(argv[1], "--bare") == 0))
         return crowdMain(argc, argv);
+    if (argc >= 5 && qstrcmp(argv[1], "--crowd-each") == 0)
+        return eachCrowdMain(argc, argv);
     if (argc >= 2 && qstrcmp(argv[1], "--soak") == 0)
         return soakMain(argc, argv);
     if (argc >= 5 && qstrcmp(argv[1], "--soak-players") == 0)
@@ -239,10 +227,15 @@ int main(int argc, char *argv[])
     const auto [cpu, memory] = idleFigures(app.applicationFilePath(), smoke ? 1 : 5);
     figures.push_back(cpu);
     figures.push_back(memory);
+    figures.push_back(eachVerdictFigure(smoke ? 5 : 50));
+    figures.push_back(eachCpuFigure(app.applicationFilePath(), smoke ? 1 : 10, smoke));
     bool allPass = true;
     for (const Figure &f : figures) {
         print(f);
         allPass = allPass && f.pass;
     }
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("load average after the phones' figures: %s\n", load.readLine().trimmed().constData());
     return smoke || allPass ? 0 : 1;
 }

@@ -19,6 +19,12 @@ QByteArray hostText(const QHostAddress &address, quint16 port)
     return QStringLiteral("%1:%2").arg(host).arg(port).toUtf8();
 }
 
+QByteArray pagePart(const QString &name)
+{
+    QFile file(QStringLiteral(":/phone/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 PhoneServer::PhoneServer(QObject *parent) : QObject(parent)
@@ -26,9 +32,11 @@ PhoneServer::PhoneServer(QObject *parent) : QObject(parent)
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     m_now = [elapsed] { return elapsed->elapsed(); };
-    QFile page(QStringLiteral(":/phone/index.html"));
-    if (page.open(QIODevice::ReadOnly))
-        m_page = page.readAll();
+    // The page goes out as one response; its style sheet and the script of a game each
+    // on their own are kept in files of their own and set in where the page names them.
+    m_page = pagePart(QStringLiteral("index.html"));
+    m_page.replace("/*page.css*/", pagePart(QStringLiteral("page.css")));
+    m_page.replace("/*each.js*/", pagePart(QStringLiteral("each.js")));
     m_tcp.setMaxPendingConnections(64);
     connect(&m_tcp, &QTcpServer::newConnection, this, &PhoneServer::acceptPending);
     m_sweepTimer.setInterval(1000);

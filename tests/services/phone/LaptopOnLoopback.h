@@ -12,7 +12,7 @@
 // takes a second of the test's clock, as on the projector: phones' pauses and message
 // limits run on game time, not on how fast loopback is.
 struct LaptopOnLoopback : VerseClassWithPhones {
-    LaptopOnLoopback() : VerseClassWithPhones(RoomTime::Test, 7)
+    explicit LaptopOnLoopback(GameMode mode = GameMode::Verse) : VerseClassWithPhones(RoomTime::Test, 7, mode)
     {
         play.setRandom(firstCoveredDraw(play));
         session.chooseQuestion(0);

@@ -11,7 +11,8 @@
 
 #include <QElapsedTimer>
 
-// The laptop of a class with phones, for the tests and the figures: a verse game on
+// The laptop of a class with phones, for the tests and the figures: a verse game (or a
+// name game) on
 // a hand-driven session (ten tiles, unless the owner sets another verse before its
 // first question), phones as the session's third input, the room, the server and the
 // link between them. A header alone: whoever includes it links
@@ -20,10 +21,10 @@
 struct VerseClassWithPhones {
     enum class RoomTime { Test, Real };
 
-    VerseClassWithPhones(RoomTime time, quint32 firstRandom)
-        : nextRandom(firstRandom), session(GameMode::Verse, globals, cues), play(session.play()), game(session),
+    VerseClassWithPhones(RoomTime time, quint32 firstRandom, GameMode mode = GameMode::Verse)
+        : nextRandom(firstRandom), session(mode, globals, cues), play(session.play()), game(session),
           room(
-              game, [this, time] { return time == RoomTime::Real ? started.elapsed() : now; },
+              game, [this, time] { return time == RoomTime::Real ? started.elapsed() + skippedMs : now; },
               [this] { return nextRandom++; }),
           link(server, room)
     {
@@ -47,15 +48,19 @@ struct VerseClassWithPhones {
         room.setLimits(seats);
     }
 
+    // A verse of ten words and a list of ten names, for either game.
     static QuizGlobals tenWordVerse()
     {
         QuizGlobals g;
         g.verseTable[0] = {"가 나 다 라 마 바 사 아 자 차", "책", "1", "2"};
+        g.nameTable[0] = "아담;하와;가인;아벨;셋;에녹;노아;셈;함;야벳;";
         return g;
     }
 
     qint64 now = 0;
     QElapsedTimer started;
+    // Game time a figure on real time skips (a result shown for two seconds).
+    qint64 skippedMs = 0;
     quint32 nextRandom;
     QuizGlobals globals = tenWordVerse();
     RecordedCues cues;
