@@ -10,6 +10,7 @@ struct BenchOptions {
     bool smoke = false;
     std::set<int> only;    // empty: every figure
     QString programFolder; // the built program folder: the game font and the sample sets
+    QString wineFolder;    // the Windows build's start-up drivers laid out with the program; empty: none
 
     bool wants(int figure) const { return only.empty() || only.count(figure) > 0; }
 };

@@ -27,7 +27,7 @@ ProcessOutcome runProcess(const std::string &program, const std::vector<std::str
     ProcessOutcome outcome;
     const double start = timing::wallMs();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {

@@ -1,7 +1,10 @@
 // Runs the figures side by side with their floors and prints one table: our
 // median, the floor's median, their ratio, the budget, PASS or MISS.
 //
-//   korvanel-bench [--smoke] [--rounds N] [--only 1,3,5] [--startup-platform NAME]
+//   korvanel-bench [--smoke] [--rounds N] [--only 1,3,5] [--startup-platform NAME] [--wine-folder DIR]
+//
+// --wine-folder: figure 4 also for the Windows build, its drivers run under Wine from
+// DIR (bench/run lays it out where Wine and the Windows Qt are present).
 //
 // Exit status: 0 when every figure ran (and, outside a smoke run, met its budget),
 // 1 when a budget was missed, 2 when a figure's work went wrong.
@@ -30,7 +33,9 @@
 namespace {
 void printUsage()
 {
-    std::fputs("usage: korvanel-bench [--smoke] [--rounds N] [--only 1,3,8] [--startup-platform NAME]\n", stderr);
+    std::fputs("usage: korvanel-bench [--smoke] [--rounds N] [--only 1,3,8] [--startup-platform NAME]"
+               " [--wine-folder DIR]\n",
+               stderr);
 }
 
 std::optional<BenchOptions> parseOptions(const QStringList &arguments, QString &startupPlatform)
@@ -57,6 +62,8 @@ std::optional<BenchOptions> parseOptions(const QStringList &arguments, QString &
             }
         } else if (argument == QLatin1String("--startup-platform") && hasValue) {
             startupPlatform = arguments[++i];
+        } else if (argument == QLatin1String("--wine-folder") && hasValue) {
+            options.wineFolder = arguments[++i];
         } else {
             return std::nullopt;
         }
@@ -122,6 +129,8 @@ int main(int argc, char *argv[])
     const BenchOptions &options = *parsed;
     // The start-up drivers are started with this platform.
     qputenv("QT_QPA_PLATFORM", startupPlatform.toLocal8Bit());
+    // Wine hands no QT_ variable to a Windows program; WINEQT_ reaches it as QT_.
+    qputenv("WINEQT_QPA_PLATFORM", startupPlatform.toLocal8Bit());
 
     // The screens are measured with the game font as the program registers it.
     ProgramFolder::setPathForTesting(options.programFolder);

@@ -1,5 +1,4 @@
 #include "app/KorvanelApp.h"
-#include "services/GameFont.h"
 #include "services/KoreanTranslations.h"
 
 #include <QApplication>
@@ -8,8 +7,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     koreanTranslations::install();
-    gameFont::useSystemFaceForQtWindows();
     KorvanelApp korvanel;
+    korvanel.giveQtWindowsTheSystemFace();
     korvanel.start();
     return QApplication::exec();
 }

@@ -1,16 +1,9 @@
 #include "app/Classroom.h"
 
-#include "data/SettingsFile.h"
 #include "game/GameScreen.h"
 #include "play/GameSession.h"
-#include "services/QuestionFolder.h"
-#ifdef KORVANEL_PHONE
-#include "game/phone/PhoneScreens.h"
-#include "services/phone/NetworkAddresses.h"
-#include "services/phone/PhoneMode.h"
-#endif
 
-Classroom::Classroom(QObject *parent) : QObject(parent) {}
+Classroom::Classroom(ClassPhones::Factory phones, QObject *parent) : QObject(parent), m_makePhones(std::move(phones)) {}
 
 Classroom::~Classroom() = default;
 
@@ -26,22 +19,18 @@ void Classroom::take(GameScreen &screen)
         }
         m_held.reset();
     }
-#ifdef KORVANEL_PHONE
-    // Off until the operator turns them on from the class menu.
-    if (!m_phones)
-        m_phones = std::make_unique<PhoneMode>(QuestionFolder::file(QString::fromLatin1(kSettingsFileName)),
-                                               phoneNetworkAddresses);
-    m_phones->attach(screen.session());
-    attachPhones(screen, *m_phones);
-#endif
+    // Tried once: a build without phones, or without their library, plays on without them.
+    if (!m_phonesMade && m_makePhones)
+        m_phones = m_makePhones();
+    m_phonesMade = true;
+    if (m_phones)
+        m_phones->take(screen);
 }
 
 void Classroom::release(GameScreen &screen)
 {
     const TeamBoard &board = screen.session().teams();
     m_held = HeldTeams{board.on(), board.teams()};
-#ifdef KORVANEL_PHONE
-    if (m_phones && m_phones->session() == &screen.session())
-        m_phones->detach();
-#endif
+    if (m_phones)
+        m_phones->release(screen);
 }

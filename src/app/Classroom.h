@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ClassPhones.h"
 #include "play/Teams.h"
 
 #include <QObject>
@@ -17,7 +18,8 @@ class PhoneMode;
 class Classroom : public QObject {
     Q_OBJECT
   public:
-    explicit Classroom(QObject *parent = nullptr);
+    // `phones` makes the class's phones when the first game screen opens.
+    explicit Classroom(ClassPhones::Factory phones, QObject *parent = nullptr);
     ~Classroom() override;
 
     // The class moves onto `screen`: its session plays with the class's teams as
@@ -29,7 +31,7 @@ class Classroom : public QObject {
 
     // Made with the first game screen, so the start costs nothing for them; none
     // before that, or in a build without phones.
-    PhoneMode *phones() const { return m_phones.get(); }
+    PhoneMode *phones() const { return m_phones ? m_phones->mode() : nullptr; }
 
   private:
     // Whether team mode was on, and the teams, while no screen holds them; nothing
@@ -39,5 +41,7 @@ class Classroom : public QObject {
         Teams teams;
     };
     std::optional<HeldTeams> m_held;
-    std::unique_ptr<PhoneMode> m_phones;
+    ClassPhones::Factory m_makePhones;
+    bool m_phonesMade = false;
+    std::unique_ptr<ClassPhones> m_phones;
 };

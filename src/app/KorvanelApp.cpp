@@ -1,5 +1,6 @@
 #include "app/KorvanelApp.h"
 
+#include "app/PlatformClassPhones.h"
 #include "app/StartScreen.h"
 #include "data/QuizGlobals.h"
 #include "data/SettingsFile.h"
@@ -8,6 +9,7 @@
 #include "game/GameScreen.h"
 #include "game/TeamsKeeper.h"
 #include "play/GameSession.h"
+#include "services/GameFont.h"
 #include "services/PlatformCueOutput.h"
 #include "services/QuestionFolder.h"
 #include "services/SoundKeeper.h"
@@ -17,10 +19,29 @@
 KorvanelApp::KorvanelApp(QObject *parent) : KorvanelApp(CuePlayer::OutputFactory(makePlatformCueOutput), parent) {}
 
 KorvanelApp::KorvanelApp(CuePlayer::OutputFactory cueOutput, QObject *parent)
-    : QObject(parent), m_cues(std::move(cueOutput)), m_start([] { return new StartScreen; }),
-      m_verse([this] { return makeScreen(GameMode::Verse); }), m_name([this] { return makeScreen(GameMode::Name); }),
+    : KorvanelApp(std::move(cueOutput), platformPhones, parent)
+{
+}
+
+KorvanelApp::KorvanelApp(CuePlayer::OutputFactory cueOutput, ClassPhones::Factory phones, QObject *parent)
+    : QObject(parent), m_cues(std::move(cueOutput)), m_class(std::move(phones)),
+      m_start([] { return new StartScreen; }), m_verse([this] { return makeScreen(GameMode::Verse); }),
+      m_name([this] { return makeScreen(GameMode::Name); }),
       m_editor([this] { return new QuestionEditor(quizGlobals(), m_editIndex, m_editorOwner); })
 {
+}
+
+std::unique_ptr<ClassPhones> KorvanelApp::platformPhones()
+{
+    // The phones keep their address among the operator's other settings.
+    return makePlatformClassPhones(QuestionFolder::file(QString::fromLatin1(kSettingsFileName)));
+}
+
+ClassPhones::Factory KorvanelApp::phonesFrom(const QString &folder)
+{
+    return [folder] {
+        return loadClassPhonesModule(folder, QuestionFolder::file(QString::fromLatin1(kSettingsFileName)));
+    };
 }
 
 StartScreen &KorvanelApp::start()
@@ -41,8 +62,21 @@ void KorvanelApp::chooseGame(WindowSlot<GameScreen> &screen)
         startScreen->close();
 }
 
+void KorvanelApp::prepareFonts()
+{
+    if (m_fontsReady)
+        return;
+    m_fontsReady = true;
+    // The start screen is one picture: nothing writes before the first game screen,
+    // so the start brings up no font database.
+    gameFont::loadGameFont();
+    if (m_systemFaceForQtWindows)
+        gameFont::useSystemFaceForQtWindows();
+}
+
 GameScreen *KorvanelApp::makeScreen(GameMode mode)
 {
+    prepareFonts();
     // The sound backend comes up with the game screen, never before the start
     // screen is up, and early enough for the first cue of a game.
     m_cues.bringUp();

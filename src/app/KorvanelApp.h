@@ -18,9 +18,20 @@ class KorvanelApp : public QObject {
     explicit KorvanelApp(QObject *parent = nullptr);
     // Seam: what makes the cue output when the first game screen opens.
     explicit KorvanelApp(CuePlayer::OutputFactory cueOutput, QObject *parent = nullptr);
+    // Seams: the cue output and the class's phones, both made when the first game screen opens.
+    KorvanelApp(CuePlayer::OutputFactory cueOutput, ClassPhones::Factory phones, QObject *parent = nullptr);
 
-    // Creates the start screen (which registers the font and loads the sets) and shows it.
+    // The phones as the running program has them: their library beside the executable.
+    static std::unique_ptr<ClassPhones> platformPhones();
+    // The phones from their library in `folder` (a program started from elsewhere).
+    static ClassPhones::Factory phonesFrom(const QString &folder);
+
+    // Creates the start screen (which loads the sets) and shows it. The fonts are
+    // set up with the first game screen, the first window that writes.
     StartScreen &start();
+    // From the first game screen on, Qt's own windows (message boxes, the file
+    // dialog) write in the Korean system face, as the program has them.
+    void giveQtWindowsTheSystemFace() { m_systemFaceForQtWindows = true; }
 
     WindowSlot<StartScreen> &startScreen() { return m_start; }
     WindowSlot<GameScreen> &verseScreen() { return m_verse; }
@@ -36,6 +47,8 @@ class KorvanelApp : public QObject {
     // screen comes back, so the other game can be chosen without a restart.
     void backToStart(GameScreen *screen);
     GameScreen *makeScreen(GameMode mode);
+    // The game font registered and the faces resolved, once, before anything writes.
+    void prepareFonts();
 
     CuePlayer m_cues;
     // Declared before the screens' slots, so it goes after every screen.
@@ -47,4 +60,6 @@ class KorvanelApp : public QObject {
     GameScreen *m_editorOwner = nullptr;
     int m_editIndex = 0;
     bool m_soundKept = false;
+    bool m_systemFaceForQtWindows = false;
+    bool m_fontsReady = false;
 };

@@ -6,7 +6,6 @@
 #include "data/QuestionSetFile.h"
 #include "data/QuizGlobals.h"
 #include "geometry/StartGeometry.h"
-#include "services/GameFont.h"
 #include "services/QuestionFolder.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/PictureBox.h"
@@ -24,12 +23,11 @@ StartScreen::StartScreen(QWidget *parent)
     layout().place(m_nameGame, startGeometry::kNameButton);
     connect(m_verseGame, &ClickLabel::clicked, this, &StartScreen::verseGameChosen);
     connect(m_nameGame, &ClickLabel::clicked, this, &StartScreen::nameGameChosen);
-    prepareFilesAndFont();
+    prepareFiles();
 }
 
-void StartScreen::prepareFilesAndFont()
+void StartScreen::prepareFiles()
 {
-    gameFont::loadGameFont();
     QuestionFolder::prepare();
     readQuestionFiles();
 }

@@ -6,7 +6,7 @@ class ClickLabel;
 class PictureBox;
 
 // The first window: the title picture with its two buttons, one for each game.
-// Loading it registers the font and reads both question sets.
+// Loading it reads both question sets; it writes nothing, so it needs no font.
 class StartScreen : public FormWindow {
     Q_OBJECT
   public:
@@ -20,7 +20,7 @@ class StartScreen : public FormWindow {
     void nameGameChosen();
 
   private:
-    void prepareFilesAndFont();
+    void prepareFiles();
     void readQuestionFiles();
 
     PictureBox *m_picture;

@@ -245,6 +245,50 @@ TEST_F(StartScreenTest, TheSoundBackendComesUpWithTheGameScreenNotBefore)
     EXPECT_EQ(events.last(), "start box.wav");
 }
 
+namespace {
+// Phones that only tell what the class asked of them.
+class PhonesWatch : public ClassPhones {
+  public:
+    explicit PhonesWatch(QStringList &events) : m_events(events) {}
+    void take(GameScreen &screen) override { m_events.append("take " + screenName(screen)); }
+    void release(GameScreen &screen) override { m_events.append("release " + screenName(screen)); }
+    PhoneMode *mode() override { return nullptr; }
+
+  private:
+    static QString screenName(GameScreen &screen)
+    {
+        return screen.session().mode() == GameMode::Verse ? "verse" : "name";
+    }
+    QStringList &m_events;
+};
+} // namespace
+
+// The phones (Qt Network, the QR encoder) are made when the first game screen opens,
+// never while the start screen comes up, and only once: the class keeps them as it
+// moves from one game screen to the next.
+TEST_F(StartScreenTest, ThePhonesComeWithTheFirstGameScreenNotBefore)
+{
+    QStringList events;
+    korvanel = std::make_unique<KorvanelApp>([] { return std::unique_ptr<CueOutput>(); },
+                                             [&]() -> std::unique_ptr<ClassPhones> {
+                                                 events.append("made");
+                                                 return std::make_unique<PhonesWatch>(events);
+                                             });
+    StartScreen &screen = start();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(events.isEmpty()) << "the start screen brought up the phones";
+
+    clickWindowAt(screen, inWindow(screen, kVerseButton));
+    ASSERT_TRUE(korvanel->verseScreen().exists());
+    EXPECT_EQ(events, QStringList({"made", "take verse"}));
+    menuAction(korvanel->verseScreen().get(), "처음 화면으로")->trigger();
+    finishClosing();
+    StartScreen &again = korvanel->startScreen().get();
+    clickWindowAt(again, inWindow(again, kNameButton));
+    ASSERT_TRUE(korvanel->nameScreen().exists());
+    EXPECT_EQ(events, QStringList({"made", "take verse", "release verse", "take name"}));
+}
+
 // 처음 화면으로 in the class menu: the game screen and its audience window go, the
 // start screen comes back and the other game opens, the class's teams as they were.
 TEST_F(StartScreenTest, BackToTheStartScreenSwitchesGamesWithoutARestartAndKeepsTheTeams)

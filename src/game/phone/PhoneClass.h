@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/ClassPhones.h"
+
+#include <QString>
+#include <memory>
+
+// The phones of a class on the operator's game screens: one phone mode for the
+// whole run, its settings kept in `settingsPath`.
+class PhoneClass : public ClassPhones {
+  public:
+    explicit PhoneClass(const QString &settingsPath);
+    ~PhoneClass() override;
+
+    void take(GameScreen &screen) override;
+    void release(GameScreen &screen) override;
+    PhoneMode *mode() override { return m_mode.get(); }
+
+  private:
+    std::unique_ptr<PhoneMode> m_mode;
+};
