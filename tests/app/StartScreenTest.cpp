@@ -278,13 +278,13 @@ TEST_F(StartScreenTest, ThePhonesComeWithTheFirstGameScreenNotBefore)
     QCoreApplication::processEvents();
     EXPECT_TRUE(events.isEmpty()) << "the start screen brought up the phones";
 
-    clickWindowAt(screen, inWindow(screen, kVerseButton));
+    clickWindowAt(screen, inWindow(screen, kVerseButtonPoint));
     ASSERT_TRUE(korvanel->verseScreen().exists());
     EXPECT_EQ(events, QStringList({"made", "take verse"}));
     menuAction(korvanel->verseScreen().get(), "처음 화면으로")->trigger();
     finishClosing();
     StartScreen &again = korvanel->startScreen().get();
-    clickWindowAt(again, inWindow(again, kNameButton));
+    clickWindowAt(again, inWindow(again, kNameButtonPoint));
     ASSERT_TRUE(korvanel->nameScreen().exists());
     EXPECT_EQ(events, QStringList({"made", "take verse", "release verse", "take name"}));
 }
