@@ -12,7 +12,6 @@
 #include "toolkit/TwipsLayout.h"
 
 namespace {
-const QColor kBoardPanelColour(252, 246, 212);
 const QColor kDesignTileColour(232, 248, 183);
 constexpr double kCaptionDesignPoints = 36;
 constexpr double kLastCaptionDesignPoints = 27.75;
@@ -23,7 +22,7 @@ BoardView::BoardView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry
     : QObject(parent), m_layout(layout)
 {
     m_panel = new PictureBox(surface);
-    m_panel->setBackground(kBoardPanelColour);
+    m_panel->setBackground(screenStyle::kBoardPanel);
     m_panel->setSingleBorder(true);
     layout.place(m_panel, geometry.board);
     m_area = new QWidget(m_panel);

@@ -1,5 +1,6 @@
 #include "game/EachBoardNotice.h"
 
+#include "game/ScreenStyle.h"
 #include "geometry/ScreenGeometry.h"
 #include "services/GameFont.h"
 #include "toolkit/TwipsLayout.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-const QColor kPurple(128, 0, 128);
 } // namespace
 
 EachBoardNotice::EachBoardNotice(QWidget *parent) : QWidget(parent)
@@ -61,7 +61,7 @@ void EachBoardNotice::paintEvent(QPaintEvent *)
     const double edge = this->edge();
     const QRectF frame = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
     painter.setPen(QPen(Qt::white, edge));
-    painter.setBrush(kPurple);
+    painter.setBrush(screenStyle::kPurple);
     painter.drawRoundedRect(frame, frame.height() * 0.3, frame.height() * 0.3);
     painter.setFont(textFont());
     painter.drawText(inside(), Qt::AlignCenter | Qt::TextSingleLine, text());

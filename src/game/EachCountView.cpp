@@ -1,6 +1,7 @@
 #include "game/EachCountView.h"
 
 #include "game/FittedName.h"
+#include "game/ScreenStyle.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/EachOnOwnRules.h"
 #include "services/GameFont.h"
@@ -11,13 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// The screen's own colours: the board panel, the tiles' blue, the answer lines' purple.
-const QColor kPanelColour(252, 246, 212);
-const QColor kEdgeColour(0, 0, 255);
-const QColor kPurple(128, 0, 128);
-// Gold, silver and bronze behind the places.
-const QColor kPlaceColours[] = {{255, 196, 0}, {196, 204, 212}, {218, 146, 80}};
 
 // The game face as large as `height` allows while `text` still fits `width`.
 QFont faceFitting(const QString &text, double height, double width)
@@ -160,8 +154,8 @@ void EachCountView::paintEvent(QPaintEvent *)
     const double edge = this->edge();
     const QRectF frame = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
     const double radius = std::min(std::min(frame.width(), frame.height()) * 0.25, edge * 4);
-    painter.setPen(QPen(kEdgeColour, edge));
-    painter.setBrush(kPanelColour);
+    painter.setPen(QPen(screenStyle::kBlue, edge));
+    painter.setBrush(screenStyle::kBoardPanel);
     painter.drawRoundedRect(frame, radius, radius);
 
     const Placed placed = this->placed();
@@ -171,13 +165,13 @@ void EachCountView::paintEvent(QPaintEvent *)
     }
     for (int i = 0; i < placed.fastest.size(); ++i) {
         const Fastest &fastest = placed.fastest[i];
-        painter.setPen(QPen(kEdgeColour, edge * 0.5));
-        painter.setBrush(kPlaceColours[i]);
+        painter.setPen(QPen(screenStyle::kBlue, edge * 0.5));
+        painter.setBrush(screenStyle::kPlaceColours[i]);
         painter.drawEllipse(fastest.badge);
         painter.setFont(gameFont::gameFaceOfHeight(fastest.badge.height() * 0.7));
         painter.drawText(fastest.badge, Qt::AlignCenter, fastest.place);
         // Plain text: a nickname is shown as typed.
-        painter.setPen(kPurple);
+        painter.setPen(screenStyle::kPurple);
         painter.setFont(fastest.name.font);
         painter.drawText(fastest.name.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fastest.name.text);
     }

@@ -1,6 +1,7 @@
 #include "game/EachHardestView.h"
 
 #include "game/FittedName.h"
+#include "game/ScreenStyle.h"
 #include "geometry/ScreenGeometry.h"
 #include "services/GameFont.h"
 #include "toolkit/TwipsLayout.h"
@@ -14,13 +15,9 @@
 
 namespace {
 
-const QColor kPanelColour(252, 246, 212);
-const QColor kEdgeColour(0, 0, 255);
-const QColor kPurple(128, 0, 128);
 const QColor kRightColour(0, 160, 60);
 const QColor kWrongColour(240, 120, 110);
 const QColor kNoneColour(215, 215, 215);
-const QColor kButtonColour(253, 234, 140);
 
 // In units (a hundredth of the shorter side).
 constexpr double kRowHeight = 8;
@@ -191,8 +188,8 @@ QList<EachHardestView::Row> EachHardestView::rowsShown() const
 void EachHardestView::drawButton(QPainter &painter, const QRectF &box, const QString &caption, bool enabled) const
 {
     const double u = unit();
-    painter.setPen(QPen(enabled ? kEdgeColour : kNoneColour, u * 0.5));
-    painter.setBrush(enabled ? kButtonColour : kPanelColour);
+    painter.setPen(QPen(enabled ? screenStyle::kBlue : kNoneColour, u * 0.5));
+    painter.setBrush(enabled ? screenStyle::kTrackYellow : screenStyle::kBoardPanel);
     painter.drawRoundedRect(box, u * 2, u * 2);
     painter.setFont(gameFont::gameFaceOfHeight(box.height() * 0.5));
     painter.drawText(box, Qt::AlignCenter, caption);
@@ -205,8 +202,8 @@ void EachHardestView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double u = unit();
 
-    painter.setPen(QPen(kEdgeColour, u * 1.2));
-    painter.setBrush(kPanelColour);
+    painter.setPen(QPen(screenStyle::kBlue, u * 1.2));
+    painter.setBrush(screenStyle::kBoardPanel);
     painter.drawRoundedRect(outer(), u * 4, u * 4);
     painter.setFont(gameFont::gameFaceOfHeight(u * 9));
     painter.drawText(titleBox(), Qt::AlignCenter | Qt::TextSingleLine, m_title);
@@ -223,12 +220,12 @@ void EachHardestView::paintEvent(QPaintEvent *)
     for (const Row &row : rows) {
         const WordTally &tally = m_words[row.index].tally;
         painter.setFont(row.font);
-        painter.setPen(kEdgeColour);
+        painter.setPen(screenStyle::kBlue);
         painter.drawText(
             QRectF(row.rect.left(), row.rect.top(), row.wordRect.left() - row.rect.left() - u * 1.5, row.rect.height()),
             Qt::AlignRight | Qt::AlignVCenter, QString::number(row.index + 1));
         // Plain text: the words are the question's, drawn as written.
-        painter.setPen(kPurple);
+        painter.setPen(screenStyle::kPurple);
         painter.drawText(row.wordRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, row.word);
         // The bar: the right share in green over the wrong share in red.
         painter.setPen(Qt::NoPen);
@@ -240,7 +237,7 @@ void EachHardestView::paintEvent(QPaintEvent *)
             painter.setBrush(kRightColour);
             painter.drawRoundedRect(right, u, u);
         }
-        painter.setPen(kEdgeColour);
+        painter.setPen(screenStyle::kBlue);
         painter.drawText(QRectF(row.bar.right(), row.rect.top(), row.rect.right() - row.bar.right(), row.rect.height()),
                          Qt::AlignRight | Qt::AlignVCenter, row.figure);
     }
@@ -250,7 +247,7 @@ void EachHardestView::paintEvent(QPaintEvent *)
         drawButton(painter, nextButton(), QStringLiteral("다음 ▶"), m_page + 1 < pageCount());
         const QRectF between(previousButton().right(), previousButton().top(),
                              nextButton().left() - previousButton().right(), previousButton().height());
-        painter.setPen(kEdgeColour);
+        painter.setPen(screenStyle::kBlue);
         painter.setFont(gameFont::gameFaceOfHeight(between.height() * 0.6));
         painter.drawText(between, Qt::AlignCenter,
                          QString::number(m_page + 1) + QStringLiteral(" / ") + QString::number(pageCount()));

@@ -1,6 +1,7 @@
 #include "game/EachPodiumView.h"
 
 #include "game/FittedName.h"
+#include "game/ScreenStyle.h"
 #include "game/TeamColours.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/EachOnOwnRules.h"
@@ -13,11 +14,6 @@
 
 namespace {
 
-const QColor kPanelColour(252, 246, 212);
-const QColor kEdgeColour(0, 0, 255);
-const QColor kPurple(128, 0, 128);
-// Gold, silver and bronze, by place.
-const QColor kStepColours[] = {{255, 196, 0}, {196, 204, 212}, {218, 146, 80}};
 // Each step's height as a share of the body, by place.
 constexpr double kStepShares[] = {0.48, 0.34, 0.23};
 // Left to right: the second, the first, the third.
@@ -124,8 +120,8 @@ void EachPodiumView::paintEvent(QPaintEvent *)
     const double u = unit();
 
     const QRectF outer(u, u, width() - 2 * u, height() - 2 * u);
-    painter.setPen(QPen(kEdgeColour, u * 1.2));
-    painter.setBrush(kPanelColour);
+    painter.setPen(QPen(screenStyle::kBlue, u * 1.2));
+    painter.setBrush(screenStyle::kBoardPanel);
     painter.drawRoundedRect(outer, u * 4, u * 4);
     painter.setFont(gameFont::gameFaceOfHeight(u * 10));
     painter.drawText(QRectF(outer.left(), outer.top() + u * 2, outer.width(), u * 14), Qt::AlignCenter,
@@ -138,8 +134,8 @@ void EachPodiumView::paintEvent(QPaintEvent *)
         painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.text);
     };
     for (const Step &step : steps()) {
-        painter.setPen(QPen(kEdgeColour, u * 0.6));
-        painter.setBrush(kStepColours[step.place - 1]);
+        painter.setPen(QPen(screenStyle::kBlue, u * 0.6));
+        painter.setBrush(screenStyle::kPlaceColours[step.place - 1]);
         painter.drawRoundedRect(step.block, u * 1.5, u * 1.5);
         painter.setFont(gameFont::gameFaceOfHeight(std::min(step.block.height() * 0.6, u * 18)));
         painter.drawText(step.block, Qt::AlignCenter, QString::number(step.place));
@@ -151,7 +147,7 @@ void EachPodiumView::paintEvent(QPaintEvent *)
             painter.drawRoundedRect(step.team.rect.adjusted(-u, 0, u, 0), u * 2, u * 2);
             drawLabel(step.team, Qt::white);
         }
-        drawLabel(step.points, kEdgeColour);
-        drawLabel(step.name, kPurple);
+        drawLabel(step.points, screenStyle::kBlue);
+        drawLabel(step.name, screenStyle::kPurple);
     }
 }

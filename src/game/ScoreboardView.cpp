@@ -1,6 +1,7 @@
 #include "game/ScoreboardView.h"
 
 #include "game/NameColumn.h"
+#include "game/ScreenStyle.h"
 #include "game/TeamColours.h"
 #include "services/GameFont.h"
 
@@ -10,13 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// The screen's own colours: the board panel, the tiles' blue, the track's yellow,
-// the answer lines' purple.
-const QColor kPanelColour(252, 246, 212);
-const QColor kEdgeColour(0, 0, 255);
-const QColor kTrackColour(253, 234, 140);
-const QColor kPurple(128, 0, 128);
 
 // The side column's share of the board's body.
 constexpr double kSideShare = 0.4;
@@ -187,13 +181,13 @@ void ScoreboardView::paintEvent(QPaintEvent *)
     const double unit = this->unit();
 
     const QRectF outer(unit, unit, width() - 2 * unit, height() - 2 * unit);
-    painter.setPen(QPen(kEdgeColour, unit * 1.2));
-    painter.setBrush(kPanelColour);
+    painter.setPen(QPen(screenStyle::kBlue, unit * 1.2));
+    painter.setBrush(screenStyle::kBoardPanel);
     painter.drawRoundedRect(outer, unit * 4, unit * 4);
 
     const QRectF titleBox(outer.left(), outer.top() + unit * 2, outer.width(), unit * 14);
     painter.setFont(gameFont::gameFaceOfHeight(unit * 10));
-    painter.setPen(kEdgeColour);
+    painter.setPen(screenStyle::kBlue);
     painter.drawText(titleBox, Qt::AlignCenter, QStringLiteral("점수판"));
 
     const Placed placed = place();
@@ -201,16 +195,16 @@ void ScoreboardView::paintEvent(QPaintEvent *)
         const TeamStanding &s = m_standings[row];
         const Row &r = placed.rows[row];
         painter.setFont(r.nameFont);
-        painter.setPen(kEdgeColour);
+        painter.setPen(screenStyle::kBlue);
         painter.drawText(r.nameCell, Qt::AlignRight | Qt::AlignVCenter, r.nameLines.join(u'\n'));
 
-        painter.setPen(QPen(kEdgeColour, unit * 0.4));
+        painter.setPen(QPen(screenStyle::kBlue, unit * 0.4));
         painter.setBrush(teamColour(s.team));
         painter.drawRoundedRect(r.bar, unit * 1.5, unit * 1.5);
 
         const QString total = QString::number(s.total);
         painter.setFont(placed.marks.total);
-        painter.setPen(kEdgeColour);
+        painter.setPen(screenStyle::kBlue);
         painter.drawText(r.marks, Qt::AlignLeft | Qt::AlignVCenter, total);
         if (s.playedLast) {
             // The last game's points, on a yellow tag like the moving tile's track.
@@ -219,14 +213,14 @@ void ScoreboardView::paintEvent(QPaintEvent *)
             const double markW = QFontMetricsF(placed.marks.tag).horizontalAdvance(mark) + unit * 2;
             const double tagHeight = r.bar.height() * 0.8;
             const QRectF tag(r.marks.left() + totalWidth, r.marks.center().y() - tagHeight / 2, markW, tagHeight);
-            painter.setPen(QPen(kPurple, unit * 0.4));
-            painter.setBrush(kTrackColour);
+            painter.setPen(QPen(screenStyle::kPurple, unit * 0.4));
+            painter.setBrush(screenStyle::kTrackYellow);
             painter.drawRoundedRect(tag, unit, unit);
             painter.setFont(placed.marks.tag);
-            painter.setPen(kPurple);
+            painter.setPen(screenStyle::kPurple);
             painter.drawText(tag, Qt::AlignCenter, mark);
         }
     }
-    painter.setPen(QPen(kEdgeColour, unit * 0.4, Qt::DashLine));
+    painter.setPen(QPen(screenStyle::kBlue, unit * 0.4, Qt::DashLine));
     painter.drawLine(QPointF(placed.zero, placed.bars.top()), QPointF(placed.zero, placed.bars.bottom()));
 }

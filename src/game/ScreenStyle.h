@@ -11,6 +11,11 @@ namespace screenStyle {
 inline const QColor kBlue(0, 0, 255);
 inline const QColor kGreen(0, 128, 0);
 inline const QColor kPurple(128, 0, 128);
+// The board's panel and the track's yellow, also behind what lies over them.
+inline const QColor kBoardPanel(252, 246, 212);
+inline const QColor kTrackYellow(253, 234, 140);
+// Gold, silver and bronze for the first three places.
+inline const QColor kPlaceColours[] = {{255, 196, 0}, {196, 204, 212}, {218, 146, 80}};
 
 inline void setTextColour(QWidget *widget, const QColor &colour)
 {

@@ -11,7 +11,6 @@
 #include <QLabel>
 
 namespace {
-const QColor kTrackColour(253, 234, 140);
 constexpr double kCaptionPoints = 24;
 constexpr int kOddFrameTile = 14; // the one twin whose frame the design drew apart
 constexpr double kDesignTileWidth = 720;
@@ -22,7 +21,7 @@ TrackView::TrackView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry
     : QObject(parent), m_layout(layout), m_play(play)
 {
     m_panel = new PictureBox(surface);
-    m_panel->setBackground(kTrackColour);
+    m_panel->setBackground(screenStyle::kTrackYellow);
     m_panel->setSingleBorder(true);
     layout.place(m_panel, geometry.track);
     auto *area = new QWidget(m_panel);
