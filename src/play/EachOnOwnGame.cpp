@@ -72,6 +72,24 @@ void EachOnOwnGame::leave(int player)
     }
 }
 
+void EachOnOwnGame::forget(int player)
+{
+    catchUp();
+    const auto found = m_playerIndex.constFind(player);
+    if (found == m_playerIndex.cend())
+        return;
+    m_players.erase(m_players.begin() + *found);
+    m_playerIndex.clear();
+    for (std::size_t i = 0; i < m_players.size(); ++i)
+        m_playerIndex.insert(m_players[i].id, static_cast<int>(i));
+    if (m_answeredBy.remove(player))
+        m_answers.removeIf([player](const Answer &answer) { return answer.player == player; });
+    if (m_running && m_word != kNoWord && everyoneAnswered()) {
+        closeWord(m_now());
+        catchUp();
+    }
+}
+
 EachOnOwnGame::AnswerOutcome EachOnOwnGame::answer(int player, int word, int tile)
 {
     catchUp();

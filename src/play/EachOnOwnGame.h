@@ -68,6 +68,10 @@ class EachOnOwnGame : public QObject {
     bool seat(int player, int team);
     // A player's phone has gone: words no longer wait for it. Its points stay.
     void leave(int player);
+    // The player's seat was given up: they are out of the game and its results, and an
+    // answer to the word in flight goes with them (answers to closed words stay in those
+    // words' tallies). The id may come back as a new player, from the next word.
+    void forget(int player);
     AnswerOutcome answer(int player, int word, int tile);
     // The host's timer: closes, sets off and finishes what the clock says is due.
     void tick();

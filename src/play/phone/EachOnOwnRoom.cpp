@@ -43,6 +43,11 @@ void EachOnOwnRoom::leave(int player)
     m_game.leave(player);
 }
 
+void EachOnOwnRoom::giveUp(int player)
+{
+    m_game.forget(player);
+}
+
 PhoneRoom::AnswerOutcome EachOnOwnRoom::answer(int player, int word, int tile)
 {
     using Outcome = PhoneRoom::AnswerOutcome;

@@ -27,8 +27,11 @@ class EachOnOwnRoom : public QObject {
 
     // A phone holds the seat (again, or in another team).
     void seat(int player, int team);
-    // The seat's phone has gone, or the seat was given up.
+    // The seat's phone has gone; it may come back.
     void leave(int player);
+    // The seat was given up: its player leaves the game, and whoever takes the seat
+    // next is a new player with no points.
+    void giveUp(int player);
     // `word` is the word's place in the game.
     PhoneRoom::AnswerOutcome answer(int player, int word, int tile);
 

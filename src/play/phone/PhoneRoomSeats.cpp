@@ -192,7 +192,7 @@ void PhoneRoom::unseat(int id)
     if (!player(id))
         return;
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
-    m_each->leave(id);
+    m_each->giveUp(id);
     m_byToken.remove(p.token);
     m_names.remove(p.nickname);
     // Numbers for a name are looked for from the start again once the name is free.

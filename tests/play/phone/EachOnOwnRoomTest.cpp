@@ -200,3 +200,46 @@ TEST(EachOnOwnRoom, PlayersPlayInTheTeamTheyChose)
     ASSERT_EQ(r.each().teamAverages().size(), 2);
     EXPECT_EQ(r.each().teamAverages()[1].players, 2);
 }
+
+TEST(EachOnOwnRoom, ASeatGivenUpAndTakenAgainMidGameIsANewPlayer)
+{
+    EachRoom r;
+    QSignalSpy closed(&r.room.eachOnOwn(), &EachOnOwnRoom::wordClosed);
+    const int ana = r.join(u"아나"_qs);
+    const int ben = r.join(u"벤"_qs);
+    r.start();
+    r.room.answer(ana, 0, 0);
+    r.room.answer(ben, 0, 0);
+    ASSERT_EQ(r.points(ana), 25);
+    r.nextWord();
+    ASSERT_EQ(r.room.answer(ana, 1, 1), Outcome::Counted);
+
+    // Ana's seat is given up while word 1 is in flight, and the next phone to join takes its number.
+    r.room.unseat(ana);
+    EXPECT_EQ(closed.size(), 1) << "Ben is still awaited";
+    const int dana = r.join(u"다나"_qs);
+    ASSERT_EQ(dana, ana) << "the seat's number is taken again";
+    EXPECT_EQ(r.points(dana), 0);
+    EXPECT_EQ(r.each().answerOf(dana), EachOnOwnGame::kNoWord) << "Ana's answer went with her";
+    EXPECT_EQ(r.room.answer(dana, 1, 1), Outcome::FromNextWord);
+
+    r.room.answer(ben, 1, 2);
+    ASSERT_EQ(closed.size(), 2) << "only Ben was awaited";
+    const auto result = closed[1][0].value<EachWordResult>();
+    EXPECT_EQ(result.answered, 1);
+    ASSERT_EQ(result.verdicts.size(), 1);
+    EXPECT_EQ(result.verdicts[0].player, ben);
+    EXPECT_EQ(r.points(dana), 0);
+
+    for (int word = 2; word < 4; ++word) {
+        r.nextWord();
+        EXPECT_EQ(r.room.answer(dana, word, word), Outcome::Counted);
+        r.room.answer(ben, word, word);
+    }
+    ASSERT_FALSE(r.each().running());
+    QMap<int, int> pointsOf;
+    for (const EachStanding &standing : r.each().standings())
+        pointsOf.insert(standing.player, standing.points);
+    EXPECT_EQ(pointsOf, (QMap<int, int>{{ben, 75}, {dana, 50}})) << "Dana's two words, none of Ana's";
+    EXPECT_EQ(r.points(dana), 50);
+}
