@@ -94,7 +94,10 @@ void SoakPhone::sendFrame(quint8 first, const QByteArray &payload)
     frame.append(mask, 4);
     for (qsizetype i = 0; i < payload.size(); ++i)
         frame.append(char(payload[i] ^ mask[i % 4]));
+    // Out at once, as from a phone of its own: left in Qt's buffer, a frame would wait
+    // for this process's next turn of the event loop, which the laptop shares here.
     m_socket.write(frame);
+    m_socket.flush();
 }
 
 void SoakPhone::readIncoming()
