@@ -95,7 +95,10 @@ QRectF EachHardestView::body() const
 
 int EachHardestView::columns() const
 {
-    return body().width() >= 2 * kColumnLeast * unit() ? 2 : 1;
+    // A second column only for words the first cannot hold: one column gives each
+    // word the whole width, so a verse's long words show whole.
+    const bool twoFit = body().width() >= 2 * kColumnLeast * unit();
+    return twoFit && m_words.size() > rowsPerColumn() ? 2 : 1;
 }
 
 int EachHardestView::rowsPerColumn() const

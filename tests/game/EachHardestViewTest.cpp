@@ -86,6 +86,28 @@ TEST_F(EachHardest, EveryWordIsReachedOnceInTheOrderGiven)
         }
 }
 
+TEST_F(EachHardest, AListOneColumnHoldsGivesItsWordsTheWholeWidth)
+{
+    const QStringList verse{QStringLiteral("태초에"),       QStringLiteral("하나님이"), QStringLiteral("천지를"),
+                            QStringLiteral("창조하시니라"), QStringLiteral("창세기"),   QStringLiteral("1장"),
+                            QStringLiteral("1절")};
+    QList<WordTally> hardestFirst;
+    for (int tile = 0; tile < verse.size(); ++tile)
+        hardestFirst.append({(tile + 3) % int(verse.size()), tile, 7});
+    for (const EachViewSize &size : eachViewSizes(&ScreenGeometry::eachHardest)) {
+        SCOPED_TRACE(size.what);
+        EachHardestView view;
+        view.resize(size.size);
+        view.setWords(hardestFirst, verse);
+        const QList<EachHardestView::Row> rows = view.rowsShown();
+        ASSERT_EQ(rows.size(), verse.size()) << "one page";
+        for (const EachHardestView::Row &row : rows) {
+            EXPECT_EQ(row.rect.left(), rows.front().rect.left()) << "one column";
+            EXPECT_EQ(row.word, verse[hardestFirst[row.index].tile]) << "whole";
+        }
+    }
+}
+
 TEST_F(EachHardest, TellsRightOfAnsweredAndANobodyAnswered)
 {
     struct Case {
