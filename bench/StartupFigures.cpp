@@ -69,8 +69,8 @@ std::vector<FigureResult> figuresFor(const Launch &launch, const BenchOptions &o
             const DriverRun run = runDriver(launch, launch.start, {launch.programFolder});
             benchCheck(run.output.find("sound-loaded 0") != std::string::npos,
                        "the start loaded the sound backend before its screen painted");
-            // Where phones are a module of their own, Qt Network comes with the first game screen.
-            benchCheck(launch.windows || run.output.find("network-loaded 0") != std::string::npos,
+            // The phones are a library of their own: Qt Network comes with the first game screen.
+            benchCheck(run.output.find("network-loaded 0") != std::string::npos,
                        "the start loaded Qt Network before its screen painted");
             oursMemory.push_back(run.peakKilobytes);
             return run.wallMs;
@@ -108,8 +108,7 @@ std::vector<FigureResult> figuresFor(const Launch &launch, const BenchOptions &o
                       {}};
     time.notes.push_back(std::string("process start to exit, platform ") + (platform ? platform : "default") +
                          "; floor: one empty 635 × 475 window");
-    time.notes.push_back("every start painted with no sound library loaded" +
-                         std::string(launch.windows ? "" : " and no Qt Network"));
+    time.notes.push_back("every start painted with no sound library loaded and no Qt Network");
     FigureResult memory{"4 " + label + "start-up peak memory",
                         formatMegabytes(ourPeak),
                         formatMegabytes(floorPeak),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ProgramExport.h"
 #include "toolkit/FormWindow.h"
 
 #include <QObject>
@@ -12,7 +13,7 @@ class QWidget;
 // The audience window of an operator's screen: the same play shown full screen on
 // the other screen for the room, without operator controls. Closing it, or the
 // loss of its screen, leaves the operator's screen and the game as they are.
-class AudienceLink : public QObject {
+class KORVANEL_PROGRAM_EXPORT AudienceLink : public QObject {
     Q_OBJECT
   public:
     // What makes the audience window: a window of the operator's game.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ProgramExport.h"
 #include "play/EachOnOwnResults.h"
 
 #include <QFont>
@@ -18,7 +19,7 @@ struct ScreenGeometry;
 // first), with a bar of the right share. As many rows as the view holds, in one or
 // two columns; the rest on further pages, turned with the arrows or the wheel.
 // The close button asks the screen to take it away.
-class EachHardestView : public QWidget {
+class KORVANEL_PROGRAM_EXPORT EachHardestView : public QWidget {
     Q_OBJECT
   public:
     explicit EachHardestView(QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ProgramExport.h"
 #include "play/AnswerRule.h"
 #include "play/EachOnOwnResults.h"
 #include "play/RandomSource.h"
@@ -25,7 +26,7 @@
 // so an answer that arrives after its word's passage is refused however seldom the
 // host ticks. Players are the room's ids; an answer is keyed by id, so a phone that
 // reloads answers a word no more than once. Seats stay from game to game.
-class EachOnOwnGame : public QObject {
+class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
     Q_OBJECT
   public:
     // Milliseconds on a steady clock.

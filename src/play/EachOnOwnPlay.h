@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ProgramExport.h"
 #include "play/GameState.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ struct EachWordResult;
 //
 // The game keeps its own time (its clock seam); the timer here only asks it what is
 // due. Tests keep the timer from coming due and call tick() by hand.
-class EachOnOwnPlay : public QObject {
+class KORVANEL_PROGRAM_EXPORT EachOnOwnPlay : public QObject {
     Q_OBJECT
   public:
     static constexpr int kTickMs = 50;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ProgramExport.h"
 #include "play/AnswerOutcome.h"
 #include "play/Board.h"
 #include "play/Cue.h"
@@ -22,7 +23,7 @@ struct QuizGlobals;
 // tile, the clock caption and the two panels. Windows, scoreboards and controllers
 // drive it by its intents and follow it by its signals, each of which carries what
 // changed; any number of them may share one play.
-class GamePlay : public QObject {
+class KORVANEL_PROGRAM_EXPORT GamePlay : public QObject {
     Q_OBJECT
   public:
     static constexpr int kTileSlots = 50;

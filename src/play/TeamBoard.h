@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ProgramExport.h"
 #include "play/GameState.h"
 #include "play/Teams.h"
 
@@ -13,7 +14,7 @@ class GamePlay;
 // team answers at once, shared between the teams by the right answers their
 // players gave. The play itself knows nothing of teams. Screens of the same play
 // share one board.
-class TeamBoard : public QObject {
+class KORVANEL_PROGRAM_EXPORT TeamBoard : public QObject {
     Q_OBJECT
   public:
     explicit TeamBoard(GamePlay &play, QObject *parent = nullptr);

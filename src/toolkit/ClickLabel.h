@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/ProgramExport.h"
+
 #include <QLabel>
 
 // A label that can be clicked: transparent unless given a background, with an
 // optional caption. Used for the hotspots laid over drawn buttons and for every
 // clickable caption. `index` is its place in a control array (-1 when alone).
-class ClickLabel : public QLabel {
+class KORVANEL_PROGRAM_EXPORT ClickLabel : public QLabel {
     Q_OBJECT
   public:
     explicit ClickLabel(QWidget *parent = nullptr, int index = -1);

@@ -1,22 +1,18 @@
 #include "app/PlatformClassPhones.h"
 
-#ifdef KORVANEL_PHONE
-extern "C" ClassPhones *korvanelMakeClassPhones(const QString &settingsPath);
-#endif
+#include <QCoreApplication>
+#include <qt_windows.h>
 
-// Qt Network and the QR encoder are linked into the program here: Qt Core already
-// brings the system's network libraries into every start.
 std::unique_ptr<ClassPhones> makePlatformClassPhones(const QString &settingsPath)
 {
-#ifdef KORVANEL_PHONE
-    return std::unique_ptr<ClassPhones>(korvanelMakeClassPhones(settingsPath));
-#else
-    Q_UNUSED(settingsPath);
-    return nullptr;
-#endif
-}
-
-std::unique_ptr<ClassPhones> loadClassPhonesModule(const QString &, const QString &settingsPath)
-{
-    return makePlatformClassPhones(settingsPath);
+    // A program that links the phones in (their tests) exports their maker itself
+    // (ClassPhonesEntry.cpp): a weak symbol cannot be trusted to tell on Windows.
+    using Make = ClassPhones *(*)(const QString &);
+    const FARPROC exported = GetProcAddress(GetModuleHandleW(nullptr), "korvanelMakeClassPhones");
+    if (const auto linked = reinterpret_cast<Make>(reinterpret_cast<QFunctionPointer>(exported)))
+        return std::unique_ptr<ClassPhones>(linked(settingsPath));
+    // Otherwise they are korvanel-phones.dll beside the executable, loaded when the
+    // first game screen opens, so that Qt Network and the system's network libraries
+    // it imports never load at the start.
+    return loadClassPhonesModule(QCoreApplication::applicationDirPath(), settingsPath);
 }
