@@ -9,6 +9,8 @@ EachOnOwnGame::EachOnOwnGame(Clock now, RandomSource random, QObject *parent)
 {
 }
 
+EachOnOwnGame::~EachOnOwnGame() = default;
+
 bool EachOnOwnGame::start(const Setup &setup)
 {
     const auto words = setup.tileTexts.size();

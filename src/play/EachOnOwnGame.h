@@ -57,6 +57,8 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
     };
 
     EachOnOwnGame(Clock now, RandomSource random, QObject *parent = nullptr);
+    // Out of line: the phones' library calls the program's, never a copy of its own.
+    ~EachOnOwnGame() override;
 
     // A new game, whose first word sets off at once; false (and nothing changes) while
     // a game runs or for a setup without tiles, with more than kMostWords, without a
