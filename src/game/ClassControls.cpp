@@ -8,7 +8,9 @@
 #include "game/TeamSetupDialog.h"
 #include "game/TeamTotalsDialog.h"
 #include "game/TurnCaption.h"
+#include "game/TurnCaptionFit.h"
 #include "geometry/ScreenGeometry.h"
+#include "geometry/Twips.h"
 #include "play/TeamBoard.h"
 #include "services/CuePlayer.h"
 #include "services/GameFont.h"
@@ -24,7 +26,7 @@ constexpr double kTeamTurnPoints = 30;
 
 ClassControls::ClassControls(QWidget &window, QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry,
                              TeamBoard &teams, AudienceLink *audience)
-    : QObject(&window), m_window(window), m_teams(teams), m_audience(audience)
+    : QObject(&window), m_window(window), m_layout(layout), m_teams(teams), m_audience(audience)
 {
     m_teamTurn = new QLabel(surface);
     layout.place(m_teamTurn, geometry.teamTurn);
@@ -49,6 +51,8 @@ ClassControls::ClassControls(QWidget &window, QWidget *surface, TwipsLayout &lay
     connect(&m_teams, &TeamBoard::teamsChanged, this, &ClassControls::showTeams);
     connect(&m_teams, &TeamBoard::resultShownChanged, this, &ClassControls::showResult);
     connect(&m_teams, &TeamBoard::scoreboardShownChanged, this, &ClassControls::showScoreboard);
+    // A new scale gives the label its wanted face again: the line is fitted anew.
+    connect(&layout, &TwipsLayout::scaleChanged, this, &ClassControls::showTurn);
     // From here on the board tells what changes.
     m_resultShown = m_teams.resultShown();
     m_scoreboardShown = m_teams.scoreboardShown();
@@ -71,8 +75,17 @@ void ClassControls::showResult(bool shown)
 
 void ClassControls::showTurn()
 {
-    if (m_on)
-        screenStyle::setTextIfChanged(m_teamTurn, turnCaption(m_shownTeams, m_resultShown));
+    if (m_on) {
+        // Every team and its whole number stay readable: a smaller face or more
+        // lines, never a cut.
+        QFont wanted(gameFont::kGameFace);
+        wanted.setPixelSize(twips::pointsToPixelSize(kTeamTurnPoints, m_layout.scale()));
+        const FittedTurnCaption fitted =
+            fitTurnCaption(turnCaptionParts(m_shownTeams, m_resultShown), wanted, m_teamTurn->size());
+        if (m_teamTurn->font() != fitted.font)
+            m_teamTurn->setFont(fitted.font);
+        screenStyle::setTextIfChanged(m_teamTurn, fitted.text);
+    }
     m_teamTurn->setVisible(m_on);
 }
 

@@ -55,6 +55,7 @@ class ClassControls : public QObject {
     void showScoreboard(bool shown);
 
     QWidget &m_window;
+    TwipsLayout &m_layout;
     TeamBoard &m_teams;
     AudienceLink *m_audience;
     CuePlayer *m_cues = nullptr;

@@ -1,6 +1,6 @@
 #include "game/EachCountView.h"
 
-#include "game/FittedName.h"
+#include "game/NameColumn.h"
 #include "game/ScreenStyle.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/EachOnOwnRules.h"
@@ -81,11 +81,15 @@ EachCountView::Fastest EachCountView::fastestAt(int index, const QRectF &slot, d
     fastest.badge = QRectF(slot.left(), slot.center().y() - badgeSide / 2, badgeSide, badgeSide);
     const double gap = badgeSide * 0.25;
     const double left = fastest.badge.right() + gap;
-    // A cut name ends well before the next place's badge.
-    const double room = std::max(0.0, slot.right() - badgeSide * 0.6 - left);
-    const QFont font = gameFont::gameFaceOfHeight(badgeSide * 0.85);
-    const QString shown = fittedName(m_names[index], QFontMetricsF(font), room);
-    fastest.name = {shown, QRectF(left, slot.top(), std::min(room, advance(font, shown)), slot.height()), font};
+    // A name ends well before the next place's badge: whole, in a smaller face or
+    // on two lines when it is long.
+    const double room = std::max(1.0, slot.right() - badgeSide * 0.6 - left);
+    const NameColumn fitted = fitNameColumn({m_names[index]}, badgeSide * 0.85, slot.height(), 0, room, 0);
+    const QStringList &lines = fitted.lines.front();
+    double width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, advance(fitted.font, line));
+    fastest.name = {lines.join(u'\n'), QRectF(left, slot.top(), width, slot.height()), fitted.font};
     return fastest;
 }
 
@@ -173,6 +177,6 @@ void EachCountView::paintEvent(QPaintEvent *)
         // Plain text: a nickname is shown as typed.
         painter.setPen(screenStyle::kPurple);
         painter.setFont(fastest.name.font);
-        painter.drawText(fastest.name.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fastest.name.text);
+        painter.drawText(fastest.name.rect, Qt::AlignLeft | Qt::AlignVCenter, fastest.name.text);
     }
 }

@@ -14,7 +14,7 @@ struct ScreenGeometry;
 
 // How a word went, for the room, shown over the track for a moment after the word
 // closes: how many answered right of how many answered, and the three fastest
-// right answers by nickname, each beside its place. Drawn to its own size in the
+// right answers by nickname, each beside its place and shown whole. Drawn to its own size in the
 // game font: a wide view (the verse screen's track) puts the names in a row
 // beside the count, a tall one (the name screen's upright track) under it.
 // Clicks go through it to whatever lies beneath.
@@ -45,7 +45,7 @@ class EachCountView : public QWidget {
     struct Fastest {
         QString place;
         QRectF badge;
-        Line name; // the nickname as it fits
+        Line name; // the nickname whole, its lines apart by '\n'
     };
     struct Placed {
         QList<Line> count; // one line, or two on a narrow view

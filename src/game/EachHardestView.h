@@ -27,6 +27,7 @@ class KORVANEL_PROGRAM_EXPORT EachHardestView : public QWidget {
     EachHardestView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry);
 
     void setTitle(const QString &title);
+    const QString &title() const { return m_title; }
     // Each tally's tile names its text in `tileTexts`, by board tile. Back to the first page.
     void setWords(const QList<WordTally> &hardestFirst, const QStringList &tileTexts);
 

@@ -1,6 +1,6 @@
 #include "game/EachPodiumView.h"
 
-#include "game/FittedName.h"
+#include "game/NameColumn.h"
 #include "game/ScreenStyle.h"
 #include "game/TeamColours.h"
 #include "geometry/ScreenGeometry.h"
@@ -19,24 +19,26 @@ constexpr double kStepShares[] = {0.48, 0.34, 0.23};
 // Left to right: the second, the first, the third.
 constexpr int kPlacesLeftToRight[] = {2, 1, 3};
 
-// The game face from `most` down to `least` pixels, the largest at which `text`
-// fits `width`; past the least the text is cut instead.
-QFont faceFitting(const QString &text, double most, double least, double width)
-{
-    QFont font = gameFont::gameFaceOfHeight(most);
-    const double needed = QFontMetricsF(font).horizontalAdvance(text);
-    if (needed > width)
-        font = gameFont::gameFaceOfHeight(std::max(least, most * width / needed * 0.97));
-    return font;
-}
+// Heights in units at full size, from the step upwards: the points once, then for
+// each player a name and a team tag, and the count of the players not named.
+constexpr double kPointsRow = 8;
+constexpr double kNameRow = 10;
+constexpr double kTeamRow = 8;
+constexpr double kMoreRow = 6;
 
-EachPodiumView::Label labelCentred(const QString &whole, const QFont &font, double centreX, double top, double height,
-                                   double room)
+// `text` whole, centred on `centreX`: in the game face up to `wanted` pixels, on two
+// lines where `height` holds them and that keeps the face larger, smaller still
+// where it must.
+EachPodiumView::Label labelWhole(const QString &text, double wanted, double centreX, double top, double height,
+                                 double room)
 {
-    const QFontMetricsF metrics(font);
-    const QString shown = fittedName(whole, metrics, room);
-    const double width = std::min(room, metrics.horizontalAdvance(shown));
-    return {shown, QRectF(centreX - width / 2, top, width, height), font};
+    const NameColumn fitted = fitNameColumn({text}, wanted, height, 0, room, 0);
+    const QStringList &lines = fitted.lines.front();
+    const QFontMetricsF metrics(fitted.font);
+    double width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {lines.join(u'\n'), QRectF(centreX - width / 2, top, width, height), fitted.font};
 }
 
 } // namespace
@@ -53,11 +55,14 @@ EachPodiumView::EachPodiumView(QWidget *surface, TwipsLayout &layout, const Scre
 void EachPodiumView::setPodium(const QList<EachStanding> &bestFirst, const NicknameOf &nickname,
                                const QStringList &teamNames)
 {
-    m_best.clear();
-    for (const EachStanding &s : bestFirst.mid(0, eachOnOwn::kPodiumPlaces)) {
+    m_standing.clear();
+    const QList<EachStanding> standing = eachOnOwn::podium(bestFirst);
+    const QList<int> places = eachOnOwn::places(standing);
+    for (qsizetype i = 0; i < standing.size(); ++i) {
+        const EachStanding &s = standing[i];
         const bool withTeam = s.team >= 0 && s.team < teamNames.size();
-        m_best.append({nickname ? nickname(s.player) : QString(), s.points, withTeam ? teamNames[s.team] : QString(),
-                       withTeam ? s.team : -1});
+        m_standing.append({nickname ? nickname(s.player) : QString(), s.points, places[i],
+                           withTeam ? teamNames[s.team] : QString(), withTeam ? s.team : -1});
     }
     update();
 }
@@ -75,26 +80,48 @@ EachPodiumView::Step EachPodiumView::placeStep(int place, const QRectF &column, 
     const double blockWidth = column.width() * 0.86;
     const double blockHeight = body.height() * kStepShares[place - 1];
     step.block = QRectF(column.center().x() - blockWidth / 2, body.bottom() - blockHeight, blockWidth, blockHeight);
-    if (place > m_best.size())
+    QList<Standing> here;
+    for (const Standing &s : m_standing)
+        if (s.place == place)
+            here.append(s);
+    if (here.isEmpty())
         return step;
-    const Standing &standing = m_best[place - 1];
-    step.taken = true;
-    step.teamNumber = standing.teamNumber;
+    const qsizetype named = std::min<qsizetype>(here.size(), kMostOnStep);
+    const qsizetype unnamed = here.size() - named;
+
+    // What the step holds, shrunk together to the room above it.
+    double needed = kPointsRow + (unnamed > 0 ? kMoreRow : 0);
+    for (qsizetype i = 0; i < named; ++i)
+        needed += kNameRow + (here[i].team.isEmpty() ? 0 : kTeamRow);
+    const double above = step.block.top() - u * 1.5 - body.top();
+    const double s = std::min(1.0, above / (needed * u)) * u;
+
     const double room = column.width() - u * 2;
     const double x = column.center().x();
-    // From the step upwards: the team, the points, the name.
     double bottom = step.block.top() - u * 1.5;
-    if (!standing.team.isEmpty()) {
-        const QFont font = gameFont::gameFaceOfHeight(u * 4.5);
-        // The team sits on a tag of its colour, a unit wider on each side.
-        step.team = labelCentred(standing.team, font, x, bottom - u * 6.5, u * 6, room - u * 2);
-        bottom -= u * 8;
+    const QString points = QString::number(here.front().points) + QStringLiteral("점");
+    step.points = labelWhole(points, s * 6.5, x, bottom - s * kPointsRow, s * kPointsRow, room);
+    bottom -= s * kPointsRow;
+    if (unnamed > 0) {
+        step.more =
+            labelWhole(QStringLiteral("외 %1명").arg(unnamed), s * 4.5, x, bottom - s * kMoreRow, s * kMoreRow, room);
+        bottom -= s * kMoreRow;
     }
-    const QString points = QString::number(standing.points) + QStringLiteral("점");
-    step.points = labelCentred(points, gameFont::gameFaceOfHeight(u * 6.5), x, bottom - u * 8, u * 8, room);
-    bottom -= u * 8;
-    const QFont nameFont = faceFitting(standing.name, u * 8, u * 5.5, room);
-    step.name = labelCentred(standing.name, nameFont, x, bottom - u * 10, u * 10, room);
+    // From the last named upwards: its team's tag under its name.
+    QList<Player> players;
+    for (qsizetype i = named - 1; i >= 0; --i) {
+        Player player;
+        if (!here[i].team.isEmpty()) {
+            // The team sits on a tag of its colour, a unit wider on each side.
+            player.team = labelWhole(here[i].team, s * 4.5, x, bottom - s * (kTeamRow - 1.5), s * 6, room - u * 2);
+            player.teamNumber = here[i].teamNumber;
+            bottom -= s * kTeamRow;
+        }
+        player.name = labelWhole(here[i].name, s * 8, x, bottom - s * kNameRow, s * kNameRow, room);
+        bottom -= s * kNameRow;
+        players.prepend(player);
+    }
+    step.players = players;
     return step;
 }
 
@@ -130,8 +157,8 @@ void EachPodiumView::paintEvent(QPaintEvent *)
     const auto drawLabel = [&painter](const Label &label, const QColor &colour) {
         painter.setPen(colour);
         painter.setFont(label.font);
-        // Plain text: a nickname or a team is shown as typed.
-        painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.text);
+        // Plain text: a nickname or a team is shown as typed, on the lines given.
+        painter.drawText(label.rect, Qt::AlignHCenter | Qt::AlignVCenter, label.text);
     };
     for (const Step &step : steps()) {
         painter.setPen(QPen(screenStyle::kBlue, u * 0.6));
@@ -139,15 +166,18 @@ void EachPodiumView::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(step.block, u * 1.5, u * 1.5);
         painter.setFont(gameFont::gameFaceOfHeight(std::min(step.block.height() * 0.6, u * 18)));
         painter.drawText(step.block, Qt::AlignCenter, QString::number(step.place));
-        if (!step.taken)
-            continue;
-        if (!step.team.text.isEmpty()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(teamColour(step.teamNumber));
-            painter.drawRoundedRect(step.team.rect.adjusted(-u, 0, u, 0), u * 2, u * 2);
-            drawLabel(step.team, Qt::white);
+        for (const Player &player : step.players) {
+            if (!player.team.text.isEmpty()) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(teamColour(player.teamNumber));
+                painter.drawRoundedRect(player.team.rect.adjusted(-u, 0, u, 0), u * 2, u * 2);
+                drawLabel(player.team, Qt::white);
+            }
+            drawLabel(player.name, screenStyle::kPurple);
         }
-        drawLabel(step.points, screenStyle::kBlue);
-        drawLabel(step.name, screenStyle::kPurple);
+        if (step.taken())
+            drawLabel(step.points, screenStyle::kBlue);
+        if (!step.more.text.isEmpty())
+            drawLabel(step.more, screenStyle::kBlue);
     }
 }

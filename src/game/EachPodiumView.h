@@ -12,37 +12,47 @@
 class TwipsLayout;
 struct ScreenGeometry;
 
-// The three best players of a game each on their own, on a podium drawn to the
-// view's size: the best in the middle on the highest step, the second on the left,
-// the third on the right, each with the nickname, the points and, when the class
-// plays in teams, the team. Places follow the order given; steps without a player
-// stand empty. A click on it is the screen's to handle.
+// The three best places of a game each on their own, on a podium drawn to the
+// view's size: the first in the middle on the highest step, the second on the left,
+// the third on the right, each with its points and the nicknames of the players at
+// that place and, when the class plays in teams, their teams. Equal points share a
+// step, and the next place skips as many ("1, 1, 3"): a step may hold several
+// players or none. Only players who scored stand on it. Every nickname shows whole,
+// in a smaller face or on two lines when it is long. A click on it is the screen's
+// to handle.
 class EachPodiumView : public ClickLabel {
     Q_OBJECT
   public:
     using NicknameOf = std::function<QString(int player)>;
 
+    // The most players named on one step; the others are counted ("외 2명").
+    static constexpr int kMostOnStep = 3;
+
     explicit EachPodiumView(QWidget *parent = nullptr);
     // On a game screen's surface where its geometry puts it, hidden until shown.
     EachPodiumView(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry);
 
-    // The best players first (the first three stand on the podium); `teamNames` by
-    // team number, empty while the class plays without teams.
+    // The players ranked best first (eachOnOwn::ranked); `teamNames` by team
+    // number, empty while the class plays without teams.
     void setPodium(const QList<EachStanding> &bestFirst, const NicknameOf &nickname, const QStringList &teamNames = {});
 
     struct Label {
-        QString text;
-        QRectF rect; // as wide as the text, where it is drawn
+        QString text; // its lines apart by '\n'
+        QRectF rect;  // as wide as the widest line, where it is drawn
         QFont font;
+    };
+    struct Player {
+        Label name;
+        Label team; // empty without a team
+        int teamNumber = -1;
     };
     struct Step {
         int place = 0; // 1, 2 or 3
         QRectF block;
-        bool taken = false;
-        Label name;
-        Label points;
-        Label team; // empty without teams
-        int teamNumber = -1;
+        Label points; // empty on a step without players
+        QList<Player> players;
+        Label more; // the players not named, empty when every one is
+        bool taken() const { return !players.isEmpty(); }
     };
     // The steps from left to right, as drawn at the present size.
     QList<Step> steps() const;
@@ -54,11 +64,12 @@ class EachPodiumView : public ClickLabel {
     struct Standing {
         QString name;
         int points = 0;
+        int place = 0;
         QString team;
         int teamNumber = -1;
     };
     double unit() const;
     Step placeStep(int place, const QRectF &column, const QRectF &body) const;
 
-    QList<Standing> m_best;
+    QList<Standing> m_standing;
 };

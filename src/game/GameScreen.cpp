@@ -33,8 +33,8 @@ GameScreen::GameScreen(GameSession &session, ScreenRole role, QWidget *parent)
 {
     const ScreenLook &look = *session.play().rules().look;
     setWindowTitle(look.title.toString());
-    if (look.showsProgramIcon)
-        setWindowIcon(programIcon());
+    // Both games carry the program's icon, in the title bar and on the taskbar.
+    setWindowIcon(programIcon());
     buildParts();
     if (m_role == ScreenRole::Operator)
         linkAudience();

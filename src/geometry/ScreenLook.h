@@ -5,13 +5,11 @@
 #include <QStringView>
 
 // What a game screen looks like in each game, beside where its parts lie: the
-// window's title and icon and the captions that differ between the games. The
-// window, the settings strip and the drawn pictures all read them from here.
+// window's title and the captions that differ between the games. The window, the
+// settings strip and the drawn pictures all read them from here.
 struct ScreenLook {
     const ScreenGeometry *geometry = nullptr;
     QStringView title;
-    // The name screen's window carries no icon of its own.
-    bool showsProgramIcon = false;
     // Over the speed list.
     QStringView speedCaption;
     // Drawn on the button that shows the answer.
@@ -19,6 +17,8 @@ struct ScreenLook {
     // Over the teacher's list of what the class placed least well, when every
     // player answers on their own phone.
     QStringView hardestTitle;
+    // The class menu's item that shows that list again.
+    QStringView hardestMenuItem;
 };
 
 const ScreenLook &verseScreenLook();

@@ -30,6 +30,7 @@ bool EachOnOwnGame::start(const Setup &setup)
     m_teamAverages.clear();
     m_classAverage = 0;
     m_classScore = 0;
+    m_resultsLatest = false;
     m_sent = 0;
     m_running = true;
     m_gameStart = m_now();
@@ -265,7 +266,8 @@ void EachOnOwnGame::finish(qint64 at)
             sent.append(tally);
     }
     m_hardest = eachOnOwn::hardestFirst(sent);
-    emit finished(m_standings.mid(0, eachOnOwn::kPodiumPlaces), m_hardest, m_classScore);
+    m_resultsLatest = true;
+    emit finished(eachOnOwn::podium(m_standings), m_hardest, m_classScore);
 }
 
 bool EachOnOwnGame::everyoneAnswered() const

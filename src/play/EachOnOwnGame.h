@@ -3,6 +3,7 @@
 #include "data/ProgramExport.h"
 #include "play/AnswerRule.h"
 #include "play/EachOnOwnResults.h"
+#include "play/GameMode.h"
 #include "play/RandomSource.h"
 
 #include <QHash>
@@ -42,6 +43,8 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
         // One text per board tile; the game has as many words.
         QStringList tileTexts;
         AnswerRule answerRule = AnswerRule::OwnIndex;
+        // The game whose board the words are: the lists name them as its screen does.
+        GameMode mode = GameMode::Verse;
         Passage passageMs;
         int timeLimitSeconds = 60;
         qint64 resultShownMs = kResultShownMs;
@@ -99,6 +102,13 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
     const QList<TeamAverage> &teamAverages() const { return m_teamAverages; }
     double classAverage() const { return m_classAverage; }
     int classScore() const { return m_classScore; }
+    // The board the last game was played on, by tile, and its game.
+    const QStringList &tileTexts() const { return m_setup.tileTexts; }
+    GameMode mode() const { return m_setup.mode; }
+    // Whether the last results are still the class's latest: from the game's finish
+    // until any other game starts, on whichever screen (the screens tell it).
+    bool resultsLatest() const { return m_resultsLatest; }
+    void otherGameStarted() { m_resultsLatest = false; }
 
   signals:
     void started(int words);
@@ -106,7 +116,8 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
     // An answer was taken: how many of the players awaited have answered so far.
     void answerTaken(int word, int player, int answered, int awaited);
     void wordClosed(const EachWordResult &result);
-    // The three best players, the words the class placed least well, the class's score.
+    // The players on the podium (eachOnOwn::podium: none when nobody scored), the words
+    // the class placed least well, the class's score.
     void finished(const QList<EachStanding> &podium, const QList<WordTally> &hardest, int classScore);
 
   private:
@@ -158,4 +169,5 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
     QList<TeamAverage> m_teamAverages;
     double m_classAverage = 0;
     int m_classScore = 0;
+    bool m_resultsLatest = false;
 };

@@ -49,6 +49,7 @@ void EachOnOwnPlay::startGame()
     for (int tile = 0; tile < m_play->tileCount(); ++tile)
         setup.tileTexts.append(m_play->tileText(tile));
     setup.answerRule = m_play->rules().answerRule;
+    setup.mode = m_play->rules().mode;
     setup.passageMs = [this](int tile) { return passageMs(tile); };
     setup.timeLimitSeconds = m_play->timeLimit();
     m_ignoredSaid = false;

@@ -64,6 +64,27 @@ QList<EachStanding> ranked(QList<EachStanding> joiningOrder)
     return joiningOrder;
 }
 
+QList<int> places(const QList<EachStanding> &bestFirst)
+{
+    QList<int> placed;
+    placed.reserve(bestFirst.size());
+    for (qsizetype i = 0; i < bestFirst.size(); ++i) {
+        const bool tied = i > 0 && bestFirst[i].points == bestFirst[i - 1].points;
+        placed.append(tied ? placed.last() : static_cast<int>(i) + 1);
+    }
+    return placed;
+}
+
+QList<EachStanding> podium(const QList<EachStanding> &bestFirst)
+{
+    const QList<int> placed = places(bestFirst);
+    QList<EachStanding> standing;
+    for (qsizetype i = 0; i < bestFirst.size() && placed[i] <= kPodiumPlaces; ++i)
+        if (bestFirst[i].points > 0)
+            standing.append(bestFirst[i]);
+    return standing;
+}
+
 QList<WordTally> hardestFirst(QList<WordTally> boardOrder)
 {
     // Shares compared without division: a word nobody answered is 0 of 1.

@@ -46,6 +46,15 @@ int wholePoints(double exactPoints);
 // reachedAtMs), then the order given (joining order).
 QList<EachStanding> ranked(QList<EachStanding> joiningOrder);
 
+// The place of each player ranked best first: equal whole points share a place,
+// and the next place skips as many as shared it ("1, 1, 3"), as the phones and the
+// scoreboard count them.
+QList<int> places(const QList<EachStanding> &bestFirst);
+
+// The players who stand on the podium, best first: those at the first three places
+// who scored. Equal points share a step; without points there is no podium.
+QList<EachStanding> podium(const QList<EachStanding> &bestFirst);
+
 // The lowest share of right answers first (a word nobody answered counts as none
 // right); equal shares keep board order.
 QList<WordTally> hardestFirst(QList<WordTally> boardOrder);

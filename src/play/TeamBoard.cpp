@@ -30,8 +30,10 @@ void TeamBoard::setTeams(const QStringList &names)
         m_teams.rename(names);
     } else {
         const bool shared = m_teams.shared();
+        const bool each = m_teams.eachOnOwn();
         m_teams = Teams(names);
         m_teams.setShared(shared);
+        m_teams.setEachOnOwn(each);
     }
     m_rightAnswers.resize(static_cast<std::size_t>(m_teams.count()), 0);
     m_on = true;
@@ -41,8 +43,10 @@ void TeamBoard::setTeams(const QStringList &names)
 void TeamBoard::restore(const QStringList &names, const std::vector<int> &totals)
 {
     const bool shared = m_teams.shared();
+    const bool each = m_teams.eachOnOwn();
     m_teams = Teams(names);
     m_teams.setShared(shared);
+    m_teams.setEachOnOwn(each);
     m_rightAnswers.assign(static_cast<std::size_t>(m_teams.count()), 0);
     for (int i = 0; i < m_teams.count() && i < static_cast<int>(totals.size()); ++i)
         m_teams.setTotal(i, totals[static_cast<std::size_t>(i)]);
@@ -104,6 +108,14 @@ void TeamBoard::setEveryoneAnswers(bool everyone)
     if (everyone == m_teams.shared())
         return;
     m_teams.setShared(everyone);
+    announceTeams();
+}
+
+void TeamBoard::setEachOnOwn(bool each)
+{
+    if (each == m_teams.eachOnOwn())
+        return;
+    m_teams.setEachOnOwn(each);
     announceTeams();
 }
 

@@ -44,6 +44,8 @@ class KORVANEL_PROGRAM_EXPORT TeamBoard : public QObject {
     // Every team answers at once (from their phones): no team has the turn and each
     // game is shared.
     void setEveryoneAnswers(bool everyone);
+    // Every player answers every word on their own (모두 각자): the teams are told so.
+    void setEachOnOwn(bool each);
     // The team whose player gives the answers that follow (Teams::kNone for the
     // mouse and the keys); a right one counts toward that team's share.
     void setAnsweringTeam(int team) { m_answeringTeam = team; }

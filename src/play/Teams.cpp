@@ -74,6 +74,7 @@ void Teams::rename(const QStringList &names)
         renamed.m_lastPoints[slot] = m_lastPoints[slot];
     }
     renamed.m_shared = m_shared;
+    renamed.m_eachOnOwn = m_eachOnOwn;
     *this = std::move(renamed);
 }
 

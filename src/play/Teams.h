@@ -53,6 +53,10 @@ class Teams {
     // game is shared between the teams instead of going to one.
     bool shared() const { return m_shared; }
     void setShared(bool shared) { m_shared = shared; }
+    // Every player answers every word on their own phone (모두 각자), so the class
+    // is told it plays each on their own rather than together.
+    bool eachOnOwn() const { return m_eachOnOwn; }
+    void setEachOnOwn(bool each) { m_eachOnOwn = each; }
 
     // The operator picks the team that plays next; an unknown team changes nothing.
     void pick(int team);
@@ -81,4 +85,5 @@ class Teams {
     std::vector<bool> m_playedLast;
     std::vector<int> m_lastPoints;
     bool m_shared = false;
+    bool m_eachOnOwn = false;
 };

@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -377,6 +378,62 @@ TEST_P(ClassPlay, BackToTheStartScreenIsOfferedBetweenGamesOnly)
     ASSERT_TRUE(back->isEnabled());
     back->trigger();
     EXPECT_EQ(asked.count(), 1);
+}
+
+// Six teams of long names with results of every width: each team with its whole
+// number stays on one line inside the label, on the operator's screen and on a
+// projector, in a smaller face or on more lines, and the next team too.
+TEST_P(ClassPlay, TheTeamLineKeepsEveryTeamAndItsWholeNumberInsideTheLabel)
+{
+    const QStringList names{"하나님의사랑반팀", "믿음소망사랑반팀", "기쁨이넘치는반팀",
+                            "예수님의어린양팀", "빛과소금이되는팀", "세상을밝히는반팀"};
+    TeamBoard &teams = screen().session().teams();
+    teams.setTeams(names);
+    QLabel *line = screen().classControls().teamTurn();
+    struct Case {
+        const char *what;
+        bool shared;
+        std::vector<int> shares; // empty: the game goes to the team whose turn it is
+        QStringList parts;       // each must stay whole on one line
+    };
+    const Case cases[] = {
+        {"every team's share",
+         true,
+         {100, -12, 64, 100, 7, 55},
+         {"하나님의사랑반팀 +100", "믿음소망사랑반팀 -12", "기쁨이넘치는반팀 +64", "예수님의어린양팀 +100",
+          "빛과소금이되는팀 +7", "세상을밝히는반팀 +55"}},
+        {"one team's game and the next team", false, {}, {"다음 차례: 믿음소망사랑반팀"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        teams.setEveryoneAnswers(c.shared);
+        if (!c.shares.empty())
+            teams.creditNextGameAs(c.shares);
+        playOneGame();
+        ASSERT_TRUE(teams.resultShown());
+        QStringList parts = c.parts;
+        if (c.shares.empty())
+            parts.prepend(QStringLiteral("하나님의사랑반팀 +%1").arg(driver.play().score()));
+        for (const double scale : {1.0, 1080.0 / 768.0}) {
+            SCOPED_TRACE(scale);
+            screen().layout().setScale(scale);
+            ASSERT_TRUE(line->isVisible());
+            const QSize needed = line->sizeHint();
+            EXPECT_LE(needed.width(), line->width()) << shownText(line).toStdString();
+            EXPECT_LE(needed.height(), line->height()) << shownText(line).toStdString();
+            EXPECT_GE(line->font().pixelSize(), 8) << "still read from the room";
+            const QStringList lines = shownText(line).split(QChar(0x2028));
+            for (const QString &part : parts)
+                EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(),
+                                        [&part](const QString &text) { return text.contains(part); }))
+                    << part.toStdString() << " is not whole on one line of: " << lines.join(" / ").toStdString();
+        }
+        screen().layout().setScale(1.0);
+        const QDir beside(QCoreApplication::applicationDirPath());
+        screen().grab().save(
+            beside.filePath(QStringLiteral("team-line-%1-%2.png").arg(int(GetParam())).arg(c.shared ? 1 : 0)));
+        driver.chooseQuestion(0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, ClassPlay, testing::Values(GameMode::Verse, GameMode::Name),

@@ -74,13 +74,14 @@ TEST_F(EachCount, SaysHowManyAnsweredRightOfHowManyAnsweredAndNamesTheFastest)
         }
 }
 
-TEST_F(EachCount, NamesFitTheirPlacesWithoutTouchingEachOtherOrTheCount)
+TEST_F(EachCount, NamesShowWholeInTheirPlacesWithoutTouchingEachOtherOrTheCount)
 {
+    // Nicknames of the most characters a phone may take (16), and wider ones.
     const QString family = QStringLiteral("👨‍👩‍👧‍👦");
     const QStringList sets[] = {
-        {"가나다라마바사아자차카타파하가나다라", "Bartholomew the apostle of Cana", "%1%2 <b>bold</b> &amp; %n"},
+        {"세상에서제일귀여운우리반막내둥이", "Bartholomew the apostle of Cana", "%1%2 <b>bold</b> &amp; %n"},
         {family.repeated(8), QStringLiteral("🇰🇷🇰🇷🇰🇷👍🏽👍🏽👍🏽"), "W"},
-        {"WWWWWWWWWWWWWWWWWWWWWWWW", "ㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋ", "다윗왕자님이최고야정말로"},
+        {"WWWWWWWWWWWWWWWW", "ㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋㅋ", "세상에서 제일 귀여운 우리반 막내"},
     };
     for (const EachViewSize &size : eachViewSizes(&ScreenGeometry::eachCount))
         for (const QStringList &names : sets) {
@@ -96,11 +97,8 @@ TEST_F(EachCount, NamesFitTheirPlacesWithoutTouchingEachOtherOrTheCount)
             ASSERT_EQ(placed.fastest.size(), 3);
             for (int i = 0; i < 3; ++i) {
                 const EachCountView::Line &name = placed.fastest[i].name;
-                EXPECT_TRUE(isWholeOrCut(name.text, names[i])) << name.text.toStdString();
-                if (name.text != names[i]) {
-                    EXPECT_GT(name.text.size(), 1) << "a cut name keeps a character or more";
-                }
-                EXPECT_LE(QFontMetricsF(name.font).horizontalAdvance(name.text), name.rect.width() + 0.5);
+                EXPECT_TRUE(isWholeOnLines(name.text, names[i])) << name.text.toStdString();
+                EXPECT_TRUE(linesInside(name.text, name.font, name.rect)) << name.text.toStdString();
             }
             const std::vector<QRectF> rects = drawnRects(placed);
             for (std::size_t a = 0; a < rects.size(); ++a) {

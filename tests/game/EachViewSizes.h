@@ -4,6 +4,8 @@
 #include "services/GameFont.h"
 #include "services/ProgramFolder.h"
 
+#include <QFontMetricsF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <gtest/gtest.h>
@@ -47,4 +49,26 @@ inline bool isWholeOrCut(const QString &shown, const QString &whole)
     if (shown == whole)
         return true;
     return shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1));
+}
+
+// Whether `shown` is `whole` on one line or more ('\n' between them), each break
+// between whole characters or in place of a space: nothing of it left out.
+inline bool isWholeOnLines(const QString &shown, const QString &whole)
+{
+    if (shown.contains(QChar(0x2026)) && !whole.contains(QChar(0x2026)))
+        return false;
+    QString joined = shown;
+    QString spaced = shown;
+    return joined.remove(u'\n') == whole || spaced.replace(u'\n', u' ') == whole;
+}
+
+// Whether every line of `text` in `font` lies inside `rect`, across and down.
+inline bool linesInside(const QString &text, const QFont &font, const QRectF &rect)
+{
+    const QFontMetricsF metrics(font);
+    const QStringList lines = text.split(u'\n');
+    for (const QString &line : lines)
+        if (metrics.horizontalAdvance(line) > rect.width() + 0.5)
+            return false;
+    return lines.size() * metrics.height() <= rect.height() + 0.5;
 }

@@ -2,6 +2,7 @@
 #include "SampleVerses.h"
 #include "ScreenDriver.h"
 #include "assets/HandCursor.h"
+#include "assets/ProgramIcon.h"
 #include "game/ClassSwitch.h"
 #include "game/FillScreenToggle.h"
 #include "game/ScoreboardView.h"
@@ -35,7 +36,8 @@ TEST_P(ScreenComposition, WindowTimersAndListAsDesigned)
     const bool verse = GetParam() == GameMode::Verse;
     EXPECT_EQ(screen.windowTitle(), verse ? "Korvanel - 성경구절" : "Korvanel - 인명지명");
     EXPECT_EQ(screen.size(), QSize(1024, 768));
-    EXPECT_EQ(screen.windowIcon().isNull(), !verse) << "only the verse screen carries the icon";
+    EXPECT_FALSE(screen.windowIcon().isNull()) << "the title bar and the taskbar show the program's icon";
+    EXPECT_EQ(screen.windowIcon().pixmap(32, 32).toImage(), programIcon().pixmap(32, 32).toImage());
 
     EXPECT_EQ(screen.session().timer(PlayTimer::Clock).interval(), 1000);
     EXPECT_EQ(screen.session().timer(PlayTimer::Clock).timerType(), Qt::PreciseTimer);

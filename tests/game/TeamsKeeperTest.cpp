@@ -47,6 +47,24 @@ TEST(TurnCaption, TheTeamLineShowsTheResultAsTheScoringTeamsAndTheNextTeamApart)
     teams.creditShares({-3, 0});
     EXPECT_EQ(turnCaption(teams, true), "사랑팀 -3 · 믿음&lt;팀&gt; +0");
     EXPECT_EQ(turnCaption(teams, false), "모두 함께 풀어요");
+
+    // Every player answering every word on their own: the line says so, as the phones do.
+    teams.setEachOnOwn(true);
+    EXPECT_EQ(turnCaption(teams, false), "모두 각자 풀어요");
+    EXPECT_EQ(turnCaption(teams, true), "사랑팀 -3 · 믿음&lt;팀&gt; +0");
+}
+
+TEST(TurnCaption, ALongLineBreaksOnlyBetweenItsParts)
+{
+    Teams teams({"사랑 팀", "믿음팀", "소망팀"});
+    teams.credit(12);
+    const TurnCaptionParts caption = turnCaptionParts(teams, true);
+    ASSERT_EQ(caption.parts, (QStringList{"사랑 팀 +12", "<small>다음 차례: 믿음팀</small>"}));
+    EXPECT_EQ(joinTurnCaption(caption, {1}), "사랑 팀 +12<br><small>다음 차례: 믿음팀</small>");
+    teams.setShared(true);
+    teams.creditShares({5, -4, 100});
+    const TurnCaptionParts shares = turnCaptionParts(teams, true);
+    EXPECT_EQ(joinTurnCaption(shares, {2}), "사랑 팀 +5 · 믿음팀 -4<br>소망팀 +100");
 }
 
 TEST_F(KeptTeams, TeamsAndTotalsLastBetweenRunsInAFileBesideTheQuestionFiles)

@@ -510,6 +510,34 @@ TEST_F(EachOnOwnGameTest, ANewGameKeepsTheSeatsAndStartsEveryoneAfresh)
     EXPECT_EQ(answerAt(1, 0, 1), Outcome::Taken);
     tickAt(kPassage);
     ASSERT_TRUE(finish.has_value());
-    EXPECT_EQ(finish->podium, (QList<EachStanding>{{2, 1, 50, 50, 0}, {1, 0, 0, 0, 0}}))
+    EXPECT_EQ(game.standings(), (QList<EachStanding>{{2, 1, 50, 50, 0}, {1, 0, 0, 0, 0}}))
         << "the points of the game left are gone";
+    EXPECT_EQ(finish->podium, (QList<EachStanding>{{2, 1, 50, 50, 0}})) << "no points, no step of the podium";
+}
+
+TEST_F(EachOnOwnGameTest, TheResultsStayTheLatestUntilAnotherGameStartsAndNamesTheirBoard)
+{
+    for (int player : {1, 2})
+        game.seat(player, -1);
+    EXPECT_FALSE(game.resultsLatest()) << "no game yet";
+    EachOnOwnGame::Setup names = setup(2);
+    names.mode = GameMode::Name;
+    ASSERT_TRUE(game.start(names));
+    EXPECT_FALSE(game.resultsLatest());
+    // Both players answer wrong or not at all: nobody scores.
+    for (int word = 0; word < 2 && game.running(); ++word) {
+        answerAt(1, 10, 1 - game.wordTile());
+        answerAt(2, 10, 1 - game.wordTile());
+        tickAt(kPassage);
+    }
+    ASSERT_TRUE(finish.has_value());
+    EXPECT_TRUE(finish->podium.isEmpty()) << "nobody scored: nobody on the podium";
+    EXPECT_EQ(game.standings().size(), 2) << "every player is still in the results";
+    EXPECT_TRUE(game.resultsLatest());
+    EXPECT_EQ(game.mode(), GameMode::Name);
+    EXPECT_EQ(game.tileTexts(), names.tileTexts);
+
+    game.otherGameStarted();
+    EXPECT_FALSE(game.resultsLatest());
+    EXPECT_EQ(game.hardestWords().size(), 2) << "the results stay for whoever reads them";
 }

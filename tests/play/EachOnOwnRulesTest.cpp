@@ -124,6 +124,37 @@ TEST(EachOnOwnRules, RankingBreaksTiesByWhoReachedThePointsFirstThenJoiningOrder
         EXPECT_EQ(playersOf(eachOnOwn::ranked(c.joiningOrder)), c.bestFirst) << c.name;
 }
 
+TEST(EachOnOwnRules, EqualPointsShareAPlaceAndOnlyPointsStandOnThePodium)
+{
+    const auto ranked = [](const std::vector<int> &points) {
+        QList<EachStanding> bestFirst;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            bestFirst.append({int(i) + 1, -1, double(points[i]), points[i], qint64(i) * 100});
+        return bestFirst;
+    };
+    struct Case {
+        const char *name;
+        std::vector<int> points; // best first, players 1, 2, ...
+        QList<int> places;
+        QList<int> onPodium;
+    };
+    const std::vector<Case> cases{
+        {"all apart", {90, 80, 70, 60}, {1, 2, 3, 4}, {1, 2, 3}},
+        {"two first: no second", {68, 68, 50, 40}, {1, 1, 3, 4}, {1, 2, 3}},
+        {"two second: no third", {90, 70, 70, 60}, {1, 2, 2, 4}, {1, 2, 3}},
+        {"a tie at third takes both", {90, 80, 70, 70, 10}, {1, 2, 3, 3, 5}, {1, 2, 3, 4}},
+        {"everyone equal stands first", {55, 55, 55, 55, 55}, {1, 1, 1, 1, 1}, {1, 2, 3, 4, 5}},
+        {"nobody scored: no podium", {0, 0, 0, 0}, {1, 1, 1, 1}, {}},
+        {"a step of no points stays empty", {12, 0, 0}, {1, 2, 2}, {1}},
+        {"nobody played", {}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        const QList<EachStanding> bestFirst = ranked(c.points);
+        EXPECT_EQ(eachOnOwn::places(bestFirst), c.places) << c.name;
+        EXPECT_EQ(playersOf(eachOnOwn::podium(bestFirst)), c.onPodium) << c.name;
+    }
+}
+
 TEST(EachOnOwnRules, HardestWordsFirstByShareRightThenBoardOrder)
 {
     struct Case {

@@ -1,7 +1,9 @@
 // Shows one view of a game each on their own on a real game screen, to look at it
 // and take its picture: korvanel-show-each-views count|podium|hardest|notice
 // [verse|name]. The game is played by hand up to a plausible moment; the view gets
-// made-up players. It stays open until it is closed.
+// made-up players, one with a nickname of the most characters a phone takes and two
+// with equal points. It stays open until it is closed, or with KORVANEL_SHOT set to a
+// file name, saves the screen's picture there and ends.
 
 #include "ScreenDriver.h"
 #include "game/EachBoardNotice.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-const QStringList kNicknames{QStringLiteral("은혜"), QStringLiteral("다윗왕자님이최고야정말로"),
+const QStringList kNicknames{QStringLiteral("은혜"), QStringLiteral("세상에서제일귀여운우리반막내둥이"),
                              QStringLiteral("에스더"), QStringLiteral("요셉"), QStringLiteral("한나")};
 
 QString nicknameOf(int player)
@@ -75,7 +77,7 @@ int main(int argc, char *argv[])
         shown = count;
     } else if (view == QStringLiteral("podium")) {
         auto *podium = new EachPodiumView(screen.surface(), screen.layout(), geometry);
-        podium->setPodium({{2, 1, 96.4, 96, 0}, {1, 0, 91, 91, 0}, {0, 2, 88, 88, 0}}, nicknameOf,
+        podium->setPodium({{2, 1, 96.4, 96, 0}, {1, 0, 91, 91, 0}, {3, 1, 90.6, 91, 0}, {0, 2, 88, 88, 0}}, nicknameOf,
                           {QStringLiteral("사랑팀"), QStringLiteral("믿음팀"), QStringLiteral("소망팀")});
         shown = podium;
     } else if (view == QStringLiteral("hardest")) {
@@ -99,5 +101,7 @@ int main(int argc, char *argv[])
     }
     shown->show();
     shown->raise();
+    if (qEnvironmentVariableIsSet("KORVANEL_SHOT"))
+        return screen.grab().save(qEnvironmentVariable("KORVANEL_SHOT")) ? 0 : 1;
     return app.exec();
 }

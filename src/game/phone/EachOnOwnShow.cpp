@@ -16,6 +16,13 @@ EachOnOwnShow::EachOnOwnShow(EachOnOwnGame &game, GamePlay &play, QObject *paren
         &game, &EachOnOwnGame::finished, this,
         [this](const QList<EachStanding> &podium, const QList<WordTally> &hardest, int) { finished(podium, hardest); });
     connect(&play, &GamePlay::stateChanged, this, &EachOnOwnShow::followState);
+    // A screen opened after the game (처음 화면으로 and the other game) offers its
+    // list again until another game starts.
+    if (m_game.resultsLatest() && !m_game.running()) {
+        m_hardest = m_game.hardestWords();
+        m_tileTexts = m_game.tileTexts();
+        m_hasResults = true;
+    }
 }
 
 void EachOnOwnShow::followState(GameState state)
@@ -24,6 +31,7 @@ void EachOnOwnShow::followState(GameState state)
     if (state == GameState::Ing) {
         m_hasResults = false;
         m_resultsWaiting = false;
+        m_game.otherGameStarted();
     }
     if (state == GameState::Ing || state == GameState::Ready || state == GameState::No) {
         m_partTimer.stop();
@@ -51,6 +59,16 @@ void EachOnOwnShow::finished(const QList<EachStanding> &podium, const QList<Word
         m_resultsWaiting = true;
         return;
     }
+    showResults();
+}
+
+void EachOnOwnShow::showResults()
+{
+    // Nobody scored: no podium, straight to the teacher's list.
+    if (m_podium.isEmpty()) {
+        setPart(m_hardest.isEmpty() ? Part::None : Part::Hardest);
+        return;
+    }
     m_partTimer.start(kPodiumMs);
     setPart(Part::Podium);
 }
@@ -60,8 +78,7 @@ void EachOnOwnShow::partTimeUp()
     m_partTimer.stop();
     if (m_part == Part::Count && m_resultsWaiting) {
         m_resultsWaiting = false;
-        m_partTimer.start(kPodiumMs);
-        setPart(Part::Podium);
+        showResults();
     } else if (m_part == Part::Podium) {
         setPart(Part::Hardest);
     } else if (m_part == Part::Count) {
@@ -84,6 +101,11 @@ void EachOnOwnShow::close()
     m_partTimer.stop();
     m_resultsWaiting = false;
     setPart(Part::None);
+}
+
+GameMode EachOnOwnShow::listMode() const
+{
+    return m_game.mode();
 }
 
 bool EachOnOwnShow::canShowHardestAgain() const

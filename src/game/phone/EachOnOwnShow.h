@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/EachOnOwnResults.h"
+#include "play/GameMode.h"
 #include "play/GameState.h"
 
 #include <QObject>
@@ -12,10 +13,10 @@ class GamePlay;
 
 // What the room sees of a game played each on their own, and when: how each word
 // went, over the track for a moment after it closes; after the last word the three
-// best players on a podium, and then the teacher's list of the words placed least
-// well, until it is closed. The list can be shown again until the next game starts.
-// One show for the operator's screen and the audience window alike; each screen's
-// views follow it.
+// best places on a podium (none when nobody scored), and then the teacher's list of
+// the words placed least well, until it is closed. The list can be shown again until
+// the next game starts, on the next screen too. One show for the operator's screen
+// and the audience window alike; each screen's views follow it.
 class EachOnOwnShow : public QObject {
     Q_OBJECT
   public:
@@ -38,7 +39,10 @@ class EachOnOwnShow : public QObject {
     // From the podium on to the list (a click on it), from the list to nothing.
     void next();
     void close();
-    // The list of the last game again; false when there is none to show.
+    // The game whose board the list is of, which names its words (낱말 or 이름).
+    GameMode listMode() const;
+    // The list of the last game again, on this screen or the next one; false when
+    // there is none to show.
     bool canShowHardestAgain() const;
     bool showHardestAgain();
     // Once per game the board tells that a click or a typed number answers for no one.
@@ -58,6 +62,7 @@ class EachOnOwnShow : public QObject {
     void followState(GameState state);
     void showCount(const EachWordResult &result);
     void finished(const QList<EachStanding> &podium, const QList<WordTally> &hardest);
+    void showResults();
     void setPart(Part part);
 
     EachOnOwnGame &m_game;

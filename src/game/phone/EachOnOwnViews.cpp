@@ -18,7 +18,6 @@ EachOnOwnViews::EachOnOwnViews(GameScreen &screen, EachOnOwnShow &show, PhoneRoo
       m_hardest(new EachHardestView(screen.surface(), screen.layout(), screen.screenGeometry())),
       m_notice(new EachBoardNotice(screen.surface(), screen.layout(), screen.screenGeometry()))
 {
-    m_hardest->setTitle(screen.session().play().rules().look->hardestTitle.toString());
     connect(m_podium, &ClickLabel::clicked, &show, &EachOnOwnShow::next);
     connect(m_hardest, &EachHardestView::closeRequested, &show, &EachOnOwnShow::close);
     connect(&show, &EachOnOwnShow::partChanged, this, &EachOnOwnViews::showPart);
@@ -44,8 +43,11 @@ void EachOnOwnViews::showPart(EachOnOwnShow::Part part)
         m_count->setResult(m_show.count(), nicknameOf);
     else if (part == EachOnOwnShow::Part::Podium)
         m_podium->setPodium(m_show.podium(), nicknameOf, m_room.teams());
-    else if (part == EachOnOwnShow::Part::Hardest)
+    else if (part == EachOnOwnShow::Part::Hardest) {
+        // Named as the game that made the list names them, on either screen.
+        m_hardest->setTitle(modeRules(m_show.listMode()).look->hardestTitle.toString());
         m_hardest->setWords(m_show.hardest(), m_show.tileTexts());
+    }
     const std::pair<QWidget *, EachOnOwnShow::Part> views[] = {{m_count, EachOnOwnShow::Part::Count},
                                                                {m_podium, EachOnOwnShow::Part::Podium},
                                                                {m_hardest, EachOnOwnShow::Part::Hardest}};

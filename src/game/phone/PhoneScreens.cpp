@@ -9,8 +9,10 @@
 #include "game/phone/JoinPanelRequest.h"
 #include "game/phone/PhonePanelView.h"
 #include "game/phone/PlayerPointsView.h"
+#include "geometry/ScreenLook.h"
 #include "play/EachOnOwnPlay.h"
 #include "play/GameSession.h"
+#include "play/ModeRules.h"
 #include "play/phone/EachOnOwnRoom.h"
 #include "play/phone/PhoneRoom.h"
 #include "services/phone/PhoneMode.h"
@@ -105,7 +107,8 @@ void addEachOnOwnItems(QMenu &menu, GameScreen &screen, PhoneMode &phones, EachO
         each->setEnabled(screen.session().play().state() != GameState::Ing);
     }
     if (show.canShowHardestAgain())
-        menu.addAction(QStringLiteral("어려웠던 단어 보기"), &show, [&show] { show.showHardestAgain(); });
+        menu.addAction(modeRules(show.listMode()).look->hardestMenuItem.toString(), &show,
+                       [&show] { show.showHardestAgain(); });
 }
 
 void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones, JoinPanelRequest &request, EachOnOwnShow &show)

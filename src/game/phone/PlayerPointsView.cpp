@@ -1,5 +1,6 @@
 #include "game/phone/PlayerPointsView.h"
 
+#include "game/NameColumn.h"
 #include "game/TeamColours.h"
 #include "play/phone/PlayerPlaces.h"
 #include "services/GameFont.h"
@@ -60,6 +61,18 @@ QList<PlayerPointsView::Row> PlayerPointsView::rows() const
     return rows;
 }
 
+PlayerPointsView::Name PlayerPointsView::nameShown(const QString &nickname) const
+{
+    const double u = unit();
+    const QFontMetricsF metrics(gameFont::gameFaceOfHeight(rowHeight() * 0.7));
+    const double placeWidth = metrics.horizontalAdvance(QStringLiteral("000"));
+    const double pointsWidth = metrics.horizontalAdvance(QStringLiteral("-000"));
+    const double dot = rowHeight() * 0.45;
+    const double room = std::max(1.0, width() - (placeWidth + u * 1.5 + dot + u) - pointsWidth - u);
+    const NameColumn fitted = fitNameColumn({nickname}, rowHeight() * 0.7, rowHeight(), 0, room, 0);
+    return {fitted.lines.front(), fitted.font, room};
+}
+
 void PlayerPointsView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -90,10 +103,12 @@ void PlayerPointsView::paintEvent(QPaintEvent *)
         }
         left += dot + u;
         // Plain text: a nickname's markup is shown as typed.
-        const double nameWidth = w - left - pointsWidth - u;
+        const Name name = nameShown(row.nickname);
         painter.setPen(kInk);
-        painter.drawText(QRectF(left, top, nameWidth, rowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(row.nickname, Qt::ElideRight, nameWidth));
+        painter.setFont(name.font);
+        painter.drawText(QRectF(left, top, name.room, rowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+                         name.lines.join(u'\n'));
+        painter.setFont(text);
         painter.drawText(QRectF(w - pointsWidth, top, pointsWidth, rowHeight()), Qt::AlignRight | Qt::AlignVCenter,
                          row.points);
         top += rowHeight();

@@ -2,12 +2,14 @@
 
 #include "play/phone/PhonePlayer.h"
 
+#include <QFont>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 // The players' own points, best first, as a column beside the teams' bars: the
 // place (shared by equal points), the team's colour, the nickname as plain text
-// and the points. As many rows as the height holds; the rest are counted in the
+// and whole, and the points. As many rows as the height holds; the rest are counted in the
 // last row. Hidden while there is no player.
 class PlayerPointsView : public QWidget {
     Q_OBJECT
@@ -24,6 +26,15 @@ class PlayerPointsView : public QWidget {
     };
     // The rows drawn at the present height.
     QList<Row> rows() const;
+
+    // A nickname as drawn in its row at the present size: whole, in a smaller face
+    // or on two lines when it is long, inside `room` (its width).
+    struct Name {
+        QStringList lines;
+        QFont font;
+        double room = 0;
+    };
+    Name nameShown(const QString &nickname) const;
 
   protected:
     void paintEvent(QPaintEvent *event) override;

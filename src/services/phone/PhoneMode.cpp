@@ -243,6 +243,7 @@ void PhoneMode::followTeams()
         m_room->setMode(board.on() && !m_everyone ? PhoneRoom::Mode::TeamTurns : PhoneRoom::Mode::Everyone);
     // Only phones answer for every team at once: with phone mode off the teams take turns.
     m_session->teams().setEveryoneAnswers((m_everyone || each) && on());
+    m_session->teams().setEachOnOwn(each && on());
     if (names != m_room->teams())
         m_room->setTeams(names); // announced to the panels by the room
 }

@@ -2,7 +2,9 @@
 #include "ScreenDriver.h"
 #include "TestFolder.h"
 #include "data/SettingsFile.h"
+#include "game/ClassControls.h"
 #include "game/ClassSwitch.h"
+#include "game/GameScreen.h"
 #include "game/phone/PhoneScreens.h"
 #include "play/EachOnOwnGame.h"
 #include "play/EachOnOwnPlay.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -113,4 +116,25 @@ TEST_F(EachOnOwnOnScreens, TheClassMenuChoosesItBetweenGamesAndThePlayFollowsIt)
     EXPECT_EQ(phones->eachOnOwnPlay(), nullptr);
     EXPECT_EQ(classMenuItem(QStringLiteral("모두 각자")), nullptr) << "offered while phones are on";
     closeMenu();
+}
+
+// With teams, the team line names what the class plays, as every phone does.
+TEST_F(EachOnOwnOnScreens, WithTeamsTheTeamLineSaysEveryChildAnswersOnTheirOwn)
+{
+    driver->session().teams().setTeams({QStringLiteral("사랑팀"), QStringLiteral("믿음팀")});
+    QLabel *line = driver->screen().classControls().teamTurn();
+    EXPECT_EQ(line->text(), QStringLiteral("사랑팀 차례"));
+    chooseFromClassMenu(QStringLiteral("모두 각자"));
+    ASSERT_EQ(phones->room().mode(), PhoneRoom::Mode::EachOnOwn);
+    EXPECT_EQ(line->text(), QStringLiteral("모두 각자 풀어요"));
+
+    // Every phone answering at once is the class playing together.
+    phones->setEachOnOwn(false);
+    phones->setEveryoneAnswers(true);
+    EXPECT_EQ(line->text(), QStringLiteral("모두 함께 풀어요"));
+    phones->setEachOnOwn(true);
+    EXPECT_EQ(line->text(), QStringLiteral("모두 각자 풀어요"));
+    // Phone mode off: the teams take turns again.
+    phones->switchOff();
+    EXPECT_EQ(line->text(), QStringLiteral("사랑팀 차례"));
 }

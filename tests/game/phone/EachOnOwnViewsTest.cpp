@@ -88,12 +88,11 @@ TEST_F(EachViewsOnScreen, TheCountThePodiumAndTheListFollowTheGameOverTheScreen)
     ASSERT_TRUE(views.podium()->isVisible());
     const QList<EachPodiumView::Step> steps = views.podium()->steps();
     QStringList names;
-    for (const EachPodiumView::Step &step : steps) {
-        if (step.taken)
-            names.append(step.name.text);
-    }
-    EXPECT_TRUE(names.contains(u"은혜"_qs));
-    EXPECT_TRUE(names.contains(u"요셉"_qs));
+    for (const EachPodiumView::Step &step : steps)
+        for (const EachPodiumView::Player &player : step.players)
+            names.append(player.name.text);
+    // Left to right: the second (요셉, right only on the last word), the first.
+    EXPECT_EQ(names, (QStringList{u"요셉"_qs, u"은혜"_qs}));
 
     driver.click(views.podium());
     EXPECT_FALSE(views.podium()->isVisible());
@@ -105,6 +104,71 @@ TEST_F(EachViewsOnScreen, TheCountThePodiumAndTheListFollowTheGameOverTheScreen)
     EXPECT_FALSE(views.hardest()->isVisible());
     EXPECT_TRUE(show.showHardestAgain());
     EXPECT_TRUE(views.hardest()->isVisible());
+}
+
+TEST_F(EachViewsOnScreen, NobodyScoringGoesFromTheLastCountStraightToTheList)
+{
+    driver.chooseQuestion(0);
+    driver.start();
+    const auto answerWrong = [this] {
+        for (int player : {0, 1})
+            for (int tile : game().coveredTiles())
+                if (tile != game().wordTile()) {
+                    room.answer(player, game().word(), tile);
+                    break;
+                }
+    };
+    answerWrong();
+    for (int word = 1; word < 3 && game().running(); ++word) {
+        nextWord();
+        answerWrong();
+    }
+    // The last word has no wrong tile left: its passage runs out.
+    now += 60'000;
+    play.tick();
+    ASSERT_FALSE(game().running());
+    EXPECT_TRUE(views.count()->isVisible()) << "the last word's count";
+    show.partTimeUp();
+    EXPECT_FALSE(views.podium()->isVisible()) << "no podium of 0 points";
+    EXPECT_TRUE(views.hardest()->isVisible());
+}
+
+// 처음 화면으로 and the other game: the list of the game played comes back on the
+// next screen, named as the game that made it names its words, until any game starts.
+TEST_F(EachViewsOnScreen, TheListOfTheLastGameIsOfferedOnTheNextScreenUntilAGameStarts)
+{
+    driver.chooseQuestion(0);
+    driver.start();
+    answerWord();
+    while (game().running()) {
+        nextWord();
+        answerWord();
+    }
+    const QStringList verseTiles = show.tileTexts();
+    ASSERT_TRUE(show.canShowHardestAgain());
+    EXPECT_EQ(show.listMode(), GameMode::Verse);
+
+    ScreenDriver names{GameMode::Name};
+    names.globals.nameTable[0] = QStringLiteral("아브라함;이삭;야곱;");
+    EachOnOwnShow nextShow{game(), names.session().play()};
+    EachOnOwnViews nextViews{names.screen(), nextShow, room};
+    EXPECT_EQ(nextShow.part(), EachOnOwnShow::Part::None) << "nothing over the new board by itself";
+    ASSERT_TRUE(nextShow.canShowHardestAgain()) << "offered on the other game's screen";
+    EXPECT_EQ(nextShow.listMode(), GameMode::Verse);
+    ASSERT_TRUE(nextShow.showHardestAgain());
+    ASSERT_TRUE(nextViews.hardest()->isVisible());
+    EXPECT_EQ(nextViews.hardest()->title(), u"어려웠던 낱말"_qs) << "the verse game's words, on the name screen";
+    EXPECT_EQ(nextViews.hardest()->rowsShown().size(), verseTiles.size());
+    EXPECT_EQ(nextShow.tileTexts(), verseTiles);
+
+    // A game of any kind on the new screen ends the offer, there and on any screen after.
+    names.chooseQuestion(0);
+    names.start();
+    ASSERT_EQ(names.play().state(), GameState::Ing);
+    EXPECT_FALSE(nextShow.canShowHardestAgain());
+    EXPECT_FALSE(nextViews.hardest()->isVisible());
+    EachOnOwnShow third{game(), driver.session().play()};
+    EXPECT_FALSE(third.canShowHardestAgain());
 }
 
 TEST_F(EachViewsOnScreen, AClickOnATileAnswersForNoOneAndTheBoardSaysSo)

@@ -40,3 +40,37 @@ TEST(PlayerPoints, AsManyRowsAsFitInOrderAndTheRestCounted)
     column->setPlayers({});
     EXPECT_TRUE(column->isHidden());
 }
+
+TEST(PlayerPoints, EveryNicknameShowsWholeInItsRow)
+{
+    // The most characters a phone takes (16), with and without spaces, and wider ones.
+    const QStringList names{"세상에서제일귀여운우리반막내둥이", "세상에서 제일 귀여운 우리반 막내", "WWWWWWWWWWWWWWWW",
+                            QStringLiteral("👨‍👩‍👧‍👦").repeated(16), "요셉"};
+    for (const QSize boardSize : {QSize(800, 576), QSize(1125, 810)}) {
+        ScoreboardView board;
+        board.resize(boardSize);
+        board.show();
+        auto *column = new PlayerPointsView;
+        board.setSideColumn(column);
+        board.setStandings({{0, QStringLiteral("사랑"), 12, false, 0}, {1, QStringLiteral("믿음"), 9, false, 0}});
+        QList<PlayerStanding> players;
+        for (int i = 0; i < names.size(); ++i)
+            players.append({i, names[i], i % 2, 60 - i});
+        column->setPlayers(players);
+        ASSERT_EQ(column->rows().size(), names.size());
+        for (const QString &name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const PlayerPointsView::Name shown = column->nameShown(name);
+            QString joined = shown.lines.join(QString());
+            QString spaced = shown.lines.join(u' ');
+            EXPECT_TRUE(joined == name || spaced == name) << shown.lines.join(u'/').toStdString();
+            const QFontMetricsF metrics(shown.font);
+            for (const QString &line : shown.lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), shown.room + 0.5);
+            EXPECT_GT(shown.room, 0);
+            EXPECT_LT(shown.room, column->width());
+        }
+        EXPECT_EQ(column->nameShown(QStringLiteral("요셉")).lines, QStringList{QStringLiteral("요셉")})
+            << "a short name keeps its line and face";
+    }
+}
