@@ -218,6 +218,16 @@ QList<int> PhoneMode::countsByTeam() const
     return m_room->countsByTeam();
 }
 
+int PhoneMode::keptSeatCount() const
+{
+    return m_room->keptSeatCount();
+}
+
+bool PhoneMode::gamePlayed() const
+{
+    return m_room->gamePlayed();
+}
+
 int PhoneMode::playerCount() const
 {
     return m_room->playerCount();
