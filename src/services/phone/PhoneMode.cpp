@@ -51,6 +51,8 @@ PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList 
 
 PhoneMode::~PhoneMode()
 {
+    // The seats whose phones go now change nothing anyone still follows.
+    blockSignals(true);
     // The link hears the server's last words; the room outlives both.
     m_server->stop();
     m_link.reset();
