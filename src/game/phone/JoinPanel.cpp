@@ -52,6 +52,8 @@ JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
     m_notice->setStyleSheet(QStringLiteral("color: #f6c343"));
     m_notice->hide();
     m_standings = plainLabel({}, 12, false, this);
+    // A line broken in two could break a name: the lines get smaller instead.
+    m_standings->setWordWrap(false);
     m_standings->hide();
     QString howTo =
         tr("휴대폰으로 QR 코드를 찍거나 주소를 입력하세요. 휴대폰은 이 노트북과 같은 Wi-Fi에 있어야 합니다.");
@@ -89,7 +91,7 @@ void JoinPanel::setAddress(const QString &address, const QString &code)
     fitText();
 }
 
-void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts)
+void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts, int kept)
 {
     int total = 0;
     for (int count : counts)
@@ -100,6 +102,9 @@ void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts)
     for (qsizetype team = 0; team < teams.size() && team < counts.size(); ++team)
         byTeam.append(teams.at(team) + QStringLiteral(": ") + QString::number(counts.at(team)));
     QString text = tr("참가한 휴대폰 %1대").arg(total);
+    // Seats whose phone has gone are kept for it a while, but no phone is there.
+    if (kept > 0)
+        text += QStringLiteral(" · ") + tr("연결이 끊긴 휴대폰 %1대").arg(kept);
     if (!byTeam.isEmpty())
         text += u'\n' + byTeam.join(QStringLiteral(" · "));
     m_joined->setText(text);
@@ -115,6 +120,26 @@ void JoinPanel::setStandings(const QList<PlayerStanding> &standings)
     for (qsizetype i = 0; i < standings.size() && i < kShown; ++i)
         lines.append(tr("%1위").arg(places.at(i)) + u' ' + standings.at(i).nickname + QStringLiteral("  ") +
                      tr("%1점").arg(standings.at(i).points));
+    showList(lines, lines.size(), standings.size());
+}
+
+void JoinPanel::setSeatedNames(const QStringList &names)
+{
+    // A few names to a line, so that a class shows whole in the room the panel has.
+    constexpr qsizetype kPerLine = 3;
+    constexpr qsizetype kShown = 4 * kPerLine;
+    const qsizetype listed = qMin(names.size(), kShown);
+    QStringList lines;
+    for (qsizetype i = 0; i < listed; i += kPerLine)
+        lines.append(names.mid(i, qMin(kPerLine, listed - i)).join(QStringLiteral(" · ")));
+    showList(lines, listed, names.size());
+}
+
+void JoinPanel::showList(QStringList lines, qsizetype listed, qsizetype players)
+{
+    // Not everyone is listed: the panel says how many there are, as the phones do.
+    if (listed < players)
+        lines.append(tr("모두 %1명").arg(players));
     m_standings->setText(lines.join(u'\n'));
     m_standings->setVisible(!lines.isEmpty());
     fitText();

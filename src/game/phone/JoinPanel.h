@@ -19,12 +19,16 @@ class JoinPanel : public QWidget {
 
     // "http://192.168.0.23:8765"; the QR code carries it with the code filled in.
     void setAddress(const QString &address, const QString &code);
-    // Team names and how many phones joined each; no names for a class without teams.
-    void setJoined(const QStringList &teams, const QList<int> &counts);
+    // Team names and how many phones are connected in each; no names for a class
+    // without teams. `kept` seats wait for a phone that has gone, said apart.
+    void setJoined(const QStringList &teams, const QList<int> &counts, int kept = 0);
     // What to try when phones cannot reach the laptop (nothing once they have).
     void setReachHint(ReachHint hint);
-    // The players' points in order, best first (the first few fit).
+    // The players' points of the last game in order, best first: the first few, and
+    // how many there are when not all are listed.
     void setStandings(const QList<PlayerStanding> &standings);
+    // Before any game nobody has a place: the names of those who joined, in order.
+    void setSeatedNames(const QStringList &names);
     // A notice from the server (another port, or none could open), shown above the hints.
     void setNotice(const QString &notice);
 
@@ -43,6 +47,8 @@ class JoinPanel : public QWidget {
     // Every text as large as the panel's height allows, down to what fits.
     void fitText();
     void applyScale(double scale);
+    // The lines of the list, and "모두 N명" when `listed` players are fewer than all.
+    void showList(QStringList lines, qsizetype listed, qsizetype players);
     static void narrowToWidth(QLabel *label, int width);
 
     QLabel *m_qr;

@@ -36,6 +36,19 @@ PhonePanelView::PhonePanelView(QWidget *surface, TwipsLayout &layout, const Scre
     show();
 }
 
+void PhonePanelView::showPlayers()
+{
+    const QList<PlayerStanding> standings = m_phones.standings();
+    if (m_phones.gamePlayed()) {
+        m_panel->setStandings(standings);
+        return;
+    }
+    QStringList names;
+    for (const PlayerStanding &player : standings)
+        names.append(player.nickname);
+    m_panel->setSeatedNames(names);
+}
+
 void PhonePanelView::show()
 {
     const GamePlay &play = m_session.play();
@@ -44,9 +57,9 @@ void PhonePanelView::show()
     if (shown) {
         m_panel->setAddress(m_phones.pageAddress(), m_phones.code());
         m_panel->setNotice(m_phones.notice());
-        m_panel->setJoined(m_phones.teams(), m_phones.countsByTeam());
+        m_panel->setJoined(m_phones.teams(), m_phones.countsByTeam(), m_phones.keptSeatCount());
         m_panel->setReachHint(m_phones.reachHint());
-        m_panel->setStandings(m_phones.standings());
+        showPlayers();
         m_panel->raise();
     }
     m_panel->setVisible(shown);

@@ -26,6 +26,8 @@ class PhonePanelView : public QObject {
 
   private:
     void show();
+    // The last game's points, or before any game the names of those who joined.
+    void showPlayers();
 
     GameSession &m_session;
     PhoneMode &m_phones;

@@ -35,6 +35,12 @@ PhoneRoom::PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent)
 
 PhoneRoom::~PhoneRoom() = default;
 
+bool PhoneRoom::gameRunning() const
+{
+    // Between its start and its end, and only while the game is there to play.
+    return m_inGame && m_game.running();
+}
+
 QList<TeamStanding> PhoneRoom::teamScores() const
 {
     return m_game.teamScores();
@@ -54,14 +60,21 @@ void PhoneRoom::startGame()
 {
     m_triedByTeam.clear();
     m_won.clear();
-    for (PhonePlayer &p : m_players)
+    ++m_gamesStarted;
+    m_inGame = true;
+    // Every game's points are its own, whichever way it is played: a list of players
+    // never adds one game's scale to another's. The teams' totals carry the games on.
+    for (PhonePlayer &p : m_players) {
         p.tried.clear();
+        p.points = 0;
+    }
     emit gameStarted();
 }
 
 void PhoneRoom::finishGame()
 {
     m_finishPending = false;
+    m_inGame = false;
     emit gameFinished(standings());
 }
 

@@ -112,7 +112,7 @@ class PhoneRoom : public QObject {
     Join join(const QString &address, const QString &code, const QString &typedName, int team);
     Join rejoin(const QString &address, const QByteArray &token);
     // Whether a phone holds the seat: a seat long without one gives way when the room
-    // or its address is full.
+    // or its address is full. The players change when a seat's phone goes or comes back.
     void seatConnected(int player);
     void seatLeft(int player);
     // The seat goes as if never taken: its phone never heard it was seated.
@@ -126,10 +126,17 @@ class PhoneRoom : public QObject {
     const PhonePlayer *player(int id) const;
     // Seats taken now.
     int playerCount() const { return static_cast<int>(m_players.size()) - static_cast<int>(m_vacant.size()); }
-    // How many players are seated in each team (index by team), and without a team last.
+    // How many seats a phone holds now in each team (index by team), and without a team last.
     QList<int> countsByTeam() const;
-    // Most points first; equal points keep the order of joining.
+    // Seats kept for a phone that has gone and may come back.
+    int keptSeatCount() const;
+    // Most points first; equal points keep the order of joining. The points are those of
+    // the game being played or, between games, of the last one.
     QList<PlayerStanding> standings() const;
+    // Whether any game has started since the room was made: before one, nobody has a place.
+    bool gamePlayed() const { return m_gamesStarted > 0; }
+    // Whether a game runs now, between its rounds too.
+    bool gameRunning() const;
 
     // The teams' totals and the last game's result, best first; none without teams.
     QList<TeamStanding> teamScores() const;
@@ -203,5 +210,7 @@ class PhoneRoom : public QObject {
     // A game that ends inside an answer is announced once that answer has counted.
     bool m_answering = false;
     bool m_finishPending = false;
+    int m_gamesStarted = 0;
+    bool m_inGame = false;
     std::unique_ptr<EachOnOwnRoom> m_each;
 };

@@ -173,8 +173,12 @@ void PhoneRoom::seatConnected(int id)
 {
     if (!player(id))
         return;
-    m_players[static_cast<std::size_t>(id)].connected = true;
-    m_each->seat(id, m_players[static_cast<std::size_t>(id)].team);
+    PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
+    const bool cameBack = !p.connected;
+    p.connected = true;
+    m_each->seat(id, p.team);
+    if (cameBack)
+        emit playersChanged();
 }
 
 void PhoneRoom::seatLeft(int id)
@@ -182,9 +186,12 @@ void PhoneRoom::seatLeft(int id)
     if (!player(id))
         return;
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
+    const bool wasHeld = p.connected;
     p.connected = false;
     p.leftAt = m_now();
     m_each->leave(id);
+    if (wasHeld)
+        emit playersChanged();
 }
 
 void PhoneRoom::unseat(int id)
@@ -217,10 +224,16 @@ QList<int> PhoneRoom::countsByTeam() const
     QList<int> counts(m_teams.size() + 1, 0);
     // A player of a team since taken away (fewer teams, or none) has no team now.
     for (const PhonePlayer &p : m_players) {
-        if (!p.token.isEmpty())
+        if (!p.token.isEmpty() && p.connected)
             ++counts[p.team < 0 || p.team >= m_teams.size() ? m_teams.size() : p.team];
     }
     return counts;
+}
+
+int PhoneRoom::keptSeatCount() const
+{
+    return static_cast<int>(std::count_if(m_players.cbegin(), m_players.cend(),
+                                          [](const PhonePlayer &p) { return !p.token.isEmpty() && !p.connected; }));
 }
 
 QList<PlayerStanding> PhoneRoom::standings() const

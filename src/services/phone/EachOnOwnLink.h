@@ -3,6 +3,7 @@
 #include "play/EachOnOwnResults.h"
 #include "services/phone/PhoneMessages.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -23,8 +24,9 @@ class EachOnOwnLink : public QObject {
     EachOnOwnLink(PhoneServer &server, PhoneRoom &room, const QSet<int> &seated, const QHash<int, int> &playerOf,
                   const QHash<int, int> &connectionOf, QObject *parent = nullptr);
 
-    // A phone seated now catches up with the word in flight; false when there is none
-    // (or the room plays otherwise).
+    // A phone seated now catches up with a game played each on their own: the word in
+    // flight, or between words the last word's verdict (or, with none for it, a wait
+    // for the next word); false while no such game runs.
     bool catchUp(int connection, int player);
     // The game ended: every seated phone hears its last word has closed.
     void sayClosed();
@@ -42,4 +44,12 @@ class EachOnOwnLink : public QObject {
     // The word in flight, none between words.
     std::optional<phoneMessage::EachRound> m_word;
     int m_lastWord = -1;
+    // The last closed word's verdict for each seat it was open to, with the seat's
+    // token, so that a phone back between words hears it and a newcomer in a seat
+    // given up since does not.
+    struct HeldVerdict {
+        QByteArray token;
+        QByteArray message;
+    };
+    QHash<int, HeldVerdict> m_lastVerdicts;
 };

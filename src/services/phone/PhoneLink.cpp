@@ -30,7 +30,8 @@ PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
         m_places.clear();
         m_lineOf.clear();
         m_heldScores.clear();
-        sendToSeated(phoneMessage::started());
+        // Every seat's points start again with the game.
+        sendToSeated(phoneMessage::started(0));
     });
     connect(&room, &PhoneRoom::gameFinished, this, &PhoneLink::gameFinished);
     connect(&room, &PhoneRoom::playerAnswered, this, &PhoneLink::playerAnswered);
@@ -148,6 +149,9 @@ void PhoneLink::seat(int connection, int player)
         return;
     if (m_openRound)
         sendRound(connection);
+    else if (m_room.gameRunning())
+        // Between two rounds of a game: the phone knows the game is on and waits for the next.
+        m_server.sendText(connection, phoneMessage::started(seated->points));
     else if (!m_standings.isEmpty())
         sendScores(connection);
 }

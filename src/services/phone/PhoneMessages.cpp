@@ -62,9 +62,9 @@ QByteArray refused(const char *reason)
     return compact({{"t", "refused"}, {"reason", reason}});
 }
 
-QByteArray started()
+QByteArray started(int points)
 {
-    return compact({{"t", "started"}});
+    return compact({{"t", "started"}, {"points", points}});
 }
 
 QByteArray round(const Round &open)

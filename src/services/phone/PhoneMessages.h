@@ -37,7 +37,9 @@ QByteArray hello(const QStringList &teams, PhoneRoom::Mode mode);
 QByteArray welcome(const PhonePlayer &seat, const QStringList &teams);
 // A join, a rejoin or a team choice turned down, and why (phoneWords::reasonFor).
 QByteArray refused(const char *reason);
-QByteArray started();
+// A game started, or runs as the phone is seated with no round open: the player's
+// points in it so far (none as it starts).
+QByteArray started(int points);
 QByteArray round(const Round &open);
 // The same round for a phone that (or whose team) already tried `tried` for its tile.
 QByteArray round(const Round &open, const QList<int> &tried);

@@ -51,6 +51,8 @@ PhoneMode::PhoneMode(GameSession &session, QString keptAddressPath, AddressList 
 
 PhoneMode::~PhoneMode()
 {
+    // The seats whose phones go now change nothing anyone still follows.
+    blockSignals(true);
     // The link hears the server's last words; the room outlives both.
     m_server->stop();
     m_link.reset();
@@ -216,6 +218,16 @@ QStringList PhoneMode::teams() const
 QList<int> PhoneMode::countsByTeam() const
 {
     return m_room->countsByTeam();
+}
+
+int PhoneMode::keptSeatCount() const
+{
+    return m_room->keptSeatCount();
+}
+
+bool PhoneMode::gamePlayed() const
+{
+    return m_room->gamePlayed();
 }
 
 int PhoneMode::playerCount() const

@@ -86,9 +86,14 @@ class PhoneMode : public QObject {
     // What to say about phones reaching the laptop, while none has joined.
     ReachHint reachHint() const;
     QStringList teams() const;
+    // Seats whose phone is connected, by team, and seats kept for a phone that has gone.
     QList<int> countsByTeam() const;
+    int keptSeatCount() const;
     int playerCount() const;
+    // The players' points in the game being played or the last one; gamePlayed() is
+    // false before the first game, when nobody has a place.
     QList<PlayerStanding> standings() const;
+    bool gamePlayed() const;
 
     PhoneRoom &room() { return *m_room; }
     PhoneServer &server() { return *m_server; }

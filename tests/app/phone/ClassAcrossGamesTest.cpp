@@ -187,6 +187,7 @@ TEST_F(ClassAcrossGames, TheClassAndItsPhonesOutliveTheGameScreen)
         screen->session().teams().pickTeam(0);
         love.onRound = [](const QJsonObject &) { return -1; };
         GameSession &next = screen->session();
+        const qsizetype rightsBefore = rightResults(love);
         next.chooseQuestion(0);
         ASSERT_TRUE(next.start());
         ASSERT_TRUE(waitUntil([&] { return love.heard("round").size() > roundsBefore; }))
@@ -206,7 +207,8 @@ TEST_F(ClassAcrossGames, TheClassAndItsPhonesOutliveTheGameScreen)
             next.answer(next.play().currentTile());
         ASSERT_TRUE(waitUntil([&] { return love.heard("scores").size() > listsBefore; }))
             << love.lastHeardType().toStdString();
-        EXPECT_EQ(mode->room().player(0)->points, rightResults(love)) << "every right answer of 하늘 counted";
+        EXPECT_EQ(mode->room().player(0)->points, rightResults(love) - rightsBefore)
+            << "every right answer of 하늘 in this game counted, and this game's alone";
     }
     setOffscreenScreens({desktopScreen()});
 }

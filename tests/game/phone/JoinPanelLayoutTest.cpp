@@ -82,7 +82,9 @@ TEST(JoinPanelLayout, EveryLineShowsWholeForAnyNumberOfTeamsAndPlayersInBothGame
         for (const Size &size : sizes)
             for (const bool longTexts : longest)
                 for (const int teams : {0, 2, 3, 4, 5, 6})
-                    for (int listed = 0; listed <= 5; ++listed) {
+                    // More than five players: the list says how many; 24 have not played yet.
+                    for (const int listed : {0, 1, 2, 3, 4, 5, 9, 24}) {
+                        const bool beforeAnyGame = listed == 24;
                         SCOPED_TRACE(std::string(game.name) + " in a " + size.where + (longTexts ? ", long" : "") +
                                      ", teams " + std::to_string(teams) + ", players " + std::to_string(listed));
                         JoinPanel panel;
@@ -101,10 +103,16 @@ TEST(JoinPanelLayout, EveryLineShowsWholeForAnyNumberOfTeamsAndPlayersInBothGame
                         QList<PlayerStanding> players;
                         for (int i = 0; i < listed; ++i)
                             players.append({i,
-                                            longTexts ? QStringLiteral("아브라함이삭야곱요셉모세여호수%1").arg(i)
+                                            longTexts ? QStringLiteral("아브라함이삭야곱요셉모세여호수%1").arg(i % 10)
                                                       : QStringLiteral("다윗%1").arg(i),
                                             teams > 0 ? i % teams : -1, 120 - 10 * i});
-                        panel.setStandings(players);
+                        QStringList seated;
+                        for (const PlayerStanding &player : players)
+                            seated.append(player.nickname);
+                        if (beforeAnyGame)
+                            panel.setSeatedNames(seated);
+                        else
+                            panel.setStandings(players);
                         if (longTexts) {
                             panel.setNotice(u"포트 8765번은 다른 프로그램이 쓰고 있어서 8766번 포트로 열었습니다."_qs);
                             panel.setReachHint(ReachHint::NobodyReached);
@@ -120,8 +128,10 @@ TEST(JoinPanelLayout, EveryLineShowsWholeForAnyNumberOfTeamsAndPlayersInBothGame
                         EXPECT_EQ(panel.standingsLabel()->isVisible(), listed > 0);
                         for (const QString &name : names)
                             EXPECT_TRUE(panel.joinedLabel()->text().contains(name)) << name.toStdString();
-                        for (const PlayerStanding &player : players)
+                        for (const PlayerStanding &player : players.mid(0, beforeAnyGame ? 12 : 5))
                             EXPECT_TRUE(panel.standingsLabel()->text().contains(player.nickname));
+                        EXPECT_EQ(panel.standingsLabel()->text().endsWith(QStringLiteral("모두 %1명").arg(listed)),
+                                  listed > 5);
 
                         const QPixmap qr = panel.qrLabel()->pixmap();
                         EXPECT_GE(panel.qrLabel()->width(), qr.width());

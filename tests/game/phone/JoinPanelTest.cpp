@@ -70,6 +70,9 @@ TEST(JoinPanel, CountsPhonesByTeamAndShowsNamesAsPlainText)
     EXPECT_EQ(panel.joinedLabel()->textFormat(), Qt::PlainText);
     panel.setJoined({}, {5});
     EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 5대"_qs);
+    // Seats kept for phones that have gone are no phones joined: said apart.
+    panel.setJoined({u"1팀"_qs}, {2, 0}, 2);
+    EXPECT_EQ(panel.joinedLabel()->text(), u"참가한 휴대폰 2대 · 연결이 끊긴 휴대폰 2대\n1팀: 2"_qs);
 }
 
 TEST(JoinPanel, SaysWhatToTryForEachWayPhonesMayFailToReachTheLaptop)
@@ -111,9 +114,57 @@ TEST(JoinPanel, ListsTheFirstFivePlayersByPointsAsPlainText)
     EXPECT_TRUE(panel.standingsLabel()->isVisible());
     EXPECT_EQ(panel.standingsLabel()->textFormat(), Qt::PlainText);
     const QStringList lines = panel.standingsLabel()->text().split(u'\n');
-    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines.first(), u"1위 <i>폰0</i>  7점"_qs);
-    EXPECT_EQ(lines.last(), u"5위 <i>폰4</i>  3점"_qs);
+    EXPECT_EQ(lines.at(4), u"5위 <i>폰4</i>  3점"_qs);
+    EXPECT_EQ(lines.last(), u"모두 7명"_qs) << "the class is more than the lines listed";
+    standings.resize(5);
+    panel.setStandings(standings);
+    EXPECT_EQ(panel.standingsLabel()->text().split(u'\n').size(), 5) << "all listed: no count";
+}
+
+// Before any game nobody has a place or points: the panel lists who joined, a few to a
+// line, and says how many there are when not all fit.
+TEST(JoinPanel, BeforeAnyGameListsTheNamesWithoutPlacesOrPoints)
+{
+    struct Case {
+        int players;
+        qsizetype lines; // with the count when not all are listed
+        const char16_t *last;
+    };
+    const Case cases[] = {
+        {0, 0, u""},
+        {2, 1, u"이름1 · 이름2"},
+        {9, 3, u"이름7 · 이름8 · 이름9"},
+        {30, 5, u"모두 30명"},
+    };
+    JoinPanel panel;
+    panel.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.players);
+        QStringList names;
+        for (int i = 1; i <= c.players; ++i)
+            names.append(QStringLiteral("이름%1").arg(i));
+        panel.setSeatedNames(names);
+        EXPECT_EQ(panel.standingsLabel()->isVisible(), c.players > 0);
+        const QString text = panel.standingsLabel()->text();
+        if (c.players == 0)
+            continue;
+        const QStringList lines = text.split(u'\n');
+        EXPECT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.last(), QString::fromUtf16(c.last));
+        EXPECT_FALSE(text.contains(u"위"_qs) || text.contains(u"점"_qs)) << text.toStdString();
+        EXPECT_EQ(text.contains(u"이름12"_qs), c.players >= 12);
+        EXPECT_FALSE(text.contains(u"이름13"_qs));
+    }
+    if (qEnvironmentVariableIsSet("KORVANEL_SHOT")) {
+        panel.resize(760, 420);
+        panel.setAddress(u"http://192.168.0.23:8765"_qs, u"0420"_qs);
+        panel.setJoined({u"사랑팀"_qs, u"믿음팀"_qs, u"소망팀"_qs}, {3, 3, 1, 0}, 2);
+        panel.setSeatedNames({u"세상에서제일귀여운아이들이다모여"_qs, u"은혜"_qs, u"다윗"_qs, u"요셉"_qs, u"룻"_qs,
+                              u"은혜2"_qs, u"사무엘"_qs, u"한나"_qs, u"에스더"_qs});
+        panel.grab().save(qEnvironmentVariable("KORVANEL_SHOT"));
+    }
 }
 
 TEST(JoinPanel, PlayersWithEqualPointsShareAPlaceAndNamesAreNeverReadAsFormats)

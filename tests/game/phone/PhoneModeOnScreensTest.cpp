@@ -125,6 +125,39 @@ TEST_F(PhonesOnScreens, TheClassMenuStartsAndStopsListeningAndThePanelShowsOnBot
     EXPECT_FALSE(audience->findChild<JoinStrip *>()->isVisible());
 }
 
+// The panel counts the phones connected now, and the seats kept for phones that have
+// gone apart. Before the first game nobody has a place: it lists who joined; after a
+// game, that game's places and points.
+TEST_F(PhonesOnScreens, ThePanelCountsConnectedPhonesAndPlacesNobodyBeforeTheFirstGame)
+{
+    chooseFromClassMenu(QStringLiteral("휴대폰으로 참가 켜기"));
+    ASSERT_TRUE(phones->on());
+    PhoneRoom &room = phones->room();
+    QList<int> seats;
+    for (const char *name : {"철수", "영희", "민수"}) {
+        const PhoneRoom::Join joined = room.join(QStringLiteral("10.0.0.9"), room.code(), QString::fromUtf8(name), -1);
+        ASSERT_EQ(joined.outcome, PhoneRoom::JoinOutcome::Joined);
+        seats.append(joined.player);
+    }
+    room.seatLeft(seats.at(1));
+    JoinPanel *panel = panelOn(driver->screen());
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->joinedLabel()->text(), QStringLiteral("참가한 휴대폰 2대 · 연결이 끊긴 휴대폰 1대"));
+    EXPECT_EQ(panel->standingsLabel()->text(), QStringLiteral("철수 · 영희 · 민수")) << "no places before a game";
+
+    driver->chooseQuestion(0);
+    driver->start();
+    ASSERT_EQ(driver->play().state(), GameState::Ing);
+    room.answer(seats.at(0), room.round(), driver->play().currentTile());
+    while (driver->play().state() == GameState::Ing)
+        driver->session().answer(driver->play().currentTile());
+    chooseFromClassMenu(QStringLiteral("휴대폰 참가 안내 크게 보기"));
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->standingsLabel()->text().split(u'\n'),
+              (QStringList{QStringLiteral("1위 철수  1점"), QStringLiteral("2위 영희  0점"),
+                           QStringLiteral("2위 민수  0점")}));
+}
+
 TEST_F(PhonesOnScreens, APortInUseGivesAnotherPortAndSaysSo)
 {
     // Another program holds the port tried first. The test owns that port rather

@@ -165,6 +165,62 @@ TEST(EachOnOwnRoom, APhoneThatGoesIsNoLongerAwaitedAndTheSeatsPointsAreTheGames)
     EXPECT_EQ(r.points(ana), 0);
 }
 
+// A game played another way after one each on their own, or the other way round:
+// every seat starts it from no points, before any phone hears it started, and the
+// players' list holds that game's points alone.
+TEST(EachOnOwnRoom, EveryGameStartsEverySeatFromNoPointsWhicheverWayItIsPlayed)
+{
+    struct Case {
+        const char *what;
+        PhoneRoom::Mode next;
+    };
+    const Case cases[] = {
+        {"each, then everyone", PhoneRoom::Mode::Everyone},
+        {"each, then team turns", PhoneRoom::Mode::TeamTurns},
+        {"each, then each again", PhoneRoom::Mode::EachOnOwn},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EachRoom r;
+        const int ana = r.join(u"아나"_qs);
+        const int ben = r.join(u"벤"_qs);
+        r.start(2);
+        r.room.answer(ana, 0, 0);
+        r.room.answer(ben, 0, 0);
+        r.nextWord();
+        r.room.answer(ana, 1, 1);
+        r.room.answer(ben, 1, 0);
+        r.nextWord();
+        ASSERT_FALSE(r.each().running());
+        ASSERT_EQ(r.points(ana), 100);
+        ASSERT_EQ(r.points(ben), 50);
+
+        r.room.setMode(c.next);
+        QList<int> pointsAsStarted;
+        QObject::connect(&r.room, &PhoneRoom::gameStarted, &r.room, [&] {
+            pointsAsStarted = {r.points(ana), r.points(ben)};
+        });
+        r.game.start();
+        EXPECT_EQ(pointsAsStarted, (QList<int>{0, 0})) << "the phones hear the game start with no points";
+        if (c.next == PhoneRoom::Mode::EachOnOwn) {
+            r.start(2);
+            r.room.answer(ana, 0, 0);
+            r.room.answer(ben, 0, 1);
+            r.nextWord();
+            EXPECT_EQ(r.points(ana), 50);
+        } else {
+            r.game.launch(2);
+            EXPECT_EQ(r.room.answer(ana, r.room.round(), 2), Outcome::Right);
+            EXPECT_EQ(r.points(ana), 1) << "one right answer of this game, not added to the last game's";
+        }
+        EXPECT_EQ(r.points(ben), 0);
+        const QList<PlayerStanding> standings = r.room.standings();
+        ASSERT_EQ(standings.size(), 2);
+        EXPECT_EQ(standings[0].points, r.points(ana));
+        EXPECT_EQ(standings[1].points, 0) << "Ben's points of the last game are not in this game's list";
+    }
+}
+
 TEST(EachOnOwnRoom, TheBoardsOwnRoundsAndTheirAnswersStayOut)
 {
     EachRoom r;

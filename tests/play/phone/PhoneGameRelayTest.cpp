@@ -62,7 +62,7 @@ TEST(PhoneGameRelay, TheRoomPlaysWhicheverGameIsCurrentAndAGameLeftMidRoundClose
     ASSERT_TRUE(r.room.roundOpen());
     EXPECT_EQ(r.room.answer(r.player, r.room.round(), 5), PhoneRoom::AnswerOutcome::Right);
     EXPECT_EQ(second.answers, QList<int>{5});
-    EXPECT_EQ(r.room.player(r.player)->points, 2) << "points go on from game to game";
+    EXPECT_EQ(r.room.player(r.player)->points, 1) << "each game's points are its own";
 }
 
 // A game that already runs when the phones come to it is joined as it stands.

@@ -2,6 +2,7 @@
 #include "FakePhoneGame.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -285,6 +286,45 @@ TEST(PhoneRoom, NewTeamsSendEveryoneToChooseAgainKeepingSeatsAndPoints)
     EXPECT_EQ(r.room.chooseTeam(b, 2), Choice::Chosen);
     EXPECT_EQ(r.room.chooseTeam(b, 0), Choice::NotTaken) << "chosen once";
     EXPECT_EQ(r.room.countsByTeam(), (QList<int>{0, 0, 1, 1}));
+}
+
+// The phones counted as joined are those connected now: a seat kept for a phone that
+// has gone is counted apart, and the count changes as a phone goes and comes back.
+TEST(PhoneRoom, CountsConnectedPhonesByTeamAndKeptSeatsApart)
+{
+    Room r;
+    r.room.setTeams({u"사랑팀"_qs, u"믿음팀"_qs});
+    const int a = r.join(u"가"_qs, 0);
+    const int b = r.join(u"나"_qs, 0);
+    const int c = r.join(u"다"_qs, 1);
+    r.join(u"라"_qs, 1);
+    QSignalSpy changed(&r.room, &PhoneRoom::playersChanged);
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        QList<int> connected;
+        int kept;
+        qsizetype told; // playersChanged so far
+    };
+    const Step steps[] = {
+        {"all four connected", [] {}, {2, 2, 0}, 0, 0},
+        {"a phone gone", [&] { r.room.seatLeft(a); }, {1, 2, 0}, 1, 1},
+        {"another gone", [&] { r.room.seatLeft(c); }, {1, 1, 0}, 2, 2},
+        {"gone again: nothing new", [&] { r.room.seatLeft(a); }, {1, 1, 0}, 2, 2},
+        {"one back", [&] { r.room.seatConnected(a); }, {2, 1, 0}, 1, 3},
+        {"back again: nothing new", [&] { r.room.seatConnected(a); }, {2, 1, 0}, 1, 3},
+        {"a kept seat given up", [&] { r.room.unseat(c); }, {2, 1, 0}, 0, 4},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(r.room.countsByTeam(), step.connected);
+        EXPECT_EQ(r.room.keptSeatCount(), step.kept);
+        EXPECT_EQ(changed.size(), step.told) << "a panel hears when a phone goes or comes back";
+    }
+    EXPECT_EQ(r.room.playerCount(), 3) << "the seats are kept all the same";
+    EXPECT_NE(r.room.player(b), nullptr);
 }
 
 TEST(PhoneRoom, TokensStayDistinctWhenTheRandomSourceRepeats)

@@ -242,3 +242,65 @@ TEST(EachOnOwnLink, APhoneIsToldWhyAnAnswerDidNotCountAndCatchesUpWhenItComesBac
     EXPECT_EQ(cleo.last(u"round"_qs).value("round").toInt(), 1);
     EXPECT_TRUE(ana.closed) << "the old page's connection gave way to the reload";
 }
+
+// Between two words the game is still on: a page reloaded then hears how its last
+// word went, with its points, and a newcomer that the next word is its first; both
+// then hear the next word. A phone whose seat was given up and taken by someone new
+// hears no one else's verdict.
+TEST(EachOnOwnLink, APhoneBackBetweenTwoWordsHearsItsLastVerdictAndTheNextWord)
+{
+    EachLaptop l;
+    HearingPhone ana(l.server.port());
+    auto ben = std::make_unique<HearingPhone>(l.server.port());
+    for (HearingPhone *phone : {&ana, ben.get()}) {
+        ASSERT_TRUE(phone->hears(u"hello"_qs));
+        phone->join(l.room.code(), phone == &ana ? u"아나"_qs : u"벤"_qs);
+        ASSERT_TRUE(phone->hears(u"welcome"_qs));
+    }
+    const int bens = 1;
+    ASSERT_EQ(l.room.player(bens)->nickname, u"벤"_qs);
+    ASSERT_TRUE(l.session.start());
+    ASSERT_TRUE(ana.hears(u"round"_qs));
+    const int own = l.each().wordTile();
+    ana.answer(0, own);
+    ben->answer(0, (own + 1) % l.play.tileCount());
+    ASSERT_TRUE(ana.hears(u"verdict"_qs));
+    ASSERT_TRUE(ben->hears(u"verdict"_qs));
+    ASSERT_EQ(l.each().word(), EachOnOwnGame::kNoWord) << "between two words";
+    ASSERT_TRUE(l.each().running());
+    const QJsonObject anasVerdict = ana.last(u"verdict"_qs);
+    ASSERT_TRUE(anasVerdict.value("right").toBool());
+    ASSERT_GT(anasVerdict.value("points").toInt(), 0);
+
+    HearingPhone reloaded(l.server.port());
+    ASSERT_TRUE(reloaded.hears(u"hello"_qs));
+    reloaded.send("rejoin", {{"token", ana.last(u"welcome"_qs).value("token")}});
+    ASSERT_TRUE(reloaded.hears(u"welcome"_qs));
+    ASSERT_TRUE(reloaded.hears(u"verdict"_qs)) << reloaded.heard.last().value("t").toString().toStdString();
+    EXPECT_EQ(reloaded.last(u"verdict"_qs), anasVerdict);
+    EXPECT_EQ(reloaded.last(u"welcome"_qs).value("points"), anasVerdict.value("points"));
+    EXPECT_TRUE(reloaded.of(u"wait"_qs).isEmpty());
+
+    HearingPhone cleo(l.server.port());
+    ASSERT_TRUE(cleo.hears(u"hello"_qs));
+    cleo.join(l.room.code(), u"클레오"_qs);
+    ASSERT_TRUE(cleo.hears(u"wait"_qs)) << "the next word is Cleo's first";
+    EXPECT_TRUE(cleo.of(u"verdict"_qs).isEmpty());
+
+    // Ben's phone goes, his seat is given up and a newcomer takes it between the same two words.
+    ben.reset();
+    ASSERT_TRUE(waitUntil([&] { return !l.room.player(bens)->connected; }));
+    l.room.unseat(bens);
+    HearingPhone dana(l.server.port());
+    ASSERT_TRUE(dana.hears(u"hello"_qs));
+    dana.join(l.room.code(), u"다나"_qs);
+    ASSERT_TRUE(dana.hears(u"wait"_qs));
+    ASSERT_EQ(l.room.player(bens)->nickname, u"다나"_qs) << "Dana sits in Ben's seat";
+    EXPECT_TRUE(dana.of(u"verdict"_qs).isEmpty()) << "Ben's verdict stays his";
+
+    l.wait(EachOnOwnGame::kResultShownMs);
+    for (HearingPhone *phone : {&reloaded, &cleo, &dana}) {
+        ASSERT_TRUE(phone->hears(u"round"_qs));
+        EXPECT_EQ(phone->last(u"round"_qs).value("round").toInt(), 1);
+    }
+}

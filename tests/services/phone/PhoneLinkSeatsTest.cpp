@@ -275,11 +275,13 @@ TEST(PhoneLinkSeats, AWelcomeComesBeforeTheScoresAndAPhoneFarBehindGetsOnlyTheNe
     }
     ASSERT_GT(l.server.unsentBytes(connection), PhoneLink::kBehindBytes);
 
-    // Three games end meanwhile, its points different after each.
-    for (int game = 0; game < 3; ++game) {
+    // Three games end meanwhile, its points different in each: one, two and three right.
+    for (int game = 0, tile = 0; game < 3; ++game) {
         l.game.start();
-        l.game.launch(game);
-        ASSERT_EQ(l.room.answer(0, l.room.round(), game), PhoneRoom::AnswerOutcome::Right);
+        for (int right = 0; right <= game; ++right, ++tile) {
+            l.game.launch(tile);
+            ASSERT_EQ(l.room.answer(0, l.room.round(), tile), PhoneRoom::AnswerOutcome::Right);
+        }
         emit l.game.finished(0);
         QCoreApplication::processEvents();
     }

@@ -124,3 +124,61 @@ TEST(PhoneLink, TheListAfterAGameCarriesEachLinesPlaceWithEqualPointsSharingOne)
     EXPECT_EQ(places, (QList<int>{1, 2, 2, 4}));
     EXPECT_EQ(names, (QStringList{u"요셉"_qs, u"다윗"_qs, u"%1"_qs, u"룻"_qs}));
 }
+
+namespace {
+
+// The next message the phone hears, whole; an empty object for none.
+QJsonObject nextMessage(RawPhone &phone)
+{
+    const auto frame = phone.nextFrame();
+    return frame ? QJsonDocument::fromJson(frame->second).object() : QJsonObject();
+}
+
+} // namespace
+
+// A game's points are its own: every seated phone hears a game start with none. A
+// phone that comes back while the game runs with no round open (here, the pause after
+// a wrong click) hears that the game is on, with its points in it, and then the next
+// round; one that comes back after the game hears the list.
+TEST(PhoneLink, APhoneBackDuringAGameWithNoRoundOpenKnowsTheGameIsOn)
+{
+    LinkOnLoopback l;
+    RawPhone phone(l.server.port());
+    ASSERT_TRUE(phone.openWebSocket(l.server.port()));
+    ASSERT_EQ(heard(phone), u"hello"_qs);
+    phone.send(joinMessage(l.room.code()));
+    const QJsonObject welcome = nextMessage(phone);
+    ASSERT_EQ(welcome.value("t").toString(), u"welcome"_qs);
+    const QString token = welcome.value("token").toString();
+
+    l.game.start();
+    EXPECT_EQ(nextMessage(phone), (QJsonObject{{"t", "started"}, {"points", 0}}));
+    l.game.launch(2);
+    ASSERT_EQ(heard(phone), u"round"_qs);
+    phone.send(RawPhone::frame(0x81, R"({"t":"answer","round":1,"tile":2})"));
+    ASSERT_EQ(heard(phone), u"closed"_qs);
+    ASSERT_EQ(heard(phone), u"result"_qs);
+    l.game.launch(3);
+    ASSERT_EQ(heard(phone), u"round"_qs);
+    l.game.pause();
+    ASSERT_EQ(heard(phone), u"closed"_qs);
+
+    // The page reloads in the pause.
+    RawPhone reloaded(l.server.port());
+    ASSERT_TRUE(reloaded.openWebSocket(l.server.port()));
+    ASSERT_EQ(heard(reloaded), u"hello"_qs);
+    reloaded.send(RawPhone::frame(
+        0x81, QJsonDocument(QJsonObject{{"t", "rejoin"}, {"token", token}}).toJson(QJsonDocument::Compact)));
+    ASSERT_EQ(heard(reloaded), u"welcome"_qs);
+    EXPECT_EQ(nextMessage(reloaded), (QJsonObject{{"t", "started"}, {"points", 1}}));
+    l.game.endPause();
+    EXPECT_EQ(heard(reloaded), u"round"_qs) << "and the next round comes as to every phone";
+
+    // The game ends; the next one starts every seat from no points.
+    emit l.game.finished(0);
+    ASSERT_EQ(heard(reloaded), u"closed"_qs);
+    ASSERT_EQ(heard(reloaded), u"scores"_qs);
+    l.game.start();
+    EXPECT_EQ(nextMessage(reloaded), (QJsonObject{{"t", "started"}, {"points", 0}}));
+    EXPECT_EQ(l.room.player(0)->points, 0);
+}

@@ -316,3 +316,98 @@ TEST(PhonePageInChromium, OnASmallPhoneTriedTilesStayDisabledLateTapsSaySoAndTea
     EXPECT_FALSE(phone.evaluate(text("scores")).toString().contains(QStringLiteral("·")));
     EXPECT_TRUE(phone.saveScreenshot(shot("phone-small-teams-off.png")));
 }
+
+namespace {
+
+// Every text kept whole under `selector`: what does not sit on one line inside its box,
+// or in a face under 10 px; empty when all do.
+QString brokenOrCut(HeadlessChromium &phone, const QString &selector)
+{
+    return phone
+        .evaluate(QStringLiteral("[...document.querySelectorAll('%1')].filter(s => {"
+                                 "  const rects = s.getClientRects(), box = s.parentElement;"
+                                 "  const room = box.getBoundingClientRect();"
+                                 "  return rects.length !== 1 || rects[0].left < room.left - 0.5 ||"
+                                 "    rects[0].right > room.right + 0.5 || box.scrollWidth > box.clientWidth ||"
+                                 "    parseFloat(getComputedStyle(s).fontSize) < 10;"
+                                 "}).map(s => s.textContent).join(' | ')")
+                      .arg(selector))
+        .toString();
+}
+
+} // namespace
+
+// A name the page takes (16 characters) and a long team name, on a small and a common
+// phone: the header, the list after a game and the teams' line show each whole, never
+// broken inside, in a smaller face where they must. A 17th character is refused with a
+// reason, not cut. The next game starts the phone's points from 0. Screens saved
+// beside the test program, to be looked at.
+TEST(PhonePageInChromium, LongNamesShowWholeEverywhereAndATooLongNameIsSaid)
+{
+    struct Phone {
+        const char *name;
+        QSize size;
+    };
+    const Phone phones[] = {{"phone-long-name-320", QSize(320, 568)}, {"phone-long-name-360", QSize(360, 740)}};
+    const QString name = QStringLiteral("세상에서제일귀여운아이들이다모여");
+    const QStringList teams{QStringLiteral("사랑팀"), QStringLiteral("믿음팀"), QStringLiteral("세상을이기는믿음팀")};
+    for (const Phone &p : phones) {
+        SCOPED_TRACE(p.name);
+        Laptop laptop;
+        laptop.session.teams().setTeams(teams);
+        laptop.room.setTeams(teams);
+        const auto shot = [&](const char *what) {
+            return QDir(QCoreApplication::applicationDirPath())
+                .filePath(QLatin1String(p.name) + u'-' + QLatin1String(what) + QStringLiteral(".png"));
+        };
+        HeadlessChromium phone(p.size);
+        ASSERT_TRUE(phone.start()) << phone.error().toStdString();
+        ASSERT_TRUE(phone.open(laptop.server.pageAddress() + QStringLiteral("/?code=") + laptop.room.code()));
+        ASSERT_TRUE(phone.waitFor(QStringLiteral("document.querySelectorAll('#teams button').length === 3")));
+
+        // Seventeen characters: the form says why and sends nothing.
+        phone.evaluate(QStringLiteral("document.getElementById('name').value = '%1라';"
+                                      "document.getElementById('name').dispatchEvent(new Event('input'));"
+                                      "document.querySelectorAll('#teams button')[2].click();"
+                                      "document.querySelector('#joinForm button[type=submit]').click(); true")
+                           .arg(name));
+        EXPECT_EQ(phone.evaluate(text("nameMessage")).toString(), QStringLiteral("별명은 16글자까지 쓸 수 있습니다."));
+        EXPECT_EQ(phone.evaluate(text("joinMessage")).toString(), QStringLiteral("별명은 16글자까지 쓸 수 있습니다."));
+        EXPECT_TRUE(phone.saveScreenshot(shot("too-long")));
+        EXPECT_FALSE(phone.evaluate(QStringLiteral("document.getElementById('joinView').hidden")).toBool());
+
+        // Sixteen: taken whole.
+        phone.evaluate(QStringLiteral("document.getElementById('name').value = '%1';"
+                                      "document.getElementById('name').dispatchEvent(new Event('input'));"
+                                      "document.querySelector('#joinForm button[type=submit]').click(); true")
+                           .arg(name));
+        EXPECT_EQ(phone.evaluate(text("nameMessage")).toString(), QString());
+        ASSERT_TRUE(waitUntil([&] { return laptop.room.playerCount() == 1; }));
+        EXPECT_EQ(laptop.room.player(0)->nickname, name);
+        ASSERT_TRUE(phone.waitFor(QStringLiteral("!document.getElementById('playView').hidden")));
+        EXPECT_EQ(phone.evaluate(text("myName")).toString(), name + QStringLiteral(" · 세상을이기는믿음팀"));
+        EXPECT_EQ(brokenOrCut(phone, QStringLiteral("#myName .whole")), QString());
+        EXPECT_TRUE(phone.saveScreenshot(shot("waiting")));
+
+        // A game with a right tap, then its list and the teams' line.
+        ASSERT_TRUE(laptop.session.start());
+        ASSERT_TRUE(phone.waitFor(QStringLiteral("document.querySelectorAll('#tiles button').length > 0")));
+        const int moving = laptop.session.play().currentTile();
+        phone.evaluate(QStringLiteral("document.querySelector('%1').click(); true").arg(laptop.tileButton(moving)));
+        ASSERT_TRUE(phone.waitFor(text("myPoints") + QStringLiteral(" === '1'")));
+        while (laptop.session.play().state() == GameState::Ing)
+            laptop.session.answer(laptop.session.play().currentTile());
+        ASSERT_TRUE(phone.waitFor(QStringLiteral("!document.getElementById('scoresView').hidden && "
+                                                 "!document.getElementById('lastResult').hidden")));
+        EXPECT_EQ(phone.evaluate(QStringLiteral("document.querySelectorAll('#totals .whole').length")).toInt(), 3);
+        for (const char *selector : {"#myName .whole", "#scores .who .whole", "#lastResult .whole", "#totals .whole"})
+            EXPECT_EQ(brokenOrCut(phone, QString::fromLatin1(selector)), QString()) << selector;
+        EXPECT_TRUE(phone.saveScreenshot(shot("between-games")));
+
+        // The next game: the phone's points are this game's from its start.
+        laptop.session.chooseQuestion(0);
+        ASSERT_TRUE(laptop.session.start());
+        ASSERT_TRUE(phone.waitFor(QStringLiteral("document.getElementById('scoresView').hidden")));
+        EXPECT_EQ(phone.evaluate(text("myPoints")).toString(), QStringLiteral("0"));
+    }
+}
