@@ -74,9 +74,9 @@ QString unique(const QString &name, const QSet<QString> &taken, QHash<QString, i
     n = qMax(n, 2);
     for (;; ++n) {
         const QString number = QString::number(n);
-        // The number fits inside the limit by shortening the name, a whole character
-        // at a time; a digit never joins the character before it.
-        const QString candidate = left(name, kMaxLength - int(number.size())) + number;
+        // The whole name stays, so that its child still reads it; the number goes
+        // after it (a digit never joins the character before it).
+        const QString candidate = name + number;
         if (!taken.contains(candidate)) {
             ++n;
             return candidate;

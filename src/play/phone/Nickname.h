@@ -18,7 +18,8 @@ QString clean(const QString &typed);
 int length(const QString &text);
 // The first `count` characters of `text`, never cutting one in two.
 QString left(const QString &text, int count);
-// `name`, or `name` with a number added when it is already taken ("철수" → "철수2").
+// `name`, or the whole `name` with a number added when it is already taken ("철수" →
+// "철수2"): a name at the limit keeps every character, and the number goes beyond it.
 // `nextNumber` remembers, for each name, the number to try first, so that finding a
 // free name does not get slower with the number of players who took it.
 QString unique(const QString &name, const QSet<QString> &taken, QHash<QString, int> &nextNumber);

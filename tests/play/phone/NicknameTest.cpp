@@ -83,7 +83,7 @@ TEST(Nickname, LooksAlikeMeansTheSameName)
     EXPECT_EQ(nickname::unique(nickname::clean(kDecomposedHan), taken, numbers), u"한2"_qs);
 }
 
-TEST(Nickname, TakenNamesGetAFreeNumberAndStayWithinTheLimitByWholeCharacters)
+TEST(Nickname, TakenNamesGetAFreeNumberAfterTheWholeName)
 {
     struct Case {
         const char *what;
@@ -97,24 +97,26 @@ TEST(Nickname, TakenNamesGetAFreeNumberAndStayWithinTheLimitByWholeCharacters)
         {"taken", u"철수"_qs, {u"철수"_qs}, u"철수2"_qs},
         {"the next number", u"철수"_qs, {u"철수"_qs, u"철수2"_qs}, u"철수3"_qs},
         {"a number typed by someone else is skipped", u"철수"_qs, {u"철수"_qs, u"철수2"_qs, u"철수3"_qs}, u"철수4"_qs},
-        {"shortened for the number", full, {full}, QString(15, u'a') + u"2"_qs},
-        {"emoji shortened whole", times(kEmoji, 16), {times(kEmoji, 16)}, times(kEmoji, 15) + u"2"_qs},
-        {"marks stay with their letter", times(kAccented, 16), {times(kAccented, 16)}, times(kAccented, 15) + u"2"_qs},
-        {"old Hangul stays whole", times(kOldHangul, 16), {times(kOldHangul, 16)}, times(kOldHangul, 15) + u"2"_qs},
+        {"a name at the limit is not cut for the number", full, {full}, full + u"2"_qs},
+        {"emoji stay whole", times(kEmoji, 16), {times(kEmoji, 16)}, times(kEmoji, 16) + u"2"_qs},
+        {"marks stay with their letter", times(kAccented, 16), {times(kAccented, 16)}, times(kAccented, 16) + u"2"_qs},
+        {"old Hangul stays whole", times(kOldHangul, 16), {times(kOldHangul, 16)}, times(kOldHangul, 16) + u"2"_qs},
         {"two digits take two characters", full,
          [&] {
              QSet<QString> names{full};
              for (int n = 2; n < 10; ++n)
-                 names.insert(QString(15, u'a') + QString::number(n));
+                 names.insert(full + QString::number(n));
              return names;
          }(),
-         QString(14, u'a') + u"10"_qs},
+         full + u"10"_qs},
     };
     for (const Case &c : cases) {
         QHash<QString, int> numbers;
         const QString unique = nickname::unique(c.name, c.taken, numbers);
         EXPECT_EQ(unique, c.unique) << c.what;
-        EXPECT_LE(nickname::length(unique), nickname::kMaxLength) << c.what;
+        EXPECT_TRUE(unique.startsWith(c.name)) << c.what;
+        EXPECT_EQ(nickname::length(unique), nickname::length(c.name) + nickname::length(unique.mid(c.name.size())))
+            << c.what << ": the number joined the last character";
         EXPECT_FALSE(hasLoneSurrogate(unique)) << c.what;
     }
 }
