@@ -2,6 +2,7 @@
 
 #include "BenchBoard.h"
 #include "HostileDevice.h"
+#include "Latecomers.h"
 #include "PhoneClass.h"
 #include "PhoneTools.h"
 #include "PlayingPhones.h"
@@ -196,7 +197,11 @@ int soakMain(int argc, char *argv[])
         heapHighest = std::max(heapHighest, heapBytes());
     });
     sample.start(250);
+    // While the flood fills the room with seats it hangs up on, children still arrive.
+    Latecomers latecomers(c.server.port(), c.room);
+    latecomers.start();
     const bool hostileDone = runUntil([&] { return hostile.state() == QProcess::NotRunning; }, (seconds + 60) * 1000);
+    latecomers.stop();
     sample.stop();
     const QString hostileSummary = QString::fromUtf8(hostile.readAllStandardOutput()).trimmed();
     hostile.kill();
@@ -247,6 +252,7 @@ int soakMain(int argc, char *argv[])
                 mostRefusals);
     std::printf("seats at most: %d in the room (limit %d), %d at one address (limit %d); %d after\n", mostSeats,
                 c.room.limits().seatsTotal, mostSeatsAtAddress, c.room.limits().seatsPerAddress, c.room.playerCount());
+    std::printf("%s\n", qPrintable(latecomers.summary()));
     std::printf("largest list a phone heard: %d bytes, %d lines\n", largestList, mostLines);
     std::printf("players before the attack: %s; after: %s\n", qPrintable(playersBefore), qPrintable(playersAfter));
     std::printf("games: %d in all, %d under attack and after; lists per phone: %d to %d; seated phones dropped: %d\n",
@@ -264,16 +270,21 @@ int soakMain(int argc, char *argv[])
         gamesFinished > gamesBefore && listsFewest == gamesFinished && listsMost == gamesFinished && drops == 0;
     const bool seatsHold =
         mostSeats <= c.room.limits().seatsTotal && mostSeatsAtAddress <= c.room.limits().seatsPerAddress;
+    const bool latecomersSeated = latecomers.held();
     const bool listBounded =
         largestList > 0 && largestList <= kListBudgetBytes && mostLines <= PhoneLink::kTopLines + 1;
     const bool answerHolds = !answersUnderAttack.empty() && answerP99 <= kAnswerBudgetMs && answerP99 <= 2 * clickP99;
     std::printf("memory within 1 MB: %s; every list to every phone: %s; seats within their limits: %s; "
-                "each list within 2 KB: %s; answer to board <= 30 ms and <= 2x floor: %s\n",
+                "every latecomer seated in the full room: %s; each list within 2 KB: %s; "
+                "answer to board <= 30 ms and <= 2x floor: %s\n",
                 memoryHolds ? "PASS" : "MISS", listsHold ? "PASS" : "MISS", seatsHold ? "PASS" : "MISS",
-                listBounded ? "PASS" : "MISS", answerHolds ? "PASS" : "MISS");
+                latecomersSeated ? "PASS" : "MISS", listBounded ? "PASS" : "MISS", answerHolds ? "PASS" : "MISS");
     if (smoke && !answerHolds)
         std::printf("smoke run: the answer-to-board timing is not judged\n");
-    return hostileDone && memoryHolds && listsHold && seatsHold && listBounded && (answerHolds || smoke) ? 0 : 1;
+    return hostileDone && memoryHolds && listsHold && seatsHold && latecomersSeated && listBounded &&
+                   (answerHolds || smoke)
+               ? 0
+               : 1;
 }
 
 int soakPlayersMain(int argc, char *argv[])

@@ -4,7 +4,8 @@
 // attacks on the connections and the seats for the given time. It holds when the
 // server's heap comes back to within 1 MB of where it was, every seated phone heard
 // every game's list, the seats stayed within their limits in the room and per
-// address, no list a phone heard outgrew 2 KB, and the answer-to-board figure
+// address, every latecomer was seated while the flood kept the room full, no list a
+// phone heard outgrew 2 KB, and the answer-to-board figure
 // stays within its budget.
 //
 //   korvanel-bench-phones --soak [--seconds N] [--smoke]   (600 s by default; a smoke run

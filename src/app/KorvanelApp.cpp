@@ -8,6 +8,7 @@
 #include "game/ClassControls.h"
 #include "game/GameScreen.h"
 #include "game/TeamsKeeper.h"
+#include "game/WordTimeKeeper.h"
 #include "play/GameSession.h"
 #include "services/GameFont.h"
 #include "services/PlatformCueOutput.h"
@@ -90,6 +91,8 @@ GameScreen *KorvanelApp::makeScreen(GameMode mode)
     // A class's teams and totals carry over from the last run; within a run the
     // class itself goes on from the last game screen, of either game.
     new TeamsKeeper(session->teams(), QuestionFolder::file(QString::fromLatin1(kTeamsFileName)), session);
+    // So does how long each word stays when every child answers on their own.
+    new WordTimeKeeper(session->play(), QuestionFolder::file(QString::fromLatin1(kSettingsFileName)), session);
     auto *screen = new GameScreen(*session, ScreenRole::Operator);
     screen->classControls().setCues(&m_cues);
     m_class.take(*screen);

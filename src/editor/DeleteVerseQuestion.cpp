@@ -1,5 +1,7 @@
 #include "editor/DeleteVerseQuestion.h"
 
+#include "data/bible/ChapterWord.h"
+
 #include <QMessageBox>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ QString verseForQuestion(const VerseEntry &entry)
     const QString chapter = entry.chapter.trimmed();
     const QString verse = entry.verse.trimmed();
     if (!chapter.isEmpty())
-        reference += u' ' + chapter + (verse.isEmpty() ? QStringLiteral("장") : u':' + verse);
+        reference += u' ' + chapter + (verse.isEmpty() ? chapterWord(entry.book) : u':' + verse);
     else if (!verse.isEmpty())
         reference += u' ' + verse + QStringLiteral("절");
     constexpr qsizetype kShownText = 40;

@@ -1,5 +1,6 @@
 #include "editor/QuestionFields.h"
 
+#include "data/bible/ChapterWord.h"
 #include "editor/EditorColours.h"
 #include "editor/EditorControlMaker.h"
 #include "geometry/EditorGeometry.h"
@@ -32,7 +33,11 @@ void QuestionFields::buildVersePanel(QWidget *stage, TwipsLayout &layout, const 
     make.label(m_verseFrame, "bookCaption", QStringLiteral("성경제목"), geo::kBookCaption, 9.75, true, centred);
     m_book = make.textBox(m_verseFrame, "bookBox", geo::kBookBox, 14.25, true);
     m_chapter = make.textBox(m_verseFrame, "chapterBox", geo::kChapterBox, 14.25, true);
-    make.label(m_verseFrame, "chapterCaption", QStringLiteral("장"), geo::kChapterCaption, 15.75, true, centred);
+    QLabel *chapterCaption =
+        make.label(m_verseFrame, "chapterCaption", QStringLiteral("장"), geo::kChapterCaption, 15.75, true, centred);
+    // A psalm is counted in 편: the caption follows the book typed or picked.
+    QObject::connect(m_book, &QLineEdit::textChanged, chapterCaption,
+                     [chapterCaption](const QString &book) { chapterCaption->setText(chapterWord(book)); });
     m_verseNumber = make.textBox(m_verseFrame, "verseNumberBox", geo::kVerseNumberBox, 14.25, true);
     make.label(m_verseFrame, "verseCaption", QStringLiteral("절"), geo::kVerseCaption, 15.75, true, centred);
 }

@@ -6,6 +6,7 @@
 #include "geometry/ScreenLook.h"
 #include "play/GameSession.h"
 #include "play/ModeRules.h"
+#include "play/WordTime.h"
 #include "services/GameFont.h"
 #include "toolkit/TwipsLayout.h"
 
@@ -32,10 +33,42 @@ SettingsStrip::SettingsStrip(QWidget *surface, TwipsLayout &layout, const Screen
     m_clock->setText(session.play().clockCaption());
     connect(&session.play(), &GamePlay::clockTextChanged, m_clock, &QLabel::setText);
 
-    m_speedCaption = new QLabel(session.play().rules().look->speedCaption.toString(), surface);
+    m_speedCaption = new QLabel(surface);
     layout.place(m_speedCaption, geometry.speedCaption);
     layout.setFont(m_speedCaption, gameFont::kSystemFace, kSpeedCaptionPoints, true);
     m_speedCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    offerChoices();
+    connect(&session.play(), &GamePlay::wordsFromOutsideChanged, this, &SettingsStrip::offerChoices);
+}
+
+QStringList SettingsStrip::wordTimeItems()
+{
+    QStringList items;
+    for (const int seconds : wordTime::kChoices)
+        items.append(QString::number(seconds) + QStringLiteral("초"));
+    return items;
+}
+
+void SettingsStrip::offerChoices()
+{
+    const GamePlay &play = m_session.play();
+    const bool wordTimes = play.wordsFromOutside();
+    const ScreenLook &look = *play.rules().look;
+    m_speedCaption->setText((wordTimes ? look.wordTimeCaption : look.speedCaption).toString());
+    if (!m_speedList)
+        return;
+    if (wordTimes)
+        m_speedList->offer(wordTimeItems(), wordTime::choiceIndex(play.wordSeconds()));
+    else
+        m_speedList->offer(SpeedList::speedItems(), play.speed());
+}
+
+void SettingsStrip::choose(int index)
+{
+    if (!m_session.play().wordsFromOutside())
+        m_session.setSpeed(index);
+    else if (index >= 0) // text that names no time keeps the time chosen
+        m_session.setWordSeconds(wordTime::kChoices.at(static_cast<std::size_t>(index)));
 }
 
 void SettingsStrip::addControls(QWidget *surface, TwipsLayout &layout, const ScreenGeometry &geometry)
@@ -55,13 +88,17 @@ void SettingsStrip::addControls(QWidget *surface, TwipsLayout &layout, const Scr
     m_speedList = new SpeedList(surface);
     layout.place(m_speedList, geometry.speedList);
     layout.setFont(m_speedList, gameFont::kSystemFace, kSpeedListPoints);
-    m_speedList->setCurrentIndex(m_session.play().speed());
+    offerChoices();
     connect(&m_session.play(), &GamePlay::speedChanged, this, [this](int index) {
-        if (m_speedList->currentIndex() != index)
+        if (!m_session.play().wordsFromOutside() && m_speedList->currentIndex() != index)
             m_speedList->setCurrentIndex(index);
     });
-    connect(m_speedList, &QComboBox::currentIndexChanged, this,
-            [this] { m_session.setSpeed(m_speedList->currentIndex()); });
+    connect(&m_session.play(), &GamePlay::wordSecondsChanged, this, [this](int seconds) {
+        const int index = wordTime::choiceIndex(seconds);
+        if (m_session.play().wordsFromOutside() && m_speedList->currentIndex() != index)
+            m_speedList->setCurrentIndex(index);
+    });
+    connect(m_speedList, &QComboBox::currentIndexChanged, this, &SettingsStrip::choose);
 }
 
 bool SettingsStrip::speedListHasFocus() const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/SpeedList.h"
+
 #include <QObject>
+#include <QStringList>
 
 class GameSession;
 class QComboBox;
@@ -11,7 +14,9 @@ class TwipsLayout;
 struct ScreenGeometry;
 
 // The game's settings beside the board: the clock, ▲ and ▼ that lengthen and
-// shorten the game, and the speed list with its caption.
+// shorten the game, and the speed list with its caption. While every player answers
+// every word on their own, the list offers how long each word stays instead of the
+// speeds, and its caption says so.
 class SettingsStrip : public QObject {
     Q_OBJECT
   public:
@@ -27,17 +32,22 @@ class SettingsStrip : public QObject {
     QPushButton *longer() const { return m_longer; }
     QPushButton *shorter() const { return m_shorter; }
     QComboBox *speedList() const { return m_speedList; }
+    // The items the list offers for the play's words now.
+    static QStringList wordTimeItems();
 
     // A click anywhere but in the speed list takes the text cursor out of it.
     void leaveSpeedList();
 
   private:
     bool speedListHasFocus() const;
+    // Speeds, or word times while words come from outside.
+    void offerChoices();
+    void choose(int index);
 
     GameSession &m_session;
     QLabel *m_clock = nullptr;
     QLabel *m_speedCaption = nullptr;
     QPushButton *m_longer = nullptr;
     QPushButton *m_shorter = nullptr;
-    QComboBox *m_speedList = nullptr;
+    SpeedList *m_speedList = nullptr;
 };

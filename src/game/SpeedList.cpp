@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 SpeedList::SpeedList(QWidget *parent) : QComboBox(parent)
 {
@@ -10,8 +11,21 @@ SpeedList::SpeedList(QWidget *parent) : QComboBox(parent)
     setCompleter(nullptr);
     // Not the window's first focus: a game screen opens with no text cursor blinking.
     setFocusPolicy(Qt::ClickFocus);
-    addItems({QStringLiteral("30Km"), QStringLiteral("60Km"), QStringLiteral("100Km")});
+    addItems(speedItems());
     connect(lineEdit(), &QLineEdit::textEdited, this, &SpeedList::followTypedText);
+}
+
+QStringList SpeedList::speedItems()
+{
+    return {QStringLiteral("30Km"), QStringLiteral("60Km"), QStringLiteral("100Km")};
+}
+
+void SpeedList::offer(const QStringList &items, int current)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(items);
+    setCurrentIndex(current);
 }
 
 void SpeedList::keyPressEvent(QKeyEvent *event)

@@ -12,6 +12,8 @@ struct ScreenLook {
     QStringView title;
     // Over the speed list.
     QStringView speedCaption;
+    // Over the same list while it offers how long each word stays (each on their own).
+    QStringView wordTimeCaption;
     // Drawn on the button that shows the answer.
     QStringView showAnswerCaption;
     // Over the teacher's list of what the class placed least well, when every

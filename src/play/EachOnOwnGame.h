@@ -32,7 +32,7 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
   public:
     // Milliseconds on a steady clock.
     using Clock = std::function<qint64()>;
-    // The passage of the word on `tile` in ms (> 0), at the speed selected when it sets off.
+    // The passage of the word on `tile` in ms (> 0), as chosen when it sets off.
     using Passage = std::function<qint64(int tile)>;
 
     static constexpr int kMostWords = 50;

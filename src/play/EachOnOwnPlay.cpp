@@ -17,7 +17,9 @@ EachOnOwnPlay::EachOnOwnPlay(EachOnOwnGame &game, GameSession &session, QObject 
             startGame();
     });
     connect(m_play, &GamePlay::stateChanged, this, &EachOnOwnPlay::followState);
-    connect(&m_game, &EachOnOwnGame::wordSetOff, this, [this](int, int tile) { m_play->launchTile(tile); });
+    connect(&m_game, &EachOnOwnGame::wordSetOff, this, [this](int, int tile, const QList<int> &, qint64 passage) {
+        m_play->launchTile(tile, stepFor(tile, passage));
+    });
     connect(&m_game, &EachOnOwnGame::wordClosed, this, &EachOnOwnPlay::closeWord);
     connect(&m_game, &EachOnOwnGame::finished, this,
             [this](const QList<EachStanding> &, const QList<WordTally> &, int classScore) { finish(classScore); });
@@ -50,7 +52,7 @@ void EachOnOwnPlay::startGame()
         setup.tileTexts.append(m_play->tileText(tile));
     setup.answerRule = m_play->rules().answerRule;
     setup.mode = m_play->rules().mode;
-    setup.passageMs = [this](int tile) { return passageMs(tile); };
+    setup.passageMs = [this](int) { return passageMs(); };
     setup.timeLimitSeconds = m_play->timeLimit();
     m_ignoredSaid = false;
     m_timer.start();
@@ -87,14 +89,13 @@ void EachOnOwnPlay::finish(int classScore)
     m_play->finishWith(classScore, m_game.coveredTiles().isEmpty());
 }
 
-qint64 EachOnOwnPlay::passageMs(int tile) const
+qint64 EachOnOwnPlay::passageMs() const
 {
-    const TrackMotion &motion = m_play->rules().motion;
-    const int tickMs = GameSession::kTrackIntervalMs;
-    const qint64 passage = eachOnOwn::trackPassageMs(motion, m_play->speed(), m_play->movingTileWidth(tile),
-                                                     m_play->movingTileHeight(tile), tickMs);
-    // A tile that stands still (no speed chosen) gives its word the slowest passage.
-    if (passage > 0)
-        return passage;
-    return eachOnOwn::trackPassageMs(motion, 0, m_play->movingTileWidth(tile), m_play->movingTileHeight(tile), tickMs);
+    return qint64{m_play->wordSeconds()} * 1000;
+}
+
+double EachOnOwnPlay::stepFor(int tile, qint64 passageMs) const
+{
+    return eachOnOwn::crossingStep(m_play->rules().motion, m_play->movingTileWidth(tile),
+                                   m_play->movingTileHeight(tile), passageMs, GameSession::kTrackIntervalMs);
 }

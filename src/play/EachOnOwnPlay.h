@@ -14,9 +14,9 @@ struct EachWordResult;
 
 // A game session played each on their own: its play follows the game in which every
 // player answers every word. START starts that game; each word it sends sets off on
-// the track as the moving tile, its passage the track's at the speed selected, and
-// its tile is uncovered when the word closes. The game's end finishes the play with
-// the class's score, and the teams are credited with their players' averages.
+// the track as the moving tile and runs the whole track in the time chosen for a
+// word (not at the speed selected), and its tile is uncovered when the word closes. The game's end finishes the play
+// with the class's score, and the teams are credited with their players' averages.
 //
 // The game keeps its own time (its clock seam); the timer here only asks it what is
 // due. Tests keep the timer from coming due and call tick() by hand.
@@ -43,7 +43,10 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnPlay : public QObject {
     void followState(GameState state);
     void closeWord(const EachWordResult &result);
     void finish(int classScore);
-    qint64 passageMs(int tile) const;
+    // The word's passage is the time the teacher chose, read as each word sets off.
+    qint64 passageMs() const;
+    // The moving tile runs the whole track in the word's passage.
+    double stepFor(int tile, qint64 passageMs) const;
 
     EachOnOwnGame &m_game;
     QPointer<GameSession> m_session;

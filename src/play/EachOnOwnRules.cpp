@@ -23,9 +23,8 @@ QList<int> drawWordOrder(int words, const RandomSource &random)
     return order;
 }
 
-qint64 trackPassageMs(const TrackMotion &motion, int speedIndex, double tileWidth, double tileHeight, int tickMs)
+qint64 trackPassageMs(const TrackMotion &motion, double step, double tileWidth, double tileHeight, int tickMs)
 {
-    const double step = motion.step(speedIndex);
     if (step <= 0)
         return 0;
     // The first tick finds the tile where it set off; each tick tests, then moves.
@@ -36,6 +35,18 @@ qint64 trackPassageMs(const TrackMotion &motion, int speedIndex, double tileWidt
         ++ticks;
     }
     return ticks * tickMs;
+}
+
+double crossingStep(const TrackMotion &motion, double tileWidth, double tileHeight, qint64 passageMs, int tickMs)
+{
+    const double length = motion.runLength(tileWidth, tileHeight);
+    if (length <= 0 || tickMs <= 0)
+        return 0;
+    // The tick at `passageMs` follows `moves` steps. The tile is past the end after
+    // `moves` steps and not yet after one fewer: half a step short of the end, a
+    // margin no rounding reaches.
+    const qint64 moves = std::max<qint64>(passageMs / tickMs - 1, 1);
+    return length / (static_cast<double>(moves) - 0.5);
 }
 
 double rightAnswerFraction(qint64 elapsedMs, qint64 passageMs)

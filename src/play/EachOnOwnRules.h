@@ -27,11 +27,16 @@ inline constexpr int kFastestShown = 3;
 // draw that always gives 0 sends them in board order.
 QList<int> drawWordOrder(int words, const RandomSource &random);
 
-// How long a word runs on `motion` at speed item `speedIndex`, one step every
-// `tickMs`, as the play's track timer moves it: from setting off to the tick that finds
-// it has run off. A long verse tile starts further left and runs off sooner. 0 when
-// the tile stands still (no speed selected).
-qint64 trackPassageMs(const TrackMotion &motion, int speedIndex, double tileWidth, double tileHeight, int tickMs);
+// How long a tile runs on `motion` at `step` twips every `tickMs`, as the play's
+// track timer moves it: from setting off to the tick that finds it has run off. A
+// long verse tile starts further left and runs off sooner. 0 when the tile stands
+// still (a step of 0).
+qint64 trackPassageMs(const TrackMotion &motion, double step, double tileWidth, double tileHeight, int tickMs);
+
+// The step that makes a tile of this size run its track in `passageMs`: the tick that
+// finds it run off is the one at `passageMs` (a whole number of ticks, at least two).
+// 0 when the tile has no track to run (it then stands still for its passage).
+double crossingStep(const TrackMotion &motion, double tileWidth, double tileHeight, qint64 passageMs, int tickMs);
 
 // The fraction of a word's share a right answer earns `elapsedMs` into a passage of
 // `passageMs` (> 0): 1 at once, 1/2 at the end and after it.

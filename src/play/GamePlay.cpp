@@ -135,6 +135,22 @@ void GamePlay::setSpeed(int index)
     emit speedChanged(index);
 }
 
+void GamePlay::setWordSeconds(int seconds)
+{
+    if (seconds == m_wordSeconds || wordTime::choiceIndex(seconds) < 0)
+        return;
+    m_wordSeconds = seconds;
+    emit wordSecondsChanged(seconds);
+}
+
+void GamePlay::setWordsFromOutside(bool fromOutside)
+{
+    if (fromOutside == m_wordsFromOutside)
+        return;
+    m_wordsFromOutside = fromOutside;
+    emit wordsFromOutsideChanged(fromOutside);
+}
+
 void GamePlay::tickTrack()
 {
     if (!isRunning(PlayTimer::Track))
@@ -150,7 +166,8 @@ void GamePlay::tickTrack()
         m_movingTile = kNoTile;
         launchMovingTile();
     }
-    m_movingPosition = m_rules.motion.advance(m_movingPosition, m_rules.motion.step(m_speed));
+    const double step = m_wordsFromOutside ? m_outsideStep : m_rules.motion.step(m_speed);
+    m_movingPosition = m_rules.motion.advance(m_movingPosition, step);
     emit movingTileMoved(m_movingTile, m_movingPosition);
 }
 
@@ -348,11 +365,12 @@ void GamePlay::stopTimer(PlayTimer timer)
     emit timerStopped(timer);
 }
 
-bool GamePlay::launchTile(int tile)
+bool GamePlay::launchTile(int tile, double step)
 {
     if (!m_wordsFromOutside || m_state != GameState::Ing || tile < 0 || tile >= m_tileCount ||
         m_tileFound[static_cast<std::size_t>(tile)])
         return false;
+    m_outsideStep = std::max(step, 0.0);
     m_movingPosition = m_rules.motion.start(movingTileWidth(tile));
     m_movingTile = tile;
     m_currentTile = tile;

@@ -8,6 +8,7 @@
 #include "play/PlayTimer.h"
 #include "play/RandomSource.h"
 #include "play/TrackMotion.h"
+#include "play/WordTime.h"
 
 #include <QObject>
 #include <QString>
@@ -49,6 +50,9 @@ class KORVANEL_PROGRAM_EXPORT GamePlay : public QObject {
     void hideVerse();
     // `index` is the selected item of the speed list, -1 for none (the tile stands still).
     void setSpeed(int index);
+    // How long each word stays when words are sent from outside: one of
+    // wordTime::kChoices; any other value is not taken.
+    void setWordSeconds(int seconds);
     // The program ends: every timer stops where it is.
     void halt();
 
@@ -57,10 +61,11 @@ class KORVANEL_PROGRAM_EXPORT GamePlay : public QObject {
     // word's tile with no score (uncoverTile) and ends the game with its own score
     // (finishWith). Meanwhile a tile that runs off is not replaced, the clock that
     // has run out waits for the outside, and the board takes no answer.
-    void setWordsFromOutside(bool fromOutside) { m_wordsFromOutside = fromOutside; }
+    void setWordsFromOutside(bool fromOutside);
     bool wordsFromOutside() const { return m_wordsFromOutside; }
-    // While such a game runs, covered `tile` sets off from the start of the track.
-    bool launchTile(int tile);
+    // While such a game runs, covered `tile` sets off from the start of the track and
+    // moves `step` twips a tick, whatever the speed selected.
+    bool launchTile(int tile, double step);
     // While such a game runs, `tile` shows its text for good; the moving tile goes
     // when it is this one.
     bool uncoverTile(int tile);
@@ -79,6 +84,7 @@ class KORVANEL_PROGRAM_EXPORT GamePlay : public QObject {
     int timeLimit() const { return m_timeLimit; }
     int timeLeft() const { return m_timeLeft; }
     int speed() const { return m_speed; }
+    int wordSeconds() const { return m_wordSeconds; }
     int tileCount() const { return m_tileCount; }
     int currentTile() const { return m_currentTile; }
     int lastClicked() const { return m_lastClicked; }
@@ -128,6 +134,9 @@ class KORVANEL_PROGRAM_EXPORT GamePlay : public QObject {
     void timerStarted(PlayTimer timer);
     void timerStopped(PlayTimer timer);
     void speedChanged(int index);
+    void wordSecondsChanged(int seconds);
+    // Words began or stopped coming from outside: the settings offer what the game uses.
+    void wordsFromOutsideChanged(bool fromOutside);
     void tileAnswered(int tile, bool right);
     // Once per game, as it ends by completion or by time-out.
     void finished(int score);
@@ -158,6 +167,7 @@ class KORVANEL_PROGRAM_EXPORT GamePlay : public QObject {
     int m_timeLimit = 0;
     int m_timeLeft = 0;
     int m_speed = 1; // the design's first selection, "60Km"
+    int m_wordSeconds = wordTime::kDefaultSeconds;
     std::int16_t m_score = 0;
     int m_tileCount = 0;
     std::array<QString, kTileSlots> m_tileText;
@@ -177,4 +187,5 @@ class KORVANEL_PROGRAM_EXPORT GamePlay : public QObject {
     bool m_wordsFromOutside = false;
     int m_movingTile = kNoTile;
     TilePosition m_movingPosition;
+    double m_outsideStep = 0; // the step of a tile sent from outside
 };

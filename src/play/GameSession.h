@@ -49,6 +49,7 @@ class GameSession : public QObject {
     void lengthen() { m_play.lengthen(); }
     void shorten() { m_play.shorten(); }
     void setSpeed(int index) { m_play.setSpeed(index); }
+    void setWordSeconds(int seconds) { m_play.setWordSeconds(seconds); }
     bool showScore() { return m_play.showScore(); }
     void closeScore() { m_play.hideScore(); }
     void showVerse() { m_play.showVerse(); }

@@ -20,6 +20,17 @@ TilePosition TrackMotion::start(double tileWidth) const
     return {};
 }
 
+double TrackMotion::runLength(double tileWidth, double tileHeight) const
+{
+    switch (direction) {
+    case Direction::Leftward:
+        return start(tileWidth).left;
+    case Direction::Downward:
+        return innerHeight - tileHeight - start(tileWidth).top;
+    }
+    return 0;
+}
+
 bool TrackMotion::hasRunOff(const TilePosition &position, double tileHeight) const
 {
     switch (direction) {

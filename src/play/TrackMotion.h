@@ -24,6 +24,8 @@ struct TrackMotion {
     // The step for the selected speed item; none selected (-1) stands still.
     double step(int speedIndex) const;
     TilePosition start(double tileWidth) const;
+    // How far a tile of this size travels from its start to the end of the track.
+    double runLength(double tileWidth, double tileHeight) const;
     // Whether the tile has passed the end of the track (tested before each move).
     bool hasRunOff(const TilePosition &position, double tileHeight) const;
     TilePosition advance(const TilePosition &position, double step) const;

@@ -1,6 +1,7 @@
 #include "play/VerseBoard.h"
 
 #include "data/VerseEntry.h"
+#include "data/bible/ChapterWord.h"
 #include "geometry/ScreenGeometry.h"
 #include "play/TileLaying.h"
 
@@ -49,7 +50,8 @@ std::vector<AnswerLine> panelLines(const QStringList &verseWords, const QString 
 
 QString verseReference(const VerseEntry &entry)
 {
-    return entry.book + QLatin1Char(' ') + entry.chapter + QStringLiteral("장 ") + entry.verse + QStringLiteral("절");
+    return entry.book + QLatin1Char(' ') + entry.chapter + chapterWord(entry.book) + QLatin1Char(' ') + entry.verse +
+           QStringLiteral("절");
 }
 
 Board build(const VerseEntry &entry)

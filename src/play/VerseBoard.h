@@ -11,7 +11,8 @@ namespace verseBoard {
 inline constexpr int kPanelLineLimit = 17; // characters of a panel line, its trailing spaces included
 inline constexpr int kPanelLines = 7;
 
-// "시편 100장 1절": book, chapter with 장, verse with 절.
+// "요한복음 3장 16절": book, chapter with 장 (with 편 for a psalm: "시편 100편 1절"),
+// verse with 절.
 QString verseReference(const VerseEntry &entry);
 
 Board build(const VerseEntry &entry);

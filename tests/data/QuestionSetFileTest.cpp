@@ -1,6 +1,7 @@
 #include "data/QuestionSetFile.h"
 #include "ScratchFolder.h"
 #include "data/CodePage.h"
+#include "data/QuestionBankFile.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -184,6 +185,35 @@ TEST(QuestionSetFile, FilesWrittenByTheProgramReadBackAndRewriteByteForByte)
     QuizGlobals again;
     loadQuestionSets(folder.file("QST.KVD"), folder.file("QST2.KVD"), again);
     EXPECT_EQ(again.verseTable, globals.verseTable);
+}
+
+// A psalm is shown with 편, but the files keep its chapter's number alone, exactly
+// as they came: a question set and a bank that hold psalms read and write back
+// byte for byte.
+TEST(QuestionSetFile, PsalmsKeepTheirChapterNumberAloneAndRewriteByteForByte)
+{
+    ScratchFolder folder;
+    QString verses = QStringLiteral("여호와는 나의 목자시니 내가 부족함이 없으리로다;시편;23;1;\r\n"
+                                    "주의 말씀은 내 발에 등이요 내 길에 빛이니이다;시;119;105;\r\n");
+    for (int i = 2; i < 10; ++i)
+        verses += QString("말씀 %1;시편;%1;%1;\r\n").arg(i);
+    folder.write("QST.KVD", cp949(verses + "\r\n"));
+    folder.write("Bible.KVD", cp949(QStringLiteral("주의 말씀은 내 발에 등이요;시편;119;105;\r\n"
+                                                   "할렐루야;시;150;1;\r\n\r\n")));
+    const QByteArray setBytes = folder.read("QST.KVD");
+    const QByteArray bankBytes = folder.read("Bible.KVD");
+
+    QuizGlobals globals;
+    loadQuestionSets(folder.file("QST.KVD"), folder.file("QST2.KVD"), globals);
+    EXPECT_EQ(globals.verseTable[1], (VerseEntry{"주의 말씀은 내 발에 등이요 내 길에 빛이니이다", "시", "119", "105"}));
+    ASSERT_TRUE(saveVerseSet(folder.file("QST.KVD"), globals.verseTable).ok);
+    EXPECT_EQ(folder.read("QST.KVD"), setBytes);
+
+    const BankRows rows = loadBank(folder.file("Bible.KVD"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].entry.chapter, "119");
+    ASSERT_TRUE(saveBank(folder.file("Bible.KVD"), rows).ok);
+    EXPECT_EQ(folder.read("Bible.KVD"), bankBytes);
 }
 
 TEST(QuestionSetFile, Utf8FilesAreWrittenBackInCodePage949)

@@ -60,6 +60,9 @@ TEST(VerseQuery, ReferencesAsKoreanUsersTypeThem)
         {"요한1서 4:8", {7}},
         {"시 23:3", {8}}, // inside a joined verse
         {"시편 23:4", {}},
+        {"시편 23편", {8}}, // a psalm as Korean Bibles count it
+        {"시 23편 2절", {8}},
+        {"시편 22-23편", {8}},
         {"계 1:1", {}}, // a book the bank does not hold
     };
     for (const auto &c : cases) {

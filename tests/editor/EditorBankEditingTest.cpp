@@ -2,6 +2,7 @@
 #include "editor/BankListModel.h"
 #include "geometry/EditorGeometry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
@@ -134,13 +135,14 @@ TEST_F(EditorBankEditingTest, TheDeleteQuestionNamesEveryKindOfRow)
     folder.write("Bible.KVD",
                  fileBytes({"빛이 있으라;창세기;1;;",
                             "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자차카타파하;;;;",
-                            ";;;;", QString()}));
+                            ";;;;", "주는 나의 목자;시편;23;;", QString()}));
     open(0);
     const struct {
         int row;
         const char *named;
     } cases[] = {
-        {0, "창세기 1장\n빛이 있으라"}, // no verse: the chapter
+        {0, "창세기 1장\n빛이 있으라"},   // no verse: the chapter
+        {3, "시편 23편\n주는 나의 목자"}, // a psalm, as Korean Bibles count it
         {1, "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자차카타…"}, // long text cut
         {2, "(빈 구절)"},
     };
@@ -152,7 +154,33 @@ TEST_F(EditorBankEditingTest, TheDeleteQuestionNamesEveryKindOfRow)
         EXPECT_TRUE(question->text().endsWith("\n\n" + QString::fromUtf8(c.named))) << question->text().toStdString();
         QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
     }
-    EXPECT_EQ(editor->bankModel()->rowCount(), 3);
+    EXPECT_EQ(editor->bankModel()->rowCount(), 4);
+}
+
+// The caption beside the chapter box says 편 while the book is 시편 (by any of its
+// names), and the bank keeps the chapter's number alone.
+TEST_F(EditorBankEditingTest, TheChapterCaptionFollowsTheBookAndTheBankKeepsTheNumber)
+{
+    folder.write("Bible.KVD", fileBytes(kBankLines + QStringList{""}));
+    open(0);
+    const auto *caption = editor->findChild<QLabel *>(QStringLiteral("chapterCaption"));
+    ASSERT_NE(caption, nullptr);
+    clickRow(1);
+    EXPECT_EQ(editor->bookBox()->text(), "시편");
+    EXPECT_EQ(caption->text(), "편");
+    clickRow(0);
+    EXPECT_EQ(caption->text(), "장");
+    editor->bookBox()->clear();
+    typeInto(editor->bookBox(), QStringLiteral("시"));
+    EXPECT_EQ(caption->text(), "편");
+    typeInto(editor->bookBox(), QStringLiteral("편"));
+    EXPECT_EQ(caption->text(), "편");
+    typeInto(editor->bookBox(), QStringLiteral("가"));
+    EXPECT_EQ(caption->text(), "장") << "no book is called 시편가";
+
+    cancel();
+    ASSERT_TRUE(editorGone());
+    EXPECT_EQ(folder.read("Bible.KVD"), fileBytes(kBankLines + QStringList{""}));
 }
 
 TEST_F(EditorBankEditingTest, DeletingEveryRowLeavesABankOfOneLineEnd)

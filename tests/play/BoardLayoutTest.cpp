@@ -61,14 +61,46 @@ TEST(VerseBoard, WorkedExampleGivesItsTilesRowsAndPanelLines)
                         {"함께", 3600, 0, 1200},
                         {"노래합시다", 0, 780, 3000}, // the row count reached 13
                         {"기쁘게", 3600, 780, 1800},
-                        {"시편", 0, 1560, 1200}, // the book title opens a row
-                        {"100장", 1800, 1560, 2400},
+                        {"시편", 0, 1560, 1200},     // the book title opens a row
+                        {"100편", 1800, 1560, 2400}, // a psalm, as Korean Bibles count it
                         {"1절", 4800, 1560, 1200}});
     EXPECT_EQ(lineTexts(board),
-              (std::vector<QString>{"우리 모두 함께 노래합시다 ", "기쁘게 ", "", "", "", "", "(시편 100장 1절)"}));
+              (std::vector<QString>{"우리 모두 함께 노래합시다 ", "기쁘게 ", "", "", "", "", "(시편 100편 1절)"}));
     for (std::size_t i = 0; i < board.lines.size(); ++i) {
         EXPECT_EQ(board.lines[i].left, 1260);
         EXPECT_EQ(board.lines[i].top, (std::array<double, 7>{1050, 1770, 2460, 3210, 3960, 4680, 5400}[i]));
+    }
+}
+
+// A reference counts a psalm in 편 and every other chapter in 장, on the board's tiles
+// (what children learn by heart) and on the panel alike.
+TEST(VerseBoard, APsalmIsCountedInPyeonAndEveryOtherChapterInJang)
+{
+    struct Case {
+        const char *book;
+        const char *reference;
+    };
+    const Case cases[] = {
+        {"시편", "시편 119편 1절"},
+        {"시", "시 119편 1절"}, // the book by its abbreviation
+        {" 시편 ", " 시편  119편 1절"},
+        {"Psalms", "Psalms 119편 1절"},
+        {"Ps", "Ps 119편 1절"},
+        {"잠언", "잠언 119장 1절"},
+        {"요", "요 119장 1절"},
+        {"시편가", "시편가 119장 1절"}, // no book of that name
+        {"", " 119장 1절"},
+    };
+    for (const Case &c : cases) {
+        const VerseEntry entry{"말씀", QString::fromUtf8(c.book), "119", "1"};
+        const QString reference = QString::fromUtf8(c.reference);
+        EXPECT_EQ(verseBoard::verseReference(entry), reference) << c.book;
+        const Board board = verseBoard::build(entry);
+        EXPECT_EQ(board.lines.back().text, '(' + reference + ')') << c.book;
+        QStringList tiles;
+        for (const BoardTile &tile : board.tiles)
+            tiles.append(tile.text);
+        EXPECT_EQ(tiles.join(u' '), "말씀 " + reference.simplified()) << c.book;
     }
 }
 

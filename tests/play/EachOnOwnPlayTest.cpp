@@ -110,37 +110,54 @@ TEST_F(EachOnOwnPlayTest, EachWordSetsOffOnTheTrackAndItsTileUncoversWithoutScor
     EXPECT_TRUE(play().isRunning(PlayTimer::Track));
 }
 
-// The word lasts as long as its tile takes to run off the track at the speed chosen,
-// one step each tick of the track timer; a tile standing still has the slowest pace.
-TEST_F(EachOnOwnPlayTest, AWordLastsItsTilesPassageAlongTheTrack)
+// A word stays the time the teacher chose, whatever the speed selected: its tile runs
+// the whole track in that time, one step each tick of the track timer, and a right
+// answer earns its share by that time (three quarters of it halfway through).
+TEST_F(EachOnOwnPlayTest, AWordStaysTheTimeChosenAndItsTileRunsTheWholeTrackInIt)
 {
     bool wordInFlightAsTheTileWent = false;
     QObject::connect(&play(), &GamePlay::movingTileHidden, &game,
                      [&] { wordInFlightAsTheTileWent = game.word() != EachOnOwnGame::kNoWord; });
-    for (int speed : {0, 1, 2, -1}) {
-        SCOPED_TRACE(speed);
+    QList<EachWordResult> closed;
+    QObject::connect(&game, &EachOnOwnGame::wordClosed, &game,
+                     [&](const EachWordResult &result) { closed.append(result); });
+    struct Case {
+        int seconds;
+        int speed;
+    };
+    for (const Case c : {Case{5, 2}, Case{8, 1}, Case{12, 0}, Case{20, -1}}) {
+        SCOPED_TRACE(c.seconds);
         passages.clear();
-        play().setSpeed(speed);
+        closed.clear();
+        session.setWordSeconds(c.seconds);
+        play().setSpeed(c.speed);
         startGame();
+        const qint64 chosen = qint64{c.seconds} * 1000;
         ASSERT_EQ(passages.size(), 1);
+        EXPECT_EQ(passages[0], chosen);
         const int tile = play().movingTile();
-        const qint64 expected =
-            eachOnOwn::trackPassageMs(play().rules().motion, speed < 0 ? 0 : speed, play().movingTileWidth(tile),
-                                      play().movingTileHeight(tile), GameSession::kTrackIntervalMs);
-        EXPECT_EQ(passages[0], expected);
-        EXPECT_GT(passages[0], 1'000);
+        const TrackMotion &motion = play().rules().motion;
+        const double length = motion.runLength(play().movingTileWidth(tile), play().movingTileHeight(tile));
 
         qint64 ran = 0;
+        for (; ran < chosen / 2; ran += GameSession::kTrackIntervalMs)
+            wait(GameSession::kTrackIntervalMs);
+        const double travelled = motion.start(play().movingTileWidth(tile)).left - play().movingPosition().left;
+        EXPECT_NEAR(travelled / length, 0.5, 0.02) << "halfway through the time, halfway along";
+        ASSERT_EQ(game.answer(1, game.word(), tile), EachOnOwnGame::AnswerOutcome::Taken);
+
         while (play().movingTile() == tile && ran < 100'000) {
             ran += GameSession::kTrackIntervalMs;
             wait(GameSession::kTrackIntervalMs);
         }
-        EXPECT_EQ(ran, passages[0]) << "the word closes as the tile goes";
-        EXPECT_EQ(wordInFlightAsTheTileWent, speed >= 0)
-            << "a moving tile runs off the track; a still one is taken off";
-        EXPECT_EQ(game.word(), EachOnOwnGame::kNoWord);
-        EXPECT_TRUE(play().tileFound(tile));
-        EXPECT_EQ(play().movingTile(), GamePlay::kNoTile) << "a tile that ran off is not replaced";
+        EXPECT_EQ(ran, chosen) << "the tile runs off as the time ends";
+        EXPECT_TRUE(wordInFlightAsTheTileWent) << "it ran off the track, not taken off as the word closed";
+        EXPECT_EQ(game.word(), EachOnOwnGame::kNoWord) << "the word closed with it";
+        ASSERT_EQ(closed.size(), 1);
+        ASSERT_EQ(closed[0].verdicts.size(), 2);
+        EXPECT_TRUE(closed[0].verdicts[0].right);
+        EXPECT_EQ(closed[0].verdicts[0].points, eachOnOwn::wholePoints(100 * 0.75 / 6))
+            << "answered halfway through the chosen time";
         wait(EachOnOwnGame::kResultShownMs);
         EXPECT_NE(play().movingTile(), tile) << "the next word comes from the game";
         playToTheEnd();

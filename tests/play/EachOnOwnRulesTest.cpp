@@ -77,7 +77,45 @@ TEST(EachOnOwnRules, APassageLastsUntilTheTrackTimerFindsTheTileRunOff)
         {"no speed selected: it stands still", strip, -1, 1200, 720, 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(eachOnOwn::trackPassageMs(c.motion, c.speed, c.tileWidth, c.tileHeight, 50), c.passage) << c.name;
+        EXPECT_EQ(eachOnOwn::trackPassageMs(c.motion, c.motion.step(c.speed), c.tileWidth, c.tileHeight, 50), c.passage)
+            << c.name;
+}
+
+// The teacher's time for a word is the moving tile's whole run: the tick that finds
+// it run off is the one at the end of the time, on either track, short tile or long.
+TEST(EachOnOwnRules, ACrossingStepRunsTheWholeTrackInTheTimeChosen)
+{
+    const TrackMotion strip{TrackMotion::Direction::Leftward, {150, 200, 300}, 13755, 660};
+    const TrackMotion column{TrackMotion::Direction::Downward, {30, 80, 150}, 3315, 6645};
+    struct Tile {
+        const char *name;
+        const TrackMotion &motion;
+        double width, height;
+        double runLength;
+    };
+    const std::vector<Tile> tiles{
+        {"a short verse tile", strip, 1200, 720, 12555},
+        {"a long verse tile", strip, 6000, 720, 7755},
+        {"a name tile", column, 1200, 720, 5925},
+    };
+    for (const Tile &t : tiles) {
+        EXPECT_DOUBLE_EQ(t.motion.runLength(t.width, t.height), t.runLength) << t.name;
+        for (const qint64 passage : {qint64{5'000}, qint64{8'000}, qint64{12'000}, qint64{20'000}}) {
+            const double step = eachOnOwn::crossingStep(t.motion, t.width, t.height, passage, 50);
+            EXPECT_EQ(eachOnOwn::trackPassageMs(t.motion, step, t.width, t.height, 50), passage)
+                << t.name << ", " << passage << " ms";
+            // Halfway through the time, halfway along (within a step).
+            TilePosition half = t.motion.start(t.width);
+            for (qint64 ms = 50; ms <= passage / 2; ms += 50)
+                half = t.motion.advance(half, step);
+            const double travelled = t.motion.direction == TrackMotion::Direction::Leftward
+                                         ? t.motion.start(t.width).left - half.left
+                                         : half.top;
+            EXPECT_NEAR(travelled, t.runLength / 2, step) << t.name << ", " << passage << " ms";
+        }
+    }
+    // A tile with no track to run stands still for its time.
+    EXPECT_EQ(eachOnOwn::crossingStep(strip, 13755, 720, 8'000, 50), 0.0);
 }
 
 TEST(EachOnOwnRules, RightAnswerFractionFallsEvenlyToHalf)

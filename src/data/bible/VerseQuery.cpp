@@ -12,11 +12,11 @@ bool isDigit(QChar c)
 }
 
 // "3", "3:16", "3장 16절", "3 16", "1:1-5", "3장 16-18절", "1-3", and "3:" or "1:1-"
-// on the way to a longer one.
+// on the way to a longer one; a psalm's chapter is written with 편 ("23편 1절").
 const QRegularExpression &chapterAndVerse()
 {
     static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{1,4})\s*(?:장)?\s*(?:[:.]\s*)?(?:(\d{1,4})\s*(?:절)?)?\s*(?:[-~]\s*(?:(\d{1,4})\s*(?:장|절)?)?)?$)"));
+        R"(^(\d{1,4})\s*(?:장|편)?\s*(?:[:.]\s*)?(?:(\d{1,4})\s*(?:절)?)?\s*(?:[-~]\s*(?:(\d{1,4})\s*(?:장|편|절)?)?)?$)"));
     return pattern;
 }
 

@@ -55,6 +55,7 @@ PhoneRoom::AnswerOutcome EachOnOwnRoom::answer(int player, int word, int tile)
         return Outcome::WordClosed;
     switch (m_game.answer(player, word, tile)) {
     case EachOnOwnGame::AnswerOutcome::Taken:
+        m_players[static_cast<std::size_t>(player)].answered = true;
         // Told before the word closes: the last answer closes it from inside the game.
         return Outcome::Counted;
     case EachOnOwnGame::AnswerOutcome::NotInFlight:

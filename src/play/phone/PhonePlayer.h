@@ -18,6 +18,9 @@ struct PhonePlayer {
     // Whether a phone holds the seat now, and since when it has not (ms on the room's clock).
     bool connected = true;
     qint64 leftAt = 0;
+    // Whether the seat ever gave an answer that counted, in any game: only such a seat
+    // is kept for the idle time after its phone goes while the room is full.
+    bool answered = false;
     // The phone may not answer again before this time (ms on the room's clock).
     qint64 shutOutUntil = 0;
     // The board tiles already tried for each moving tile of the game, so that neither

@@ -194,5 +194,6 @@ PhoneRoom::AnswerOutcome PhoneRoom::judge(int id, int round, int tile)
 void PhoneRoom::count(PhonePlayer &p, int tile, bool right)
 {
     p.points += right ? 1 : -1;
+    p.answered = true;
     emit playerAnswered(p.id, tile, right, p.points);
 }

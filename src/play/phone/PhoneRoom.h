@@ -112,7 +112,8 @@ class PhoneRoom : public QObject {
     Join join(const QString &address, const QString &code, const QString &typedName, int team);
     Join rejoin(const QString &address, const QByteArray &token);
     // Whether a phone holds the seat: a seat long without one gives way when the room
-    // or its address is full. The players change when a seat's phone goes or comes back.
+    // or its address is full, and one that never answered as soon as the room is full.
+    // The players change when a seat's phone goes or comes back.
     void seatConnected(int player);
     void seatLeft(int player);
     // The seat goes as if never taken: its phone never heard it was seated.
@@ -174,7 +175,8 @@ class PhoneRoom : public QObject {
     // The team of this address's other seats, or -1 when none has one.
     int teamOfAddress(const QString &address, int except) const;
     // Gives up the seat of `address` (or of any address when empty) whose phone has
-    // been gone longest, if gone long enough.
+    // been gone longest, if gone long enough. With the whole room full, a gone seat
+    // that never answered gives way at once, before any that did.
     bool freeIdleSeat(const QString &address);
     void placeAt(PhonePlayer &player, const QString &address);
 

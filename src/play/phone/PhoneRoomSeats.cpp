@@ -74,13 +74,26 @@ int PhoneRoom::teamOfAddress(const QString &address, int except) const
 bool PhoneRoom::freeIdleSeat(const QString &address)
 {
     const qint64 now = m_now();
+    // A crowd that joins and hangs up must not hold a full room for the idle time: with
+    // the room full, a seat that never answered goes as soon as its phone has gone.
+    const bool roomFull = address.isEmpty();
     int oldest = -1;
+    bool oldestAnswered = true;
     const auto consider = [&](const PhonePlayer &p) {
-        const bool idle = !p.token.isEmpty() && !p.connected && now - p.leftAt >= m_limits.idleSeatMs;
-        if (idle && (oldest < 0 || p.leftAt < m_players[static_cast<std::size_t>(oldest)].leftAt))
+        if (p.token.isEmpty() || p.connected)
+            return;
+        const bool givesWayNow = roomFull && !p.answered;
+        if (!givesWayNow && now - p.leftAt < m_limits.idleSeatMs)
+            return;
+        const bool before =
+            oldest < 0 || (oldestAnswered && !p.answered) ||
+            (oldestAnswered == p.answered && p.leftAt < m_players[static_cast<std::size_t>(oldest)].leftAt);
+        if (before) {
             oldest = p.id;
+            oldestAnswered = p.answered;
+        }
     };
-    if (address.isEmpty()) {
+    if (roomFull) {
         for (const PhonePlayer &p : m_players)
             consider(p);
     } else {

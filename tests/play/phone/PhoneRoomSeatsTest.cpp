@@ -1,4 +1,6 @@
 #include "FakePhoneGame.h"
+#include "play/EachOnOwnGame.h"
+#include "play/phone/EachOnOwnRoom.h"
 #include "play/phone/PhoneRoom.h"
 
 #include <QSignalSpy>
@@ -83,6 +85,14 @@ TEST(PhoneRoomSeats, ASeatLongWithoutItsPhoneGivesWayOnlyWhenItsAddressOrTheRoom
         const QString newcomer = c.roomFull ? u"10.0.0.8"_qs : tablet;
         const Outcome full = c.roomFull ? Outcome::RoomFull : Outcome::AddressFull;
         ASSERT_EQ(r.join(newcomer, u"새"_qs).outcome, full);
+        // In a full room only seats that answered wait the idle time; on a full
+        // device even a seat that never answered does.
+        if (c.roomFull) {
+            r.game.start();
+            r.game.launch(0);
+            for (int seat : seats)
+                ASSERT_EQ(r.room.answer(seat, r.room.round(), 5), PhoneRoom::AnswerOutcome::Wrong);
+        }
 
         // Two seats lose their phones, the second a minute later; the others keep theirs.
         r.room.seatLeft(seats[2]);
@@ -104,6 +114,70 @@ TEST(PhoneRoomSeats, ASeatLongWithoutItsPhoneGivesWayOnlyWhenItsAddressOrTheRoom
         r.now += 10 * limits.idleSeatMs;
         EXPECT_EQ(r.join(newcomer, u"또"_qs).outcome, full);
     }
+}
+
+// A crowd that joins and hangs up must not shut the class out for the idle time: in a
+// full room a seat whose phone has gone and that never answered gives way at once,
+// the one gone longest first; a seat that answered in any game, right or wrong and
+// each on their own too, waits the idle time, and a seat with its phone never goes.
+TEST(PhoneRoomSeats, InAFullRoomASeatThatNeverAnsweredGivesWayAsSoonAsItsPhoneGoes)
+{
+    Room r;
+    SeatLimits limits;
+    limits.seatsTotal = 6;
+    r.room.setLimits(limits);
+    QList<int> seats;
+    for (int i = 0; i < 6; ++i) {
+        seats.append(r.join(Room::address(i), u"자리"_qs).player);
+        r.room.seatConnected(seats.last());
+    }
+    enum { Right, EachWrong, Stays, GoneFirst, GoneNext, Stays2 };
+
+    // Seat EachWrong answers once (wrongly) in a game each on their own: it ends with 0
+    // points, but it answered. Then seat Right answers in a game of the board's own.
+    r.room.setMode(PhoneRoom::Mode::EachOnOwn);
+    EachOnOwnGame &each = r.room.eachOnOwn().game();
+    EachOnOwnGame::Setup setup;
+    setup.tileTexts = QStringList{u"가"_qs, u"나"_qs};
+    setup.passageMs = [](int) { return qint64{8'000}; };
+    ASSERT_TRUE(each.start(setup));
+    ASSERT_EQ(r.room.answer(seats[EachWrong], each.word(), 1 - each.wordTile()), PhoneRoom::AnswerOutcome::Counted);
+    each.stop();
+    r.room.setMode(PhoneRoom::Mode::Everyone);
+    ASSERT_EQ(r.room.player(seats[EachWrong])->points, 0);
+    r.game.start();
+    r.game.launch(0);
+    ASSERT_EQ(r.room.answer(seats[Right], r.room.round(), 0), PhoneRoom::AnswerOutcome::Right);
+
+    r.room.seatLeft(seats[Right]);
+    r.now += 10;
+    r.room.seatLeft(seats[EachWrong]);
+    r.room.seatLeft(seats[GoneFirst]);
+    r.now += 10;
+    r.room.seatLeft(seats[GoneNext]);
+    const QByteArray goneFirstToken = r.room.player(seats[GoneFirst])->token;
+
+    const PhoneRoom::Join first = r.join(u"10.0.0.8"_qs, u"새"_qs);
+    ASSERT_EQ(first.outcome, Outcome::Joined) << "no wait for a seat that never answered";
+    EXPECT_EQ(first.player, seats[GoneFirst]);
+    EXPECT_EQ(r.room.rejoin(u"10.0.0.9"_qs, goneFirstToken).outcome, Outcome::UnknownToken);
+    const PhoneRoom::Join second = r.join(u"10.0.0.10"_qs, u"새"_qs);
+    ASSERT_EQ(second.outcome, Outcome::Joined);
+    EXPECT_EQ(second.player, seats[GoneNext]);
+    EXPECT_EQ(r.join(u"10.0.0.11"_qs, u"새"_qs).outcome, Outcome::RoomFull)
+        << "seats that answered wait, seats with their phones stay";
+    EXPECT_EQ(r.room.player(seats[Right])->points, 1);
+    EXPECT_NE(r.room.player(seats[Stays]), nullptr);
+    EXPECT_NE(r.room.player(seats[Stays2]), nullptr);
+
+    // After the idle time those that answered give way as before, the one gone longest first.
+    r.now += limits.idleSeatMs - 20;
+    const PhoneRoom::Join third = r.join(u"10.0.0.12"_qs, u"새"_qs);
+    ASSERT_EQ(third.outcome, Outcome::Joined);
+    EXPECT_EQ(third.player, seats[Right]);
+    EXPECT_EQ(r.join(u"10.0.0.13"_qs, u"새"_qs).outcome, Outcome::RoomFull) << "ten minutes less 10 ms";
+    r.now += 10;
+    EXPECT_EQ(r.join(u"10.0.0.13"_qs, u"새"_qs).player, seats[EachWrong]);
 }
 
 TEST(PhoneRoomSeats, AnUndoneSeatLeavesNoTraceAndIsTakenByTheNextJoin)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 // Attacks on the seats over raw frames on loopback: seats refused with their reason,
 // joins cut before their welcome, and what a phone hears kept small and in order
@@ -91,6 +92,9 @@ TEST(PhoneLinkSeats, EveryRefusedSeatIsSaidWithItsReason)
         int seatsTotal;
         QStringList teams;
         QList<Join> joins;
+        // The seated phones stay: in a full room a seat whose phone has gone and that
+        // never answered gives way to the next join.
+        bool phonesStay = false;
     };
     const QList<Case> cases{
         {"a device holds four seats",
@@ -105,7 +109,8 @@ TEST(PhoneLinkSeats, EveryRefusedSeatIsSaidWithItsReason)
         {"the class holds its size",
          3,
          {},
-         {{1, -1, "welcome"}, {2, -1, "welcome"}, {3, -1, "welcome"}, {4, -1, "refused full"}}},
+         {{1, -1, "welcome"}, {2, -1, "welcome"}, {3, -1, "welcome"}, {4, -1, "refused full"}},
+         true},
         {"a device stays in one team",
          200,
          {u"사랑팀"_qs, u"믿음팀"_qs},
@@ -119,13 +124,18 @@ TEST(PhoneLinkSeats, EveryRefusedSeatIsSaidWithItsReason)
         l.room.setLimits(limits);
         l.room.setTeams(c.teams);
         int welcomed = 0;
+        std::vector<std::unique_ptr<RawPhone>> staying;
         for (const Join &j : c.joins) {
-            // Each on a connection of its own, gone once answered: the seats stay.
-            const auto phone = l.open(j.from);
+            // Each on a connection of its own, gone once answered unless told to stay:
+            // the seats stay either way.
+            auto phone = l.open(j.from);
             l.join(*phone, u"학생"_qs, j.team);
             EXPECT_EQ(heard(*phone), QString::fromLatin1(j.heard)) << "from " << j.from;
             welcomed += QByteArrayView(j.heard) == "welcome" ? 1 : 0;
+            if (c.phonesStay)
+                staying.push_back(std::move(phone));
         }
+        staying.clear();
         ASSERT_TRUE(l.settled());
         EXPECT_EQ(l.room.playerCount(), welcomed);
     }
@@ -334,4 +344,42 @@ TEST(PhoneLinkSeats, ASeatGivenUpAfterTheGameLeavesNoPlaceToItsNewcomer)
     EXPECT_EQ(lines.size(), PhoneLink::kTopLines);
     for (const QJsonValue &line : lines)
         EXPECT_FALSE(line.toObject().value("me").toBool()) << line.toObject().value("name").toString().toStdString();
+}
+
+// A crowd from fifty addresses takes all 200 seats and hangs up. A newcomer is seated
+// at once in a seat that never answered, and a child who answered keeps theirs.
+TEST(PhoneLinkSeats, ACrowdThatFillsTheRoomAndHangsUpLeavesRoomForANewcomer)
+{
+    SeatsOnLoopback l;
+    int child = 0;
+    {
+        const auto phone = l.open(1);
+        l.join(*phone, u"아이"_qs);
+        ASSERT_EQ(heard(*phone), u"welcome"_qs);
+        child = l.room.playerCount() - 1;
+        l.game.start();
+        l.game.launch(0);
+        ASSERT_EQ(l.room.answer(child, l.room.round(), 0), PhoneRoom::AnswerOutcome::Right);
+    }
+    const int perDevice = l.room.limits().seatsPerAddress;
+    for (int device = 2; device < 60 && l.room.playerCount() < l.room.limits().seatsTotal; ++device) {
+        std::vector<std::unique_ptr<RawPhone>> phones;
+        for (int i = 0; i < perDevice && l.room.playerCount() < l.room.limits().seatsTotal; ++i) {
+            phones.push_back(l.open(device));
+            l.join(*phones.back(), u"군중"_qs);
+            ASSERT_EQ(heard(*phones.back()), u"welcome"_qs) << device << ' ' << i;
+        }
+    }
+    ASSERT_TRUE(l.settled()) << "every phone of the crowd hung up";
+    ASSERT_EQ(l.room.playerCount(), l.room.limits().seatsTotal);
+
+    for (int newcomer = 100; newcomer < 103; ++newcomer) {
+        const auto phone = l.open(newcomer);
+        l.join(*phone, u"늦은친구"_qs);
+        EXPECT_EQ(heard(*phone), u"welcome"_qs) << "no wait of ten minutes for a crowd's seat";
+    }
+    EXPECT_EQ(l.room.playerCount(), l.room.limits().seatsTotal);
+    ASSERT_NE(l.room.player(child), nullptr);
+    EXPECT_EQ(l.room.player(child)->nickname, u"아이"_qs);
+    EXPECT_EQ(l.room.player(child)->points, 1);
 }

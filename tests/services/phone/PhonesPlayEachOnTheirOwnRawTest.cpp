@@ -92,6 +92,9 @@ TEST(PhonesPlayEachOnTheirOwn, ThirtyPhonesOverRawFramesPlayAWholeVerseGameAndAW
         }
         ASSERT_TRUE(waitUntil([&] { return l.link.seatedCount() == kPhones; }));
 
+        // Long enough for every word to run its whole time, as the teacher sets it.
+        for (int i = 0; i < 10; ++i)
+            l.session.lengthen();
         ASSERT_TRUE(l.session.start());
         ASSERT_TRUE(game.running());
         const int words = game.wordCount();
