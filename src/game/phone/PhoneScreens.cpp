@@ -35,7 +35,7 @@ void addPlayerPoints(GameScreen &screen, PhoneMode &phones)
 {
     auto *column = new PlayerPointsView;
     screen.classControls().scoreboard()->setSideColumn(column);
-    const auto refresh = [column, &phones] { column->setPlayers(phones.standings()); };
+    const auto refresh = [column, &phones] { column->setPlayers(phones.standings(), phones.gamePlayed()); };
     QObject::connect(&phones, &PhoneMode::changed, column, refresh);
     QObject::connect(&screen.session().teams(), &TeamBoard::scoreboardShownChanged, column, refresh);
     QObject::connect(&screen.session().play(), &GamePlay::stateChanged, column, refresh);

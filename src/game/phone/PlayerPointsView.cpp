@@ -21,9 +21,10 @@ PlayerPointsView::PlayerPointsView(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-void PlayerPointsView::setPlayers(const QList<PlayerStanding> &bestFirst)
+void PlayerPointsView::setPlayers(const QList<PlayerStanding> &bestFirst, bool ranked)
 {
     m_players = bestFirst;
+    m_ranked = ranked;
     setVisible(!m_players.isEmpty());
     update();
 }
@@ -54,7 +55,10 @@ QList<PlayerPointsView::Row> PlayerPointsView::rows() const
     QList<Row> rows;
     for (qsizetype i = 0; i < shown; ++i) {
         const PlayerStanding &p = m_players[i];
-        rows.append({QString::number(places[i]), p.team, p.nickname, QString::number(p.points)});
+        if (m_ranked)
+            rows.append({QString::number(places[i]), p.team, p.nickname, QString::number(p.points)});
+        else
+            rows.append({QString(), p.team, p.nickname, QString()});
     }
     if (!all)
         rows.append({QString(), -1, QStringLiteral("외 %1명").arg(m_players.size() - shown), QString()});

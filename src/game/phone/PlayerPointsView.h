@@ -10,13 +10,15 @@
 // The players' own points, best first, as a column beside the teams' bars: the
 // place (shared by equal points), the team's colour, the nickname as plain text
 // and whole, and the points. As many rows as the height holds; the rest are counted in the
-// last row. Hidden while there is no player.
+// last row. Before the class's first game nobody has a place or points yet: the
+// column lists the names alone. Hidden while there is no player.
 class PlayerPointsView : public QWidget {
     Q_OBJECT
   public:
     explicit PlayerPointsView(QWidget *parent = nullptr);
 
-    void setPlayers(const QList<PlayerStanding> &bestFirst);
+    // `ranked`: a game has been played, so the points and places mean something.
+    void setPlayers(const QList<PlayerStanding> &bestFirst, bool ranked = true);
 
     struct Row {
         QString place;
@@ -45,4 +47,5 @@ class PlayerPointsView : public QWidget {
     double headingHeight() const;
 
     QList<PlayerStanding> m_players;
+    bool m_ranked = true;
 };

@@ -36,6 +36,15 @@ TEST(PlayerPoints, AsManyRowsAsFitInOrderAndTheRestCounted)
     column->setPlayers(players.mid(0, 3));
     EXPECT_EQ(column->rows().size(), 3);
 
+    // Before the class's first game everyone has 0: nobody is placed, and no 0점
+    // reads as a result.
+    column->setPlayers(players.mid(0, 3), false);
+    for (const PlayerPointsView::Row &row : column->rows()) {
+        EXPECT_FALSE(row.nickname.isEmpty());
+        EXPECT_TRUE(row.place.isEmpty()) << row.nickname.toStdString();
+        EXPECT_TRUE(row.points.isEmpty()) << row.nickname.toStdString();
+    }
+
     // Nobody: the column goes and the bars have the board again.
     column->setPlayers({});
     EXPECT_TRUE(column->isHidden());
