@@ -43,7 +43,7 @@ void EachOnOwnLink::wordClosed(const EachWordResult &result)
     for (const EachVerdict &verdict : result.verdicts) {
         const int connection = m_connectionOf.value(verdict.player, 0);
         if (connection != 0)
-            m_server.sendText(connection, phoneMessage::verdict(result.word, result.tile, verdict));
+            m_server.sendText(connection, phoneMessage::verdict(result, verdict));
     }
 }
 
