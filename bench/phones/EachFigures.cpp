@@ -26,14 +26,14 @@ constexpr int kAnswerSpreadMs = 100;
 constexpr int kThinkingMs = 1500;
 constexpr int kSpeed100Km = 2;
 
-// What the room sees when a word closes: how many answered right of how many,
+// What the room sees when a word closes: how many answered right of how many it was open to,
 // painted over a strip as wide as the board.
 class CountStrip : public QWidget {
   public:
     CountStrip() { resize(1024, 160); }
     void showCount(const EachWordResult &result)
     {
-        m_text = QString::number(result.answered) + QStringLiteral("명 중 ") + QString::number(result.right) +
+        m_text = QString::number(result.open) + QStringLiteral("명 중 ") + QString::number(result.right) +
                  QStringLiteral("명 정답");
         repaint();
     }

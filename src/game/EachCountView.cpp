@@ -48,14 +48,20 @@ EachCountView::EachCountView(QWidget *surface, TwipsLayout &layout, const Screen
     hide();
 }
 
-QString EachCountView::countText(int answered, int right)
+QString EachCountView::countText(int open, int right)
 {
-    return QString::number(answered) + QStringLiteral("명 중 ") + QString::number(right) + QStringLiteral("명 정답");
+    return QString::number(open) + QStringLiteral("명 중 ") + QString::number(right) + QStringLiteral("명 정답");
+}
+
+QString EachCountView::noteText(int unanswered)
+{
+    return unanswered > 0 ? QStringLiteral("무응답 ") + QString::number(unanswered) + QStringLiteral("명") : QString();
 }
 
 void EachCountView::setResult(const EachWordResult &result, const NicknameOf &nickname)
 {
-    m_count = countText(result.answered, result.right);
+    m_count = countText(result.open, result.right);
+    m_note = noteText(result.open - result.answered);
     m_names.clear();
     for (const int player : result.fastest.mid(0, eachOnOwn::kFastestShown))
         m_names.append(nickname ? nickname(player) : QString());
@@ -97,12 +103,24 @@ EachCountView::Placed EachCountView::placeWide(const QRectF &inside) const
 {
     const double h = inside.height();
     Placed placed;
-    const QFont countFont = faceFitting(m_count, h * 0.72, inside.width() * 0.45);
-    const double countWidth = advance(countFont, m_count);
-    placed.count.append({m_count, QRectF(inside.left() + h * 0.2, inside.top(), countWidth, h), countFont});
+    // The note, when there is one, in small type under the count, so that the names
+    // keep their room.
+    const double countHeight = m_note.isEmpty() ? h : h * 0.64;
+    const QFont countFont = faceFitting(m_count, countHeight * (m_note.isEmpty() ? 0.72 : 0.9), inside.width() * 0.45);
+    const double countLeft = inside.left() + h * 0.2;
+    placed.count.append(
+        {m_count, QRectF(countLeft, inside.top(), advance(countFont, m_count), countHeight), countFont});
+    double right = placed.count.front().rect.right();
+    if (!m_note.isEmpty()) {
+        const QFont noteFont = faceFitting(m_note, (h - countHeight) * 0.85, inside.width() * 0.45);
+        placed.note = {m_note,
+                       QRectF(countLeft, inside.top() + countHeight, advance(noteFont, m_note), h - countHeight),
+                       noteFont};
+        right = std::max(right, placed.note.rect.right());
+    }
     // Three equal slots right of the count, however many names there are, so that a
     // place is always in the same spot.
-    const double left = placed.count.front().rect.right() + h * 0.8;
+    const double left = right + h * 0.8;
     const double slot = std::max(0.0, inside.right() - left) / eachOnOwn::kFastestShown;
     for (int i = 0; i < m_names.size(); ++i)
         placed.fastest.append(fastestAt(i, QRectF(left + i * slot, inside.top(), slot, h), h * 0.66));
@@ -128,14 +146,21 @@ EachCountView::Placed EachCountView::placeTall(const QRectF &inside) const
         }
     }
     const double lineHeight = font.pixelSize() * 1.3;
-    const double rowHeight = std::min(w * 0.24, (inside.height() - lineHeight * lines.size()) / 4);
-    const double total = lineHeight * lines.size() + (rowHeight * 0.4 + rowHeight * m_names.size());
+    const QFont noteFont = faceFitting(m_note, font.pixelSize() * 0.7, w);
+    const double noteHeight = m_note.isEmpty() ? 0.0 : noteFont.pixelSize() * 1.3;
+    const double rowHeight = std::min(w * 0.24, (inside.height() - lineHeight * lines.size() - noteHeight) / 4);
+    const double total = lineHeight * lines.size() + noteHeight + (rowHeight * 0.4 + rowHeight * m_names.size());
     // The whole is centred in the height.
     double top = inside.top() + std::max(0.0, (inside.height() - total) / 2);
     for (const QString &line : lines) {
         const double lineWidth = advance(font, line);
         placed.count.append({line, QRectF(inside.center().x() - lineWidth / 2, top, lineWidth, lineHeight), font});
         top += lineHeight;
+    }
+    if (!m_note.isEmpty()) {
+        const double noteWidth = advance(noteFont, m_note);
+        placed.note = {m_note, QRectF(inside.center().x() - noteWidth / 2, top, noteWidth, noteHeight), noteFont};
+        top += noteHeight;
     }
     top += rowHeight * 0.4;
     for (int i = 0; i < m_names.size(); ++i) {
@@ -166,6 +191,10 @@ void EachCountView::paintEvent(QPaintEvent *)
     for (const Line &line : placed.count) {
         painter.setFont(line.font);
         painter.drawText(line.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line.text);
+    }
+    if (!placed.note.text.isEmpty()) {
+        painter.setFont(placed.note.font);
+        painter.drawText(placed.note.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, placed.note.text);
     }
     for (int i = 0; i < placed.fastest.size(); ++i) {
         const Fastest &fastest = placed.fastest[i];

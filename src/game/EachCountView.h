@@ -13,8 +13,9 @@ class TwipsLayout;
 struct ScreenGeometry;
 
 // How a word went, for the room, shown over the track for a moment after the word
-// closes: how many answered right of how many answered, and the three fastest
-// right answers by nickname, each beside its place and shown whole. Drawn to its own size in the
+// closes: how many answered right of how many it was open to, how many of those did
+// not answer, and the three fastest right answers by nickname, each beside its place
+// and shown whole. Drawn to its own size in the
 // game font: a wide view (the verse screen's track) puts the names in a row
 // beside the count, a tall one (the name screen's upright track) under it.
 // Clicks go through it to whatever lies beneath.
@@ -29,10 +30,13 @@ class EachCountView : public QWidget {
 
     void setResult(const EachWordResult &result, const NicknameOf &nickname);
 
-    // "18명 중 13명 정답"
-    static QString countText(int answered, int right);
+    // "18명 중 13명 정답": right of the players the word was open to.
+    static QString countText(int open, int right);
+    // "무응답 3명"; empty when everyone answered.
+    static QString noteText(int unanswered);
 
     QString count() const { return m_count; }
+    QString note() const { return m_note; }
     // The fastest right answers' nicknames, whole, the fastest first.
     const QStringList &fastestNames() const { return m_names; }
 
@@ -49,6 +53,7 @@ class EachCountView : public QWidget {
     };
     struct Placed {
         QList<Line> count; // one line, or two on a narrow view
+        Line note;         // under the count; no text, no note
         QList<Fastest> fastest;
     };
     // Everything placed at the present size, as it is drawn.
@@ -65,5 +70,6 @@ class EachCountView : public QWidget {
     Fastest fastestAt(int index, const QRectF &slot, double badgeSide) const;
 
     QString m_count;
+    QString m_note;
     QStringList m_names;
 };

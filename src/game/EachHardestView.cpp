@@ -21,10 +21,25 @@ const QColor kNoneColour(215, 215, 215);
 
 // In units (a hundredth of the shorter side).
 constexpr double kRowHeight = 8;
+// Rows are made as thin as this so that a verse of 20 or more words takes one page.
+constexpr double kLeastRowHeight = 6.5;
 constexpr double kColumnLeast = 60;
 constexpr double kColumnGap = 5;
 constexpr double kFooterHeight = 11;
 constexpr double kPageButtonWidth = 24;
+// A long word makes its page's face smaller, down to this, before it is ever cut.
+constexpr double kLeastFace = 3.2;
+
+// The parts of a row across, in a face `pixels` high: the tile number's box, the
+// gap after it and the gap before the figure.
+struct Across {
+    double mark, afterMark, beforeFigure;
+};
+
+Across acrossFor(const QFontMetricsF &metrics, double pixels)
+{
+    return {metrics.horizontalAdvance(QStringLiteral("00")) + pixels * 0.5, pixels * 0.4, pixels * 0.6};
+}
 
 } // namespace
 
@@ -54,10 +69,14 @@ void EachHardestView::setWords(const QList<WordTally> &hardestFirst, const QStri
 
 QString EachHardestView::figureText(const WordTally &tally)
 {
-    if (tally.answered == 0)
+    if (tally.open == 0)
         return QStringLiteral("답 없음");
-    return QString::number(tally.right) + QStringLiteral(" / ") + QString::number(tally.answered) +
-           QStringLiteral("명");
+    QString figure =
+        QString::number(tally.right) + QStringLiteral(" / ") + QString::number(tally.open) + QStringLiteral("명");
+    const int unanswered = tally.open - tally.answered;
+    if (unanswered > 0)
+        figure += QStringLiteral(" · 무응답 ") + QString::number(unanswered);
+    return figure;
 }
 
 double EachHardestView::unit() const
@@ -88,28 +107,94 @@ QRectF EachHardestView::closeButton() const
 QRectF EachHardestView::body() const
 {
     const double u = unit();
-    // The footer's room is kept whether or not it shows, so that the page count
-    // does not change the room it depends on.
-    return outer().adjusted(u * 4, u * 17, -u * 4, -(u * (kFooterHeight + 3)));
+    // The footer's room is kept whenever the list takes more than a page, so that the
+    // page count does not change the room it depends on.
+    const double footer = onePage() ? 0 : kFooterHeight;
+    return outer().adjusted(u * 4, u * 17, -u * 4, -(u * (footer + 3)));
+}
+
+bool EachHardestView::onePage() const
+{
+    const double u = unit();
+    if (u <= 0)
+        return true;
+    const QRectF whole = outer().adjusted(u * 4, u * 17, -u * 4, -u * 3);
+    const int rows = std::max(1, static_cast<int>(whole.height() / (kLeastRowHeight * u)));
+    const int columns = whole.width() >= 2 * kColumnLeast * u ? 2 : 1;
+    return m_words.size() <= columns * rows;
+}
+
+int EachHardestView::mostRows() const
+{
+    const double u = unit();
+    return u > 0 ? std::max(1, static_cast<int>(body().height() / (kLeastRowHeight * u))) : 1;
 }
 
 int EachHardestView::columns() const
 {
-    // A second column only for words the first cannot hold: one column gives each
-    // word the whole width, so a verse's long words show whole.
     const bool twoFit = body().width() >= 2 * kColumnLeast * unit();
-    return twoFit && m_words.size() > rowsPerColumn() ? 2 : 1;
+    if (!twoFit || m_words.size() <= 1)
+        return 1;
+    if (m_words.size() > mostRows())
+        return 2;
+    // Both ways hold the page: one column gives each word the whole width, two give
+    // taller rows; whichever shows the words in the larger face.
+    const auto face = [this](int columns) {
+        return pageFace(rowHeightFor(columns), columnWidthFor(columns), 0, static_cast<int>(m_words.size()))
+            .pixelSize();
+    };
+    return face(2) > face(1) ? 2 : 1;
+}
+
+int EachHardestView::rowsPerColumnFor(int columns) const
+{
+    if (!onePage())
+        return mostRows();
+    // One page: its words shared evenly between the columns.
+    const int words = std::max(1, static_cast<int>(m_words.size()));
+    return std::min(mostRows(), (words + columns - 1) / columns);
 }
 
 int EachHardestView::rowsPerColumn() const
 {
-    const double rowHeight = kRowHeight * unit();
-    return rowHeight > 0 ? std::max(1, static_cast<int>(body().height() / rowHeight)) : 1;
+    return rowsPerColumnFor(columns());
 }
 
 int EachHardestView::rowsPerPage() const
 {
-    return columns() * rowsPerColumn();
+    const int columns = this->columns();
+    return columns * rowsPerColumnFor(columns);
+}
+
+double EachHardestView::rowHeightFor(int columns) const
+{
+    return std::min(kRowHeight * unit(), body().height() / rowsPerColumnFor(columns));
+}
+
+double EachHardestView::columnWidthFor(int columns) const
+{
+    return (body().width() - (columns - 1) * kColumnGap * unit()) / columns;
+}
+
+QFont EachHardestView::pageFace(double rowHeight, double columnWidth, int first, int last) const
+{
+    // As large as the row allows, smaller where the widest row needs it to show
+    // whole. Whole pixel sizes round, so it may take a few steps.
+    const double least = kLeastFace * unit();
+    QFont font = gameFont::gameFaceOfHeight(rowHeight * 0.62);
+    for (int step = 0; step < 4; ++step) {
+        const QFontMetricsF metrics(font);
+        const Across across = acrossFor(metrics, font.pixelSize());
+        double widest = 0;
+        for (int index = first; index < last; ++index)
+            widest =
+                std::max(widest, across.mark + across.afterMark + metrics.horizontalAdvance(m_words[index].text) +
+                                     across.beforeFigure + metrics.horizontalAdvance(figureText(m_words[index].tally)));
+        if (widest <= columnWidth || font.pixelSize() <= least)
+            break;
+        font = gameFont::gameFaceOfHeight(std::max(least, font.pixelSize() * columnWidth / widest * 0.98));
+    }
+    return font;
 }
 
 int EachHardestView::pageCount() const
@@ -151,21 +236,19 @@ QList<EachHardestView::Row> EachHardestView::rowsShown() const
     const double u = unit();
     const QRectF inside = body();
     const int columns = this->columns();
-    const int perColumn = rowsPerColumn();
-    const double columnWidth = (inside.width() - (columns - 1) * kColumnGap * u) / columns;
-    const double rowHeight = kRowHeight * u;
-    const QFont font = gameFont::gameFaceOfHeight(u * 5.5);
+    const int perColumn = rowsPerColumnFor(columns);
+    const double columnWidth = columnWidthFor(columns);
+    const double rowHeight = rowHeightFor(columns);
+    const int first = m_page * columns * perColumn;
+    const int last = std::min<int>(static_cast<int>(m_words.size()), first + columns * perColumn);
+    // One face for the page.
+    const QFont font = pageFace(rowHeight, columnWidth, first, last);
     const QFontMetricsF metrics(font);
-    // The place number, the word, the bar, the figure: the figure takes what its
-    // widest case needs, the word most of the rest.
-    const double placeWidth = metrics.horizontalAdvance(QStringLiteral("50")) + u * 2;
-    const double figureWidth = metrics.horizontalAdvance(QStringLiteral("00 / 00명")) + u;
-    const double rest = columnWidth - placeWidth - figureWidth - u * 2;
-    const double wordWidth = rest * 0.62;
+    const Across across = acrossFor(metrics, font.pixelSize());
+    // The text above, the bar in a thin strip under it.
+    const double textHeight = rowHeight * 0.78;
 
     QList<Row> rows;
-    const int first = m_page * rowsPerPage();
-    const int last = std::min<int>(static_cast<int>(m_words.size()), first + rowsPerPage());
     for (int index = first; index < last; ++index) {
         const int column = (index - first) / perColumn;
         const int line = (index - first) % perColumn;
@@ -176,13 +259,17 @@ QList<EachHardestView::Row> EachHardestView::rowsShown() const
         row.index = index;
         row.rect = rect;
         row.font = font;
-        row.word = fittedName(word.text, metrics, wordWidth);
-        row.wordRect = QRectF(rect.left() + placeWidth, rect.top(),
-                              std::min(wordWidth, metrics.horizontalAdvance(row.word)), rowHeight);
-        // A clear gap between the longest word and its bar.
-        const double barLeft = rect.left() + placeWidth + wordWidth + u * 2.5;
-        row.bar = QRectF(barLeft, rect.top() + rowHeight * 0.25, rest - wordWidth - u * 2.5, rowHeight * 0.5);
+        row.mark = QString::number(word.tally.tile + 1);
+        const double markHeight = std::min(textHeight * 0.9, font.pixelSize() * 1.25);
+        row.markRect = QRectF(rect.left(), rect.top() + (textHeight - markHeight) / 2, across.mark, markHeight);
         row.figure = figureText(word.tally);
+        const double figureWidth = metrics.horizontalAdvance(row.figure);
+        row.figureRect = QRectF(rect.right() - figureWidth, rect.top(), figureWidth, textHeight);
+        const double wordLeft = row.markRect.right() + across.afterMark;
+        const double room = std::max(0.0, row.figureRect.left() - across.beforeFigure - wordLeft);
+        row.word = fittedName(word.text, metrics, room);
+        row.wordRect = QRectF(wordLeft, rect.top(), std::min(room, metrics.horizontalAdvance(row.word)), textHeight);
+        row.bar = QRectF(wordLeft, rect.top() + textHeight, rect.right() - wordLeft, rowHeight * 0.12);
         rows.append(row);
     }
     return rows;
@@ -222,27 +309,31 @@ void EachHardestView::paintEvent(QPaintEvent *)
     }
     for (const Row &row : rows) {
         const WordTally &tally = m_words[row.index].tally;
+        // The tile number in a tile's colours, so that it reads as the board's number.
+        painter.setPen(QPen(screenStyle::kBlue, u * 0.3));
+        painter.setBrush(screenStyle::kTrackYellow);
+        painter.drawRoundedRect(row.markRect, u, u);
         painter.setFont(row.font);
-        painter.setPen(screenStyle::kBlue);
-        painter.drawText(
-            QRectF(row.rect.left(), row.rect.top(), row.wordRect.left() - row.rect.left() - u * 1.5, row.rect.height()),
-            Qt::AlignRight | Qt::AlignVCenter, QString::number(row.index + 1));
+        painter.drawText(row.markRect, Qt::AlignCenter, row.mark);
         // Plain text: the words are the question's, drawn as written.
         painter.setPen(screenStyle::kPurple);
         painter.drawText(row.wordRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, row.word);
-        // The bar: the right share in green over the wrong share in red.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(tally.answered > 0 ? kWrongColour : kNoneColour);
-        painter.drawRoundedRect(row.bar, u, u);
-        if (tally.answered > 0 && tally.right > 0) {
-            QRectF right = row.bar;
-            right.setWidth(row.bar.width() * tally.right / tally.answered);
-            painter.setBrush(kRightColour);
-            painter.drawRoundedRect(right, u, u);
-        }
         painter.setPen(screenStyle::kBlue);
-        painter.drawText(QRectF(row.bar.right(), row.rect.top(), row.rect.right() - row.bar.right(), row.rect.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, row.figure);
+        painter.drawText(row.figureRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, row.figure);
+        // The bar: the right share in green, then the wrong share in red, over grey
+        // for those who did not answer.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kNoneColour);
+        painter.drawRoundedRect(row.bar, row.bar.height() / 2, row.bar.height() / 2);
+        if (tally.open > 0) {
+            const double per = row.bar.width() / tally.open;
+            const QRectF wrong(row.bar.left(), row.bar.top(), per * tally.answered, row.bar.height());
+            painter.setBrush(kWrongColour);
+            painter.drawRoundedRect(wrong, row.bar.height() / 2, row.bar.height() / 2);
+            const QRectF right(row.bar.left(), row.bar.top(), per * tally.right, row.bar.height());
+            painter.setBrush(kRightColour);
+            painter.drawRoundedRect(right, row.bar.height() / 2, row.bar.height() / 2);
+        }
     }
 
     if (pageCount() > 1) {

@@ -14,11 +14,15 @@ class QPainter;
 class TwipsLayout;
 struct ScreenGeometry;
 
-// The teacher's list after a game each on their own: each word of the board with
-// how many placed it right of how many answered, in the order given (the hardest
-// first), with a bar of the right share. As many rows as the view holds, in one or
-// two columns; the rest on further pages, turned with the arrows or the wheel.
-// The close button asks the screen to take it away.
+// The teacher's list after a game each on their own: each word of the board, marked
+// by its tile number (so that a word the verse repeats is told apart), with how many
+// placed it right of how many it was open to and how many of those did not answer,
+// in the order given (the hardest first), over a bar of the right, wrong and missing
+// shares. A list a page can hold takes one page, in one column or two balanced ones,
+// whichever shows it in the larger face, each word whole in a face made smaller where
+// a long word needs it; a longer list goes on further pages, turned with the arrows
+// or the wheel. The close button asks
+// the screen to take it away.
 class KORVANEL_PROGRAM_EXPORT EachHardestView : public QWidget {
     Q_OBJECT
   public:
@@ -31,7 +35,8 @@ class KORVANEL_PROGRAM_EXPORT EachHardestView : public QWidget {
     // Each tally's tile names its text in `tileTexts`, by board tile. Back to the first page.
     void setWords(const QList<WordTally> &hardestFirst, const QStringList &tileTexts);
 
-    // "13 / 18명"; a word nobody answered says so.
+    // "13 / 18명 · 무응답 2": right of those it was open to, and who did not answer;
+    // a word open to nobody says so.
     static QString figureText(const WordTally &tally);
 
     int pageCount() const;
@@ -41,10 +46,13 @@ class KORVANEL_PROGRAM_EXPORT EachHardestView : public QWidget {
 
     struct Row {
         int index = 0; // its place in the list given
-        QString word;  // as it fits
+        QString mark;  // the word's tile number, from 1
+        QString word;  // whole, unless even the smallest face cannot hold it
         QString figure;
         QRectF rect;
-        QRectF wordRect; // as wide as the word shown
+        QRectF markRect;
+        QRectF wordRect;   // as wide as the word shown
+        QRectF figureRect; // as wide as the figure
         QRectF bar;
         QFont font;
     };
@@ -75,9 +83,16 @@ class KORVANEL_PROGRAM_EXPORT EachHardestView : public QWidget {
     double unit() const;
     QRectF outer() const;
     QRectF body() const;
+    bool onePage() const;
+    int mostRows() const;
     int columns() const;
+    int rowsPerColumnFor(int columns) const;
     int rowsPerColumn() const;
     int rowsPerPage() const;
+    double rowHeightFor(int columns) const;
+    double columnWidthFor(int columns) const;
+    // The face of the rows from `first` to `last` (not included), all of one page.
+    QFont pageFace(double rowHeight, double columnWidth, int first, int last) const;
     Button buttonAt(QPointF point) const;
     void drawButton(QPainter &painter, const QRectF &box, const QString &caption, bool enabled) const;
 

@@ -24,7 +24,7 @@ bool EachOnOwnGame::start(const Setup &setup)
     for (int tile = 0; tile < words; ++tile)
         m_tallies.append({tile, 0, 0});
     for (Player &player : m_players)
-        player = {player.id, player.team, 0, player.present, 0, 0};
+        player = {.id = player.id, .team = player.team, .present = player.present};
     m_standings.clear();
     m_hardest.clear();
     m_teamAverages.clear();
@@ -54,11 +54,12 @@ bool EachOnOwnGame::seat(int player, int team)
     catchUp();
     if (Player *known = findPlayer(player)) {
         known->present = true;
+        known->reached = true; // back during the word in flight: it is open to them
         known->team = team;
         return false;
     }
     m_playerIndex.insert(player, static_cast<int>(m_players.size()));
-    m_players.push_back({player, team, m_running ? m_sent : 0, true, 0, 0});
+    m_players.push_back({.id = player, .team = team, .firstWord = m_running ? m_sent : 0});
     return true;
 }
 
@@ -205,6 +206,8 @@ void EachOnOwnGame::setOffWord(qint64 at)
     m_wordPassage = std::max<qint64>(m_setup.passageMs(wordTile()), 1);
     m_answers.clear();
     m_answeredBy.clear();
+    for (Player &player : m_players)
+        player.reached = player.present;
     emit wordSetOff(m_word, wordTile(), coveredTiles(), m_wordPassage);
 }
 
@@ -221,9 +224,12 @@ void EachOnOwnGame::closeWord(qint64 at)
         if (result.fastest.size() < eachOnOwn::kFastestShown)
             result.fastest.append(answer.player);
     }
-    for (const Player &player : m_players) {
+    for (Player &player : m_players) {
         if (!openTo(player))
             continue;
+        ++result.open;
+        player.played = true;
+        player.fromFirstWord = player.fromFirstWord || m_word == 0;
         EachVerdict verdict{player.id, EachVerdict::kNoAnswer, false,
                             eachOnOwn::wholePoints(eachOnOwn::gamePoints(player.fractions, wordCount()))};
         const auto given = std::find_if(m_answers.cbegin(), m_answers.cend(),
@@ -237,6 +243,7 @@ void EachOnOwnGame::closeWord(qint64 at)
     m_uncovered[static_cast<std::size_t>(result.tile)] = true;
     m_tallies[result.tile].right = result.right;
     m_tallies[result.tile].answered = result.answered;
+    m_tallies[result.tile].open = result.open;
     m_word = kNoWord;
     m_closedAt = at;
     m_answers.clear();
@@ -249,16 +256,18 @@ void EachOnOwnGame::finish(qint64 at)
     m_running = false;
     m_endedAt = at;
     QList<EachStanding> played;
+    QList<EachStanding> fromTheStart;
     for (const Player &player : m_players) {
-        // Players who sat down during the last word never had a word.
-        if (player.firstWord >= m_sent)
+        if (!player.played)
             continue;
         const double exact = eachOnOwn::gamePoints(player.fractions, wordCount());
         played.append({player.id, player.team, exact, eachOnOwn::wholePoints(exact), player.reachedAtMs});
+        if (player.fromFirstWord)
+            fromTheStart.append(played.back());
     }
     m_standings = eachOnOwn::ranked(played);
-    m_teamAverages = eachOnOwn::teamAverages(played);
-    m_classAverage = eachOnOwn::averagePoints(played);
+    m_teamAverages = eachOnOwn::teamAverages(fromTheStart);
+    m_classAverage = eachOnOwn::averagePoints(fromTheStart);
     m_classScore = eachOnOwn::classScore(m_classAverage, timeLeftSeconds(), m_setup.timeLimitSeconds);
     QList<WordTally> sent;
     for (const WordTally &tally : std::as_const(m_tallies)) {

@@ -17,9 +17,15 @@
 // One game in which every seated player answers every word, each on their own.
 //
 // The game sends each board tile's word once, in a drawn order. While a word is in
-// flight, every player it is open to may answer it once with a board tile. The word
+// flight, every player it is open to may answer it once with a board tile. A word is
+// open to a player seated before it set off whose phone was there for some of its
+// passage: present when it set off, or back (a reload) before it closed. A phone that
+// drops mid-word leaves the word open to its player, unanswered unless it answered;
+// a kept seat whose phone stays away the whole word is not counted in it, since it
+// could not answer; a player seated mid-word answers from the next word. The word
 // closes at the end of its passage, or as soon as every present player it is open to
-// has answered; its tile is uncovered and its result announced. The next word sets
+// has answered; its tile is uncovered and its result announced, right out of the
+// players it was open to. The next word sets
 // off once the result has been shown. The game finishes after the last word or when
 // the clock runs out (a word in flight then closes with the answers it has).
 //
@@ -88,15 +94,19 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
     int word() const { return m_word; }
     int wordTile() const;
     QList<int> coveredTiles() const;
-    // Whether the word in flight is open to `player`: seated before it set off.
+    // Whether the word in flight is open to `player` (above).
     bool wordOpenTo(int player) const;
     // The tile `player` answered for the word in flight, kNoWord for none.
     int answerOf(int player) const;
     // Whole seconds left, as the clock shows them.
     int timeLeftSeconds() const;
 
-    // The last game's results, kept until the next one starts. Players are those a
-    // word was open to, each in the team they had when the game finished.
+    // The last game's results, kept until the next one starts, each player in the team
+    // they had when the game finished. The standings hold every player a word was open
+    // to, with the points they earned. The team averages and the class average count
+    // only the players the game's first word was open to: a latecomer, or a kept seat
+    // whose phone was away at the start, would pull an average down for words they
+    // never had.
     const QList<EachStanding> &standings() const { return m_standings; }
     const QList<WordTally> &hardestWords() const { return m_hardest; }
     const QList<TeamAverage> &teamAverages() const { return m_teamAverages; }
@@ -126,6 +136,9 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
         int team = -1;
         int firstWord = 0; // the first word open to this player
         bool present = true;
+        bool reached = false;       // present at some time during the word in flight
+        bool played = false;        // some word was open to this player
+        bool fromFirstWord = false; // the game's first word was open to this player
         double fractions = 0;
         qint64 reachedAtMs = 0;
     };
@@ -141,7 +154,7 @@ class KORVANEL_PROGRAM_EXPORT EachOnOwnGame : public QObject {
     void finish(qint64 at);
     bool everyoneAnswered() const;
     int awaitedCount() const;
-    bool openTo(const Player &player) const { return player.firstWord <= m_word; }
+    bool openTo(const Player &player) const { return player.firstWord <= m_word && player.reached; }
     Player *findPlayer(int id);
 
     Clock m_now;

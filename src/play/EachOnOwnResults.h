@@ -22,6 +22,7 @@ struct EachVerdict {
 struct EachWordResult {
     int word = 0; // its place in the game, 0 for the first word sent
     int tile = 0; // the word's own board tile
+    int open = 0; // the players it was open to: one verdict each
     int answered = 0;
     int right = 0;
     // Up to three players with right answers, the fastest first.
@@ -43,21 +44,24 @@ struct EachStanding {
     friend bool operator==(const EachStanding &, const EachStanding &) = default;
 };
 
-// One word of the board after a game: how many placed it right of how many answered.
+// One word of the board after a game: how many placed it right of how many it was
+// open to, and how many of those answered.
 struct WordTally {
     int tile = 0;
     int right = 0;
     int answered = 0;
+    int open = 0;
 
     friend bool operator==(const WordTally &, const WordTally &) = default;
 };
 
-// A team's credit for a game: its players' average.
+// A team's credit for a game: the average of its players' whole points, as their
+// phones and the podium show them.
 struct TeamAverage {
     int team = 0;
     int players = 0;
-    double exactPoints = 0;
-    int points = 0; // rounded as a player's points are
+    double meanPoints = 0; // unrounded
+    int points = 0;        // meanPoints to the nearest whole point, halves up
 
     friend bool operator==(const TeamAverage &, const TeamAverage &) = default;
 };

@@ -98,31 +98,34 @@ QList<EachStanding> podium(const QList<EachStanding> &bestFirst)
 
 QList<WordTally> hardestFirst(QList<WordTally> boardOrder)
 {
-    // Shares compared without division: a word nobody answered is 0 of 1.
+    // Shares compared without division: a word open to nobody is 0 of 1.
     std::stable_sort(boardOrder.begin(), boardOrder.end(), [](const WordTally &a, const WordTally &b) {
-        const qint64 aOf = std::max(a.answered, 1);
-        const qint64 bOf = std::max(b.answered, 1);
+        const qint64 aOf = std::max(a.open, 1);
+        const qint64 bOf = std::max(b.open, 1);
         return a.right * bOf < b.right * aOf;
     });
     return boardOrder;
 }
 
+int roundedMean(qint64 sum, qint64 count)
+{
+    return static_cast<int>((2 * sum + count) / (2 * count));
+}
+
 QList<TeamAverage> teamAverages(const QList<EachStanding> &players)
 {
-    std::map<int, TeamAverage> byTeam;
+    std::map<int, std::pair<int, qint64>> byTeam; // players and the sum of their whole points
     for (const EachStanding &player : players) {
         if (player.team < 0)
             continue;
-        TeamAverage &team = byTeam[player.team];
-        team.team = player.team;
-        ++team.players;
-        team.exactPoints += player.exactPoints;
+        auto &[count, sum] = byTeam[player.team];
+        ++count;
+        sum += player.points;
     }
     QList<TeamAverage> averages;
-    for (auto &[number, team] : byTeam) {
-        team.exactPoints /= team.players;
-        team.points = wholePoints(team.exactPoints);
-        averages.append(team);
+    for (const auto &[team, tally] : byTeam) {
+        const auto &[count, sum] = tally;
+        averages.append({team, count, static_cast<double>(sum) / count, roundedMean(sum, count)});
     }
     return averages;
 }
@@ -131,10 +134,10 @@ double averagePoints(const QList<EachStanding> &players)
 {
     if (players.isEmpty())
         return 0.0;
-    double sum = 0;
+    qint64 sum = 0;
     for (const EachStanding &player : players)
-        sum += player.exactPoints;
-    return sum / static_cast<double>(players.size());
+        sum += player.points;
+    return static_cast<double>(sum) / static_cast<double>(players.size());
 }
 
 int classScore(double averagePoints, int timeLeftSeconds, int timeLimitSeconds)

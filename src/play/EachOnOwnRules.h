@@ -60,15 +60,20 @@ QList<int> places(const QList<EachStanding> &bestFirst);
 // who scored. Equal points share a step; without points there is no podium.
 QList<EachStanding> podium(const QList<EachStanding> &bestFirst);
 
-// The lowest share of right answers first (a word nobody answered counts as none
-// right); equal shares keep board order.
+// The lowest share right of the players each word was open to first (a word open to
+// nobody counts as none right); equal shares keep board order.
 QList<WordTally> hardestFirst(QList<WordTally> boardOrder);
 
-// Each team's players' average, by team number; players without a team (-1) are in
-// none, and a team without players is not listed.
+// `sum` / `count` to the nearest whole number, halves up, in whole numbers so that no
+// division error moves a half (count > 0, sum >= 0).
+int roundedMean(qint64 sum, qint64 count);
+
+// Each team's average of its players' whole points (what their phones show), by team
+// number; players without a team (-1) are in none, and a team without players is not
+// listed. Players showing 72, 71 and 65 give their team 208 / 3, credited as 69.
 QList<TeamAverage> teamAverages(const QList<EachStanding> &players);
 
-// The players' average of exact points, 0 without players.
+// The players' average of whole points, unrounded, 0 without players.
 double averagePoints(const QList<EachStanding> &players);
 
 // The class's score: its whole average plus the clock's bonus of the other games.

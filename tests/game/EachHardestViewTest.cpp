@@ -2,6 +2,7 @@
 #include "EachViewSizes.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ Board boardOf(int count)
                                          : QStringLiteral("낱말%1").arg(tile));
     for (int i = 0; i < count; ++i) {
         const int tile = (i * 17 + 5) % count;
-        board.hardestFirst.append({tile, i % 19, 18});
+        board.hardestFirst.append({tile, i % 19, 18, 18 + i % 3});
     }
     return board;
 }
@@ -64,7 +65,9 @@ TEST_F(EachHardest, EveryWordIsReachedOnceInTheOrderGiven)
                     const WordTally &tally = board.hardestFirst[row.index];
                     EXPECT_TRUE(isWholeOrCut(row.word, board.texts[tally.tile])) << row.word.toStdString();
                     EXPECT_EQ(row.figure, EachHardestView::figureText(tally));
+                    EXPECT_EQ(row.mark, QString::number(tally.tile + 1));
                     EXPECT_LE(QFontMetricsF(row.font).horizontalAdvance(row.word), row.wordRect.width() + 0.5);
+                    EXPECT_LE(QFontMetricsF(row.font).horizontalAdvance(row.figure), row.figureRect.width() + 0.5);
                     EXPECT_TRUE(QRectF(view.rect()).contains(row.rect));
                     for (const QRectF &other : taken)
                         EXPECT_FALSE(overlap(row.rect, other)) << "row " << row.index;
@@ -93,7 +96,7 @@ TEST_F(EachHardest, AListOneColumnHoldsGivesItsWordsTheWholeWidth)
                             QStringLiteral("1절")};
     QList<WordTally> hardestFirst;
     for (int tile = 0; tile < verse.size(); ++tile)
-        hardestFirst.append({(tile + 3) % int(verse.size()), tile, 7});
+        hardestFirst.append({(tile + 3) % int(verse.size()), tile, 7, 7});
     for (const EachViewSize &size : eachViewSizes(&ScreenGeometry::eachHardest)) {
         SCOPED_TRACE(size.what);
         EachHardestView view;
@@ -108,17 +111,71 @@ TEST_F(EachHardest, AListOneColumnHoldsGivesItsWordsTheWholeWidth)
     }
 }
 
-TEST_F(EachHardest, TellsRightOfAnsweredAndANobodyAnswered)
+TEST_F(EachHardest, EveryWordOfATwentyWordVerseShowsWholeOnOnePageMarkedByItsTile)
+{
+    // Words of real verses, long ones and repeated ones among them, as a verse's tiles.
+    const QStringList verse{"믿음은",   "바라는",         "것들의", "실상이요", "보이지", "않는", "것들의", "증거니",
+                            "주의",     "말씀은",         "내",     "발에",     "등이요", "내",   "길에",   "빛이니라",
+                            "없으리라", "데살로니가전서", "5장",    "17절"};
+    for (const int words : {9, 11, 13, 20})
+        for (const EachViewSize &size : eachViewSizes(&ScreenGeometry::eachHardest)) {
+            SCOPED_TRACE(size.what + ", " + std::to_string(words) + " words");
+            // The last words of the verse, whose tiles keep their numbers, in a
+            // hardest-first order unlike the board's; some children did not answer.
+            const int firstTile = static_cast<int>(verse.size()) - words;
+            QList<WordTally> hardestFirst;
+            for (int i = 0; i < words; ++i)
+                hardestFirst.append({firstTile + (i * 7) % words, i % 11, 10 + i % 3, 12});
+            EachHardestView view;
+            view.resize(size.size);
+            view.setWords(hardestFirst, verse);
+            EXPECT_EQ(view.pageCount(), 1);
+            const QList<EachHardestView::Row> rows = view.rowsShown();
+            ASSERT_EQ(rows.size(), words);
+            std::vector<QRectF> taken{view.titleBox(), view.closeButton()};
+            QMap<qreal, int> perColumn;
+            for (const EachHardestView::Row &row : rows) {
+                const int tile = hardestFirst[row.index].tile;
+                EXPECT_EQ(row.word, verse[tile]) << "whole";
+                EXPECT_EQ(row.mark, QString::number(tile + 1)) << row.word.toStdString();
+                const QFontMetricsF metrics(row.font);
+                EXPECT_LE(metrics.horizontalAdvance(row.word), row.wordRect.width() + 0.5) << row.word.toStdString();
+                EXPECT_LE(metrics.horizontalAdvance(row.figure), row.figureRect.width() + 0.5);
+                EXPECT_LE(metrics.horizontalAdvance(row.mark), row.markRect.width() + 0.5);
+                EXPECT_GE(row.font.pixelSize(), size.size.height() / 100.0 * 3) << "a face still read across the room";
+                for (const QRectF &part : {row.markRect, row.wordRect, row.figureRect, row.bar})
+                    EXPECT_TRUE(row.rect.contains(part)) << row.word.toStdString();
+                const QRectF parts[] = {row.markRect, row.wordRect, row.figureRect, row.bar};
+                for (int a = 0; a < 4; ++a)
+                    for (int b = a + 1; b < 4; ++b)
+                        EXPECT_FALSE(overlap(parts[a], parts[b]))
+                            << row.word.toStdString() << ": parts " << a << ", " << b;
+                for (const QRectF &other : taken)
+                    EXPECT_FALSE(overlap(row.rect, other)) << "row " << row.index;
+                taken.push_back(row.rect);
+                ++perColumn[row.rect.left()];
+            }
+            ASSERT_LE(perColumn.size(), 2);
+            if (perColumn.size() == 2) {
+                EXPECT_LE(perColumn.first() - perColumn.last(), 1)
+                    << "two columns hold as many words, give or take one";
+            }
+        }
+}
+
+TEST_F(EachHardest, TellsRightOfThoseItWasOpenToAndWhoDidNotAnswer)
 {
     struct Case {
-        WordTally tally;
+        WordTally tally; // tile, right, answered, open
         QString figure;
     };
     const Case cases[] = {
-        {{0, 3, 18}, "3 / 18명"},
-        {{1, 0, 18}, "0 / 18명"},
-        {{2, 18, 18}, "18 / 18명"},
-        {{3, 0, 0}, "답 없음"},
+        {{0, 3, 18, 18}, "3 / 18명"},
+        {{1, 0, 18, 18}, "0 / 18명"},
+        {{2, 18, 18, 18}, "18 / 18명"},
+        {{3, 5, 5, 10}, "5 / 10명 · 무응답 5"},
+        {{4, 0, 0, 10}, "0 / 10명 · 무응답 10"},
+        {{5, 0, 0, 0}, "답 없음"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(EachHardestView::figureText(c.tally), c.figure);

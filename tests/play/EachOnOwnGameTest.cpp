@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -295,7 +296,66 @@ TEST_F(EachOnOwnGameTest, APlayerJoiningMidGameAnswersFromTheNextWordAndCountsFo
     for (const EachStanding &standing : game.standings())
         standingPlayers.append(standing.player);
     EXPECT_EQ(standingPlayers, (QList<int>{1, 2, 3})) << "the fourth never had a word";
-    EXPECT_DOUBLE_EQ(game.classAverage(), (75.0 + 50.0 + 25.0) / 3);
+    EXPECT_DOUBLE_EQ(game.classAverage(), 75.0) << "only the first word's players count in the average";
+}
+
+TEST_F(EachOnOwnGameTest, AWordCountsThePlayersWhosePhonesWereThereDuringIt)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> awayAtTheStart; // players 1, 2 and 3 hold seats from before the game
+        std::vector<int> goneMidWord;    // after player 1's answer
+        std::vector<int> seatedMidWord;  // after that
+        std::vector<int> wrong;          // answering after that, tile 1; player 1 answered tile 0
+        int open, answered;
+        QList<int> verdictsFor;
+    };
+    const std::vector<Case> cases{
+        {"everyone there", {}, {}, {}, {2, 3}, 3, 3, {1, 2, 3}},
+        {"a kept seat whose phone stays away", {3}, {}, {}, {2}, 2, 2, {1, 2}},
+        {"a phone that drops before answering", {}, {3}, {}, {2}, 3, 2, {1, 2, 3}},
+        {"a phone that answered, then dropped", {}, {1}, {}, {2, 3}, 3, 3, {1, 2, 3}},
+        {"a reload mid-word", {}, {2}, {2}, {2, 3}, 3, 3, {1, 2, 3}},
+        {"away at the start, back mid-word", {3}, {}, {3}, {2, 3}, 3, 3, {1, 2, 3}},
+        {"a newcomer mid-word answers from the next word", {}, {}, {4}, {2, 3}, 3, 3, {1, 2, 3}},
+    };
+    for (const Case &c : cases) {
+        EachOnOwnGame fresh{[this] { return now; }, [] { return 0.0; }};
+        std::vector<EachWordResult> results;
+        QObject::connect(&fresh, &EachOnOwnGame::wordClosed, &fresh,
+                         [&results](const EachWordResult &result) { results.push_back(result); });
+        for (int player : {1, 2, 3})
+            fresh.seat(player, -1);
+        for (int player : c.awayAtTheStart)
+            fresh.leave(player);
+        ASSERT_TRUE(fresh.start(setup(3)));
+        const qint64 start = now;
+        EXPECT_EQ(fresh.answer(1, 0, 0), Outcome::Taken) << c.name;
+        for (int player : c.goneMidWord)
+            fresh.leave(player);
+        for (int player : c.seatedMidWord)
+            fresh.seat(player, -1);
+        for (int player : c.wrong)
+            EXPECT_EQ(fresh.answer(player, 0, 1), Outcome::Taken) << c.name << ", player " << player;
+        now = start + kPassage;
+        fresh.tick();
+        ASSERT_FALSE(results.empty()) << c.name;
+        const EachWordResult &result = results.front();
+        EXPECT_EQ(result.open, c.open) << c.name;
+        EXPECT_EQ(result.answered, c.answered) << c.name;
+        EXPECT_EQ(result.right, 1) << c.name;
+        QList<int> verdictsFor;
+        for (const EachVerdict &verdict : result.verdicts)
+            verdictsFor.append(verdict.player);
+        EXPECT_EQ(verdictsFor, c.verdictsFor) << c.name << ": one verdict for each player it was open to";
+        for (int word = 0; word < 3 && fresh.running(); ++word) {
+            now += kPassage;
+            fresh.tick();
+        }
+        ASSERT_FALSE(fresh.running()) << c.name;
+        EXPECT_EQ(fresh.hardestWords().back(), (WordTally{0, 1, c.answered, c.open}))
+            << c.name << ": the list counts as the word did";
+    }
 }
 
 TEST_F(EachOnOwnGameTest, TheFastestThreeRightAnswersInOrderOfAnswering)
@@ -388,6 +448,36 @@ TEST_F(EachOnOwnGameTest, TeamsAreCreditedTheAverageOfThePlayersWhoJoinedThem)
     EXPECT_DOUBLE_EQ(game.classAverage(), 450.0 / 6);
 }
 
+TEST_F(EachOnOwnGameTest, AveragesCountThePlayersTheFirstWordWasOpenTo)
+{
+    // Team 0: players 1 and 2. Team 1: player 3; player 4, whose phone stays away the
+    // whole game; player 5, who sits down after the first word. Two words of 50.
+    for (const auto &[player, team] : std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 1}, {4, 1}})
+        game.seat(player, team);
+    game.leave(4);
+    ASSERT_TRUE(game.start(setup(2, 600, 2'000)));
+    answerAt(1, 0, 0);
+    answerAt(2, 0, 1);
+    answerAt(3, 0, 0);
+    ASSERT_EQ(closed.size(), 1u);
+    game.seat(5, 1);
+    now = closedAt.back() + 2'000;
+    game.tick();
+    for (int player : {1, 2, 5})
+        EXPECT_EQ(answerAt(player, 0, 1), Outcome::Taken) << "player " << player;
+    tickAt(kPassage); // player 3 does not answer
+    ASSERT_FALSE(game.running());
+    // Points: 1 → 100, 2 → 50, 3 → 50, 5 → 50.
+    QList<int> standingPlayers;
+    for (const EachStanding &standing : game.standings())
+        standingPlayers.append(standing.player);
+    std::sort(standingPlayers.begin(), standingPlayers.end());
+    EXPECT_EQ(standingPlayers, (QList<int>{1, 2, 3, 5})) << "the standings hold whoever had a word";
+    EXPECT_EQ(game.teamAverages(), (QList<TeamAverage>{{0, 2, 75, 75}, {1, 1, 50, 50}}))
+        << "neither the away seat nor the latecomer pulls team 1 down";
+    EXPECT_DOUBLE_EQ(game.classAverage(), 200.0 / 3);
+}
+
 TEST_F(EachOnOwnGameTest, TheHardestWordsListHoldsTheWordsThatRan)
 {
     for (int player : {1, 2, 3})
@@ -404,7 +494,8 @@ TEST_F(EachOnOwnGameTest, TheHardestWordsListHoldsTheWordsThatRan)
     tickAt(kPassage);
     answerAll({3, 3, 3});
     ASSERT_TRUE(finish.has_value());
-    EXPECT_EQ(finish->hardest, (QList<WordTally>{{1, 1, 3}, {0, 3, 3}, {2, 2, 2}, {3, 3, 3}}));
+    EXPECT_EQ(finish->hardest, (QList<WordTally>{{1, 1, 3, 3}, {2, 2, 2, 3}, {0, 3, 3, 3}, {3, 3, 3, 3}}))
+        << "a word one player left unanswered is harder than one everyone placed";
     EXPECT_EQ(game.hardestWords(), finish->hardest) << "kept for the class menu";
 }
 
@@ -419,10 +510,10 @@ TEST_F(EachOnOwnGameTest, TheClockRunningOutClosesTheWordInFlightAndFinishes)
     };
     // Player 1 answers the first word right at once, player 2 never; the passages are 10 s.
     const std::vector<Case> cases{
-        {"half way through the first word", 8, 0, 1, {{0, 1, 1}}},
-        {"at the end of the first word's passage", 10, 0, 1, {{0, 1, 1}}},
-        {"while the first word's result is shown", 11, 2'000, 1, {{0, 1, 1}}},
-        {"during the second word", 12, 0, 2, {{1, 0, 0}, {0, 1, 1}}},
+        {"half way through the first word", 8, 0, 1, {{0, 1, 1, 2}}},
+        {"at the end of the first word's passage", 10, 0, 1, {{0, 1, 1, 2}}},
+        {"while the first word's result is shown", 11, 2'000, 1, {{0, 1, 1, 2}}},
+        {"during the second word", 12, 0, 2, {{1, 0, 0, 2}, {0, 1, 1, 2}}},
     };
     for (const Case &c : cases) {
         EachOnOwnGame fresh{[this] { return now; }, [] { return 0.0; }};

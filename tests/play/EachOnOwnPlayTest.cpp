@@ -224,7 +224,7 @@ TEST_F(EachOnOwnPlayTest, TeamsAreCreditedWithTheirPlayersAverage)
         game.answer(2, word, wrongTile());     // right only for the last word: 17
     }
     const Teams &teams = session.teams().teams();
-    EXPECT_EQ(teams.totals(), (std::vector<int>{58, 100, 0}));
+    EXPECT_EQ(teams.totals(), (std::vector<int>{59, 100, 0})) << "100 and 17 as shown make 58.5, credited as 59";
     EXPECT_TRUE(teams.playedLast(2));
     EXPECT_EQ(teams.turn(), 0) << "no team had the turn";
     EXPECT_EQ(play().score(), game.classScore());

@@ -193,44 +193,60 @@ TEST(EachOnOwnRules, EqualPointsShareAPlaceAndOnlyPointsStandOnThePodium)
     }
 }
 
-TEST(EachOnOwnRules, HardestWordsFirstByShareRightThenBoardOrder)
+TEST(EachOnOwnRules, HardestWordsFirstByShareRightOfThoseOpenToThenBoardOrder)
 {
     struct Case {
         const char *name;
-        QList<WordTally> boardOrder;
+        QList<WordTally> boardOrder; // tile, right, answered, open
         QList<int> hardestFirst;
     };
     const std::vector<Case> cases{
         {"fewest right in proportion, not in number",
-         {{0, 3, 4}, {1, 4, 10}, {2, 9, 10}},
+         {{0, 3, 4, 4}, {1, 4, 10, 10}, {2, 9, 10, 10}},
          {1, 0, 2}}, // 40 %, 75 %, 90 %
-        {"equal shares keep board order", {{0, 2, 4}, {1, 1, 2}, {2, 0, 3}, {3, 5, 10}}, {2, 0, 1, 3}},
-        {"a word nobody answered is as hard as one nobody placed",
-         {{0, 1, 5}, {1, 0, 0}, {2, 0, 5}, {3, 5, 5}},
+        {"equal shares keep board order", {{0, 2, 4, 4}, {1, 1, 2, 2}, {2, 0, 3, 3}, {3, 5, 10, 10}}, {2, 0, 1, 3}},
+        {"a word open to nobody is as hard as one nobody placed",
+         {{0, 1, 5, 5}, {1, 0, 0, 0}, {2, 0, 5, 5}, {3, 5, 5, 5}},
          {1, 2, 0, 3}},
+        {"those who did not answer count against the word",
+         {{0, 5, 5, 10}, {1, 6, 8, 8}, {2, 2, 2, 2}},
+         {0, 1, 2}}, // 5 of 10 open, 6 of 8, 2 of 2
     };
     for (const Case &c : cases)
         EXPECT_EQ(tilesOf(eachOnOwn::hardestFirst(c.boardOrder)), c.hardestFirst) << c.name;
 }
 
-TEST(EachOnOwnRules, TeamsAreCreditedTheirPlayersAverage)
+TEST(EachOnOwnRules, TeamsAreCreditedTheAverageOfThePointsTheirPlayersAreShown)
 {
-    // A team of two, a team of three, a player without a team; team 2 has nobody.
+    // Team 0: two players; team 1: three, showing 72, 71 and 65, whose exact points
+    // average 69.73 but whose shown points average 69.33; team 2 has nobody; a player
+    // without a team; team 3: a half to round up.
     const QList<EachStanding> players{
-        {1, 0, 100, 100, 0}, {2, 1, 40, 40, 0},  {3, 0, 50, 50, 0},
-        {4, 1, 61, 61, 0},   {5, -1, 10, 10, 0}, {6, 1, 0.5, 1, 0},
+        {1, 0, 100, 100, 0},  {2, 1, 72.4, 72, 0}, {3, 0, 50, 50, 0},   {4, 1, 71.4, 71, 0},
+        {5, -1, 10.2, 10, 0}, {6, 1, 65.4, 65, 0}, {7, 3, 70.4, 70, 0}, {8, 3, 70.6, 71, 0},
     };
-    const QList<TeamAverage> expected{{0, 2, 75.0, 75}, {1, 3, 33.833333333333336, 34}};
+    const QList<TeamAverage> expected{{0, 2, 75.0, 75}, {1, 3, 208.0 / 3, 69}, {3, 2, 70.5, 71}};
     const QList<TeamAverage> averages = eachOnOwn::teamAverages(players);
     ASSERT_EQ(averages.size(), expected.size());
     for (qsizetype i = 0; i < averages.size(); ++i) {
         EXPECT_EQ(averages[i].team, expected[i].team);
         EXPECT_EQ(averages[i].players, expected[i].players) << "team " << expected[i].team;
-        EXPECT_DOUBLE_EQ(averages[i].exactPoints, expected[i].exactPoints) << "team " << expected[i].team;
+        EXPECT_DOUBLE_EQ(averages[i].meanPoints, expected[i].meanPoints) << "team " << expected[i].team;
         EXPECT_EQ(averages[i].points, expected[i].points) << "team " << expected[i].team;
     }
-    EXPECT_DOUBLE_EQ(eachOnOwn::averagePoints(players), 261.5 / 6) << "the class counts every player";
+    EXPECT_DOUBLE_EQ(eachOnOwn::averagePoints(players), 509.0 / 8) << "the class counts every player, as shown";
     EXPECT_EQ(eachOnOwn::averagePoints({}), 0.0);
+}
+
+TEST(EachOnOwnRules, ARoundedMeanTakesHalvesUpWithoutDivisionError)
+{
+    struct Case {
+        qint64 sum, count;
+        int mean;
+    };
+    const std::vector<Case> cases{{208, 3, 69}, {141, 2, 71}, {139, 2, 70}, {0, 5, 0}, {1000, 10, 100}, {7, 6, 1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(eachOnOwn::roundedMean(c.sum, c.count), c.mean) << c.sum << " / " << c.count;
 }
 
 TEST(EachOnOwnRules, ClassScoreIsTheWholeAveragePlusTheClocksBonus)

@@ -1,6 +1,6 @@
 // Shows one view of a game each on their own on a real game screen, to look at it
 // and take its picture: korvanel-show-each-views count|podium|hardest|notice
-// [verse|name]. The game is played by hand up to a plausible moment; the view gets
+// [verse|name] [long]. The game is played by hand up to a plausible moment; the view gets
 // made-up players, one with a nickname of the most characters a phone takes and two
 // with equal points. It stays open until it is closed, or with KORVANEL_SHOT set to a
 // file name, saves the screen's picture there and ends.
@@ -53,6 +53,12 @@ int main(int argc, char *argv[])
     driver.globals.verseTable[0] = {QStringLiteral("하나님이 세상을 이처럼 사랑하사 독생자를 주셨으니 이는 그를 믿는 "
                                                    "자마다 멸망하지 않고 영생을 얻게 하려 하심이라"),
                                     QStringLiteral("요한복음"), QStringLiteral("3"), QStringLiteral("16")};
+    // A long verse of 21 tiles, a word repeated among them, to see that every word shows whole.
+    if (args.value(3) == QStringLiteral("long"))
+        driver.globals.verseTable[0] = {
+            QStringLiteral("너희의 믿음의 역사와 사랑의 수고와 우리 주 예수 그리스도에 대한 "
+                           "소망의 인내를 우리 하나님 아버지 앞에서 끊임없이 기억함이니"),
+            QStringLiteral("데살로니가전서"), QStringLiteral("1"), QStringLiteral("3")};
     driver.globals.nameTable[0] =
         QStringLiteral("아브라함;이삭;야곱;요셉;모세;아론;여호수아;갈렙;사무엘;다윗;솔로몬;엘리야;");
     driver.chooseQuestion(0);
@@ -70,6 +76,7 @@ int main(int argc, char *argv[])
     if (view == QStringLiteral("count")) {
         auto *count = new EachCountView(screen.surface(), screen.layout(), geometry);
         EachWordResult result;
+        result.open = 20;
         result.answered = 18;
         result.right = 13;
         result.fastest = {0, 1, 2};
@@ -86,7 +93,7 @@ int main(int argc, char *argv[])
         const QStringList texts = tileTexts(driver.play());
         QList<WordTally> tallies;
         for (int tile = 0; tile < texts.size(); ++tile)
-            tallies.append({tile, (tile * 7) % 19, 18});
+            tallies.append({tile, (tile * 7) % 19, 18 - tile % 3, 20});
         std::stable_sort(tallies.begin(), tallies.end(),
                          [](const WordTally &a, const WordTally &b) { return a.right < b.right; });
         hardest->setWords(tallies, texts);
@@ -96,7 +103,7 @@ int main(int argc, char *argv[])
         auto *notice = new EachBoardNotice(screen.surface(), screen.layout(), geometry);
         shown = notice;
     } else {
-        QTextStream(stderr) << "usage: korvanel-show-each-views count|podium|hardest|notice [verse|name]\n";
+        QTextStream(stderr) << "usage: korvanel-show-each-views count|podium|hardest|notice [verse|name] [long]\n";
         return 2;
     }
     shown->show();

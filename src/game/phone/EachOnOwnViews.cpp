@@ -5,6 +5,7 @@
 #include "game/EachHardestView.h"
 #include "game/EachPodiumView.h"
 #include "game/GameScreen.h"
+#include "game/ScorePanel.h"
 #include "geometry/ScreenLook.h"
 #include "play/GameSession.h"
 #include "play/ModeRules.h"
@@ -51,9 +52,13 @@ void EachOnOwnViews::showPart(EachOnOwnShow::Part part)
     const std::pair<QWidget *, EachOnOwnShow::Part> views[] = {{m_count, EachOnOwnShow::Part::Count},
                                                                {m_podium, EachOnOwnShow::Part::Podium},
                                                                {m_hardest, EachOnOwnShow::Part::Hardest}};
+    // Over the board and the track, but under the score panel and what the screen
+    // stacks above it: 점수보기 brings the class's score to the front of the podium
+    // and the list.
+    QWidget *const scorePanel = m_screen.scorePanel().panel();
     for (const auto &[view, shownIn] : views) {
         view->setVisible(part == shownIn);
         if (part == shownIn)
-            view->raise();
+            view->stackUnder(scorePanel);
     }
 }

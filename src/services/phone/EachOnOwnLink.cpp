@@ -46,7 +46,7 @@ void EachOnOwnLink::wordClosed(const EachWordResult &result)
     m_word.reset();
     m_lastVerdicts.clear();
     for (const EachVerdict &verdict : result.verdicts) {
-        const QByteArray message = phoneMessage::verdict(result.word, result.tile, verdict);
+        const QByteArray message = phoneMessage::verdict(result, verdict);
         if (const PhonePlayer *seat = m_room.player(verdict.player))
             m_lastVerdicts.insert(verdict.player, {seat->token, message});
         const int connection = m_connectionOf.value(verdict.player, 0);

@@ -166,14 +166,16 @@ QByteArray taken(int round, int tile)
     return compact({{"t", "taken"}, {"round", round}, {"tile", tile}});
 }
 
-QByteArray verdict(int round, int tile, const EachVerdict &part)
+QByteArray verdict(const EachWordResult &word, const EachVerdict &part)
 {
+    const QJsonObject count{{"of", word.open}, {"right", word.right}, {"none", word.open - word.answered}};
     return compact({{"t", "verdict"},
-                    {"round", round},
-                    {"tile", tile},
+                    {"round", word.word},
+                    {"tile", word.tile},
                     {"answer", part.tile},
                     {"right", part.right},
-                    {"points", part.points}});
+                    {"points", part.points},
+                    {"count", count}});
 }
 
 QByteArray wait()

@@ -72,8 +72,9 @@ struct EachRound {
 QByteArray eachRound(const EachRound &word, int answered = -1);
 // The answer counted; right or wrong is told when the word closes.
 QByteArray taken(int round, int tile);
-// The word closed: where it belonged (`tile`) and this player's part in it.
-QByteArray verdict(int round, int tile, const EachVerdict &part);
+// The word closed: where it belonged, this player's part in it, and the class's
+// count as the projector shows it (right and no answer, of those it was open to).
+QByteArray verdict(const EachWordResult &word, const EachVerdict &part);
 // Seated while a word is in flight: the next word is this phone's first.
 QByteArray wait();
 

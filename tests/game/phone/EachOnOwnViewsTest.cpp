@@ -5,25 +5,29 @@
 #include "game/EachCountView.h"
 #include "game/EachHardestView.h"
 #include "game/EachPodiumView.h"
+#include "game/Hotspots.h"
+#include "game/ScorePanel.h"
 #include "play/EachOnOwnGame.h"
 #include "play/EachOnOwnPlay.h"
 #include "play/phone/EachOnOwnRoom.h"
 #include "play/phone/PhoneRoom.h"
 #include "play/phone/SessionPhoneGame.h"
+#include "toolkit/PictureBox.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A verse screen played each on their own by the room's seats, on a clock the test
+// A game screen played each on their own by the room's seats, on a clock the test
 // moves, with the words in board order: 은혜 answers every word right at once, 요셉
 // every word wrong while another tile is covered. No timer comes due.
-class EachViewsOnScreen : public testing::Test {
-  protected:
-    EachViewsOnScreen()
+class EachClassOnScreen {
+  public:
+    explicit EachClassOnScreen(GameMode mode) : driver(mode)
     {
         EXPECT_TRUE(setOffscreenScreens({OffscreenScreen{QStringLiteral("laptop"), QRect(0, 0, 1366, 768)}}));
         driver.globals.verseTable[0] = {"가 나 다", "책", "1", "2"};
+        driver.globals.nameTable[0] = "아브라함;이삭;야곱;요셉;";
         neverComesDue(play.timer());
         neverComesDue(show.partTimer());
         neverComesDue(show.noticeTimer());
@@ -35,7 +39,7 @@ class EachViewsOnScreen : public testing::Test {
             room.seatConnected(joined.player);
         }
     }
-    ~EachViewsOnScreen() override { setOffscreenScreens({desktopScreen()}); }
+    ~EachClassOnScreen() { setOffscreenScreens({desktopScreen()}); }
 
     EachOnOwnGame &game() { return room.eachOnOwn().game(); }
     void answerWord()
@@ -51,8 +55,21 @@ class EachViewsOnScreen : public testing::Test {
         now += EachOnOwnGame::kResultShownMs;
         play.tick();
     }
+    // A whole game, to the last word's count.
+    void playGame()
+    {
+        driver.chooseQuestion(0);
+        driver.start();
+        ASSERT_TRUE(game().running());
+        answerWord();
+        for (int word = 0; word < 50 && game().running(); ++word) {
+            nextWord();
+            answerWord();
+        }
+        ASSERT_FALSE(game().running());
+    }
 
-    ScreenDriver driver{GameMode::Verse};
+    ScreenDriver driver;
     qint64 now = 50'000;
     quint32 next = 0;
     SessionPhoneGame phoneGame{driver.session()};
@@ -60,6 +77,11 @@ class EachViewsOnScreen : public testing::Test {
     EachOnOwnPlay play{room.eachOnOwn().game(), driver.session()};
     EachOnOwnShow show{room.eachOnOwn().game(), driver.session().play()};
     EachOnOwnViews views{driver.screen(), show, room};
+};
+
+class EachViewsOnScreen : public testing::Test, public EachClassOnScreen {
+  protected:
+    EachViewsOnScreen() : EachClassOnScreen(GameMode::Verse) {}
 };
 
 } // namespace
@@ -182,4 +204,48 @@ TEST_F(EachViewsOnScreen, AClickOnATileAnswersForNoOneAndTheBoardSaysSo)
     EXPECT_TRUE(views.notice()->isVisible());
     show.noticeTimeUp();
     EXPECT_FALSE(views.notice()->isVisible());
+}
+
+TEST(EachViewsAndTheScore, TheClassScoreComesInFrontOfThePodiumAndTheListInBothGames)
+{
+    for (const GameMode mode : {GameMode::Verse, GameMode::Name}) {
+        SCOPED_TRACE(mode == GameMode::Verse ? "verse game" : "name game");
+        EachClassOnScreen screen(mode);
+        ScreenDriver &driver = screen.driver;
+        screen.playGame();
+        screen.show.partTimeUp();
+        ASSERT_TRUE(screen.views.podium()->isVisible());
+        const QWidget *panel = screen.driver.screen().scorePanel().panel();
+        const auto scoreInFront = [&](const QWidget *view, const char *what) {
+            ASSERT_TRUE(panel->isVisible()) << what;
+            // Where the score panel and the view overlap, the window shows the panel.
+            const QRect panelRect(panel->mapTo(&driver.screen(), QPoint(0, 0)), panel->size());
+            const QRect viewRect(view->mapTo(&driver.screen(), QPoint(0, 0)), view->size());
+            const QRect common = panelRect.intersected(viewRect);
+            ASSERT_FALSE(common.isEmpty()) << what << ": the panel lies over the view";
+            for (const QPoint &point :
+                 {common.center(), common.topLeft() + QPoint(2, 2), common.bottomRight() - QPoint(2, 2)}) {
+                const QWidget *top = driver.widgetAt(point);
+                EXPECT_TRUE(top == panel || panel->isAncestorOf(top))
+                    << what << ": at " << point.x() << "," << point.y() << " lies "
+                    << (top ? top->metaObject()->className() : "nothing");
+            }
+        };
+        driver.click(driver.screen().hotspots().score()); // 점수보기
+        scoreInFront(screen.views.podium(), "the podium");
+        screen.driver.session().closeScore();
+        EXPECT_FALSE(panel->isVisible());
+
+        screen.show.next();
+        ASSERT_TRUE(screen.views.hardest()->isVisible());
+        driver.click(driver.screen().hotspots().score()); // 점수보기
+        scoreInFront(screen.views.hardest(), "the list");
+        screen.driver.session().closeScore();
+
+        // The list again from the class menu, with the score already up.
+        screen.show.close();
+        driver.click(driver.screen().hotspots().score()); // 점수보기
+        ASSERT_TRUE(screen.show.showHardestAgain());
+        scoreInFront(screen.views.hardest(), "the list shown again");
+    }
 }

@@ -142,6 +142,7 @@ TEST(EachOnOwnRoom, APhoneThatGoesIsNoLongerAwaitedAndTheSeatsPointsAreTheGames)
     r.room.seatLeft(cleo);
     ASSERT_EQ(closed.size(), 1) << "the word closes once the phone has gone";
     const auto result = closed[0][0].value<EachWordResult>();
+    EXPECT_EQ(result.open, 3) << "Cleo's phone went during the word: no answer";
     EXPECT_EQ(result.answered, 2);
     EXPECT_EQ(result.right, 1);
     EXPECT_EQ(result.fastest, (QList<int>{ana}));
@@ -157,7 +158,9 @@ TEST(EachOnOwnRoom, APhoneThatGoesIsNoLongerAwaitedAndTheSeatsPointsAreTheGames)
     r.nextWord();
     r.room.answer(ana, 1, 1);
     r.room.unseat(ben);
-    EXPECT_EQ(closed.size(), 2);
+    ASSERT_EQ(closed.size(), 2);
+    EXPECT_EQ(closed[1][0].value<EachWordResult>().open, 1)
+        << "the seat kept for Cleo, whose phone was away the whole word, is not counted";
 
     // The next game's points start from none.
     r.each().stop();

@@ -109,6 +109,9 @@ TEST(EachOnOwnLink, PhonesOverRawFramesPlayAWholeGameEachOnTheirOwn)
     // Time enough for every word to run its whole passage.
     for (int i = 0; i < 8; ++i)
         l.session.lengthen();
+    std::vector<EachWordResult> results; // as the projector is told
+    QObject::connect(&l.each(), &EachOnOwnGame::wordClosed, &l.each(),
+                     [&results](const EachWordResult &result) { results.push_back(result); });
     ASSERT_TRUE(l.session.start());
     const int words = l.play.tileCount();
     for (int word = 0; word < words; ++word) {
@@ -144,6 +147,14 @@ TEST(EachOnOwnLink, PhonesOverRawFramesPlayAWholeGameEachOnTheirOwn)
             const QJsonObject verdict = phones[i]->last(u"verdict"_qs);
             EXPECT_EQ(verdict.value("round").toInt(), word);
             EXPECT_EQ(verdict.value("tile").toInt(), own) << "where the word belonged";
+            // Six phones, one silent; the two wrong ones are right on the last word, the only tile left.
+            const QJsonObject count = verdict.value("count").toObject();
+            EXPECT_EQ(count, (QJsonObject{{"of", 6}, {"right", word + 1 == words ? 5 : 3}, {"none", 1}})) << i;
+            ASSERT_EQ(results.size(), std::size_t(word + 1));
+            EXPECT_EQ(count, (QJsonObject{{"of", results.back().open},
+                                          {"right", results.back().right},
+                                          {"none", results.back().open - results.back().answered}}))
+                << "the projector's count";
             if (ways[i] == Silent) {
                 EXPECT_EQ(verdict.value("answer").toInt(), -1);
                 EXPECT_FALSE(verdict.value("right").toBool());

@@ -95,11 +95,40 @@ TEST(EachPageInChromium, TakesOneTapAWordAndTellsRightWrongAndMissingAnswers)
         const char *head;
         const char *mark;
         const char *note;
+        QJsonObject count; // the class's, as the projector shows it
+        const char *countText;
     };
     const Word words[] = {
-        {"right", 2, 2, true, 10, "정답", "3번 자리", "지금까지 10점"},
-        {"wrong", 4, 6, false, 10, "오답", "7번 자리", "내 답 5번 · 지금까지 10점"},
-        {"missing", -1, 1, false, 10, "못 풀었어요", "2번 자리", "지금까지 10점"},
+        {"right",
+         2,
+         2,
+         true,
+         10,
+         "정답",
+         "3번 자리",
+         "지금까지 10점",
+         {{"of", 10}, {"right", 10}, {"none", 0}},
+         "10명 중 10명 정답"},
+        {"wrong",
+         4,
+         6,
+         false,
+         10,
+         "오답",
+         "7번 자리",
+         "내 답 5번 · 지금까지 10점",
+         {{"of", 10}, {"right", 7}, {"none", 2}},
+         "10명 중 7명 정답 · 무응답 2명"},
+        {"missing",
+         -1,
+         1,
+         false,
+         10,
+         "못 풀었어요",
+         "2번 자리",
+         "지금까지 10점",
+         {{"of", 9}, {"right", 0}, {"none", 9}},
+         "9명 중 0명 정답 · 무응답 9명"},
     };
     constexpr int kTiles = 10;
     ScriptedEachLaptop laptop;
@@ -160,10 +189,12 @@ TEST(EachPageInChromium, TakesOneTapAWordAndTellsRightWrongAndMissingAnswers)
                          {"tile", w.wordTile},
                          {"answer", w.tap},
                          {"right", w.right},
-                         {"points", w.points}});
+                         {"points", w.points},
+                         {"count", w.count}});
         ASSERT_TRUE(phone.waitFor(text("eachHead") + QStringLiteral(" === '%1'").arg(QString::fromUtf8(w.head))));
         EXPECT_EQ(phone.evaluate(text("eachMark")).toString(), QString::fromUtf8(w.mark));
         EXPECT_EQ(phone.evaluate(text("eachNote")).toString(), QString::fromUtf8(w.note));
+        EXPECT_EQ(phone.evaluate(text("eachCount")).toString(), QString::fromUtf8(w.countText));
         EXPECT_EQ(phone.evaluate(text("myPoints")).toString(), QString::number(w.points));
         EXPECT_FALSE(phone.evaluate(shown("passage")).toBool());
         EXPECT_TRUE(phone.saveScreenshot(shot(QStringLiteral("each-phone-%1.png").arg(QLatin1String(w.what)))));

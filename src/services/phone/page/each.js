@@ -57,6 +57,7 @@ function showCard(head, kind, mark, mine, note) {
   $("eachMark").hidden = mark === "";
   $("eachMark").className = mine ? "mark mine" : "mark";
   $("eachNote").textContent = note;
+  $("eachCount").textContent = "";
 }
 
 function showTaken(tile) {
@@ -92,6 +93,14 @@ function eachVerdict(m) {
   const kind = missing ? "late" : m.right ? "right" : "wrong";
   const mine = !missing && !m.right ? "내 답 " + (Number(m.answer) + 1) + "번 · " : "";
   showCard(head, kind, Number(m.tile) + 1 + "번 자리", false, mine + "지금까지 " + m.points + "점");
+  $("eachCount").textContent = countText(m.count);
+}
+
+// The class's count, worded as over the track: "10명 중 7명 정답 · 무응답 2명".
+function countText(count) {
+  if (!count || !(Number(count.of) > 0)) return "";
+  const none = Number(count.none) > 0 ? " · 무응답 " + Number(count.none) + "명" : "";
+  return Number(count.of) + "명 중 " + Number(count.right) + "명 정답" + none;
 }
 
 function eachIgnored(m) {
