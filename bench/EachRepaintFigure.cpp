@@ -14,7 +14,8 @@ namespace {
 constexpr int kPlayers = 100;
 constexpr int kAnswersBetweenTicks = 10;
 constexpr int kSeconds = 20;
-constexpr int kSmokeSeconds = 3;
+// Long enough for a word of the shortest time to close.
+constexpr int kSmokeSeconds = 6;
 
 struct Painted {
     std::vector<QRegion> ticks;

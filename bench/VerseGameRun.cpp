@@ -16,6 +16,8 @@
 
 namespace {
 constexpr int kSpeed100Km = 2;
+// Each on their own the box offers how long a word stays: the shortest moves fastest.
+constexpr int kWordTime5Seconds = 0;
 } // namespace
 
 VerseGameRun::VerseGameRun(Timers timers, int seconds)
@@ -46,9 +48,15 @@ void VerseGameRun::clickOn(const QWidget *control)
 void VerseGameRun::start()
 {
     clickOn(m_screen->hotspots().questionBox(0));
-    m_screen->settings().speedList()->setCurrentIndex(kSpeed100Km);
-    benchCheck(m_screen->settings().speedList()->currentText() == QStringLiteral("100Km"),
-               "the speed list has no 100Km");
+    if (m_screen->play().wordsFromOutside()) {
+        m_screen->settings().speedList()->setCurrentIndex(kWordTime5Seconds);
+        benchCheck(m_screen->settings().speedList()->currentText() == QStringLiteral("5초"),
+                   "the word times have no 5초");
+    } else {
+        m_screen->settings().speedList()->setCurrentIndex(kSpeed100Km);
+        benchCheck(m_screen->settings().speedList()->currentText() == QStringLiteral("100Km"),
+                   "the speed list has no 100Km");
+    }
     benchCheck(m_screen->play().tileCount() > 0, "the question box laid out no tiles");
     clickOn(m_screen->hotspots().start());
     benchCheck(m_screen->play().state() == GameState::Ing, "START did not start the game");

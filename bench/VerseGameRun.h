@@ -19,7 +19,7 @@ class VerseGameRun {
 
     GameScreen &screen() { return *m_screen; }
     GameSession &session() { return *m_session; }
-    // Picks question box 1 and 100Km, then presses START.
+    // Picks question box 1 and 100Km (each on their own: 5 seconds a word), then presses START.
     void start();
     // 20 moving-tile ticks and one clock tick, each followed by the repaints it causes.
     void secondOfPlay();

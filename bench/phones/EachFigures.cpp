@@ -24,7 +24,8 @@ constexpr int kGameSeconds = 60;
 constexpr int kAnswerSpreadMs = 100;
 // Phones of figure 6 answer a word a random time up to this after hearing it.
 constexpr int kThinkingMs = 1500;
-constexpr int kSpeed100Km = 2;
+// The shortest time a word may stay: the most words, and answers, in the game.
+constexpr int kWordSeconds = 5;
 
 // What the room sees when a word closes: how many answered right of how many it was open to,
 // painted over a strip as wide as the board.
@@ -55,7 +56,7 @@ class CountStrip : public QWidget {
 };
 
 // A class for figure 6: the same laptop as PhoneClass's on a session whose timers
-// run, a verse of 24 words, 60 seconds at 100Km.
+// run, a verse of 24 words, 60 seconds at 5 seconds a word.
 struct RunningClass {
     RunningClass()
         : session(GameMode::Verse, globals, cues), play(session.play()), game(session),
@@ -78,7 +79,7 @@ struct RunningClass {
         room.setMode(PhoneRoom::Mode::EachOnOwn);
         server.start(QHostAddress::LocalHost, 0);
         session.chooseQuestion(0);
-        session.setSpeed(kSpeed100Km);
+        session.setWordSeconds(kWordSeconds);
         for (int i = 0; i < 10 && play.timeLimit() < kGameSeconds; ++i)
             play.lengthen();
         for (int i = 0; i < 10 && play.timeLimit() > kGameSeconds; ++i)

@@ -277,7 +277,8 @@ TEST_F(PhonesOnScreens, TheScoreboardListsThePlayersBesideTheTeamsOnBothWindows)
         ASSERT_EQ(rows.size(), 3);
         EXPECT_EQ(rows.at(0).nickname, QStringLiteral("<b>철수</b>")) << "plain text, as typed";
         for (const PlayerPointsView::Row &row : rows) {
-            EXPECT_EQ(row.place, QStringLiteral("1")) << "nobody has points yet";
+            EXPECT_TRUE(row.place.isEmpty()) << "no game yet: nobody is placed";
+            EXPECT_TRUE(row.points.isEmpty()) << "no game yet: no 0점 reads as a result";
             EXPECT_EQ(row.team, 1);
         }
     }
