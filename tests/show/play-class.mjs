@@ -16,9 +16,12 @@
 //   shot PREFIX     every phone's screen to OUT/PREFIX-<i>.png
 //   quit
 // Everything listens on loopback only, and every wait is bounded.
-import { chromium } from "playwright-core";
 import fs from "node:fs";
+import { createRequire } from "node:module";
 import net from "node:net";
+
+// Found through NODE_PATH, where npm put it: nothing is installed in the repository.
+const { chromium } = createRequire(import.meta.url)("playwright-core");
 
 const [port, code, logPath, cmdPath, outDir] = process.argv.slice(2);
 if (!cmdPath || !outDir) {
