@@ -429,9 +429,6 @@ TEST_P(ClassPlay, TheTeamLineKeepsEveryTeamAndItsWholeNumberInsideTheLabel)
                     << part.toStdString() << " is not whole on one line of: " << lines.join(" / ").toStdString();
         }
         screen().layout().setScale(1.0);
-        const QDir beside(QCoreApplication::applicationDirPath());
-        screen().grab().save(
-            beside.filePath(QStringLiteral("team-line-%1-%2.png").arg(int(GetParam())).arg(c.shared ? 1 : 0)));
         driver.chooseQuestion(0);
     }
 }
