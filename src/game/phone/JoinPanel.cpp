@@ -51,7 +51,7 @@ JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
     m_notice = plainLabel({}, 12, true, this);
     m_notice->setStyleSheet(QStringLiteral("color: #f6c343"));
     m_notice->hide();
-    m_standings = plainLabel({}, 12, false, this);
+    m_standings = plainLabel({}, 11, false, this);
     // A line broken in two could break a name: the lines get smaller instead.
     m_standings->setWordWrap(false);
     m_standings->hide();
