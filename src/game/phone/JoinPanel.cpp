@@ -51,7 +51,7 @@ JoinPanel::JoinPanel(QWidget *parent) : QWidget(parent)
     m_notice = plainLabel({}, 12, true, this);
     m_notice->setStyleSheet(QStringLiteral("color: #f6c343"));
     m_notice->hide();
-    m_standings = plainLabel({}, 11, false, this);
+    m_standings = plainLabel({}, 12, false, this);
     // A line broken in two could break a name: the lines get smaller instead.
     m_standings->setWordWrap(false);
     m_standings->hide();
@@ -113,11 +113,13 @@ void JoinPanel::setJoined(const QStringList &teams, const QList<int> &counts, in
 
 void JoinPanel::setStandings(const QList<PlayerStanding> &standings)
 {
-    constexpr qsizetype kShown = 5;
+    // Five lines in all: the best five, or the best four and how many there are.
+    constexpr qsizetype kLines = 5;
+    const qsizetype shown = standings.size() > kLines ? kLines - 1 : kLines;
     const QList<int> places = playerPlaces(standings);
     QStringList lines;
     // A nickname is never part of a format: the line is put together from its parts.
-    for (qsizetype i = 0; i < standings.size() && i < kShown; ++i)
+    for (qsizetype i = 0; i < standings.size() && i < shown; ++i)
         lines.append(tr("%1위").arg(places.at(i)) + u' ' + standings.at(i).nickname + QStringLiteral("  ") +
                      tr("%1점").arg(standings.at(i).points));
     showList(lines, lines.size(), standings.size());

@@ -128,7 +128,7 @@ TEST(JoinPanelLayout, EveryLineShowsWholeForAnyNumberOfTeamsAndPlayersInBothGame
                         EXPECT_EQ(panel.standingsLabel()->isVisible(), listed > 0);
                         for (const QString &name : names)
                             EXPECT_TRUE(panel.joinedLabel()->text().contains(name)) << name.toStdString();
-                        for (const PlayerStanding &player : players.mid(0, beforeAnyGame ? 12 : 5))
+                        for (const PlayerStanding &player : players.mid(0, beforeAnyGame ? 12 : listed > 5 ? 4 : 5))
                             EXPECT_TRUE(panel.standingsLabel()->text().contains(player.nickname));
                         EXPECT_EQ(panel.standingsLabel()->text().endsWith(QStringLiteral("모두 %1명").arg(listed)),
                                   listed > 5);

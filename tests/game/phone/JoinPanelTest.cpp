@@ -101,7 +101,7 @@ TEST(JoinPanel, SaysWhatToTryForEachWayPhonesMayFailToReachTheLaptop)
     }
 }
 
-TEST(JoinPanel, ListsTheFirstFivePlayersByPointsAsPlainText)
+TEST(JoinPanel, ListsTheBestInFiveLinesByPointsAsPlainText)
 {
     JoinPanel panel;
     panel.show();
@@ -114,9 +114,9 @@ TEST(JoinPanel, ListsTheFirstFivePlayersByPointsAsPlainText)
     EXPECT_TRUE(panel.standingsLabel()->isVisible());
     EXPECT_EQ(panel.standingsLabel()->textFormat(), Qt::PlainText);
     const QStringList lines = panel.standingsLabel()->text().split(u'\n');
-    ASSERT_EQ(lines.size(), 6);
+    ASSERT_EQ(lines.size(), 5) << "five lines, the count one of them";
     EXPECT_EQ(lines.first(), u"1위 <i>폰0</i>  7점"_qs);
-    EXPECT_EQ(lines.at(4), u"5위 <i>폰4</i>  3점"_qs);
+    EXPECT_EQ(lines.at(3), u"4위 <i>폰3</i>  4점"_qs);
     EXPECT_EQ(lines.last(), u"모두 7명"_qs) << "the class is more than the lines listed";
     standings.resize(5);
     panel.setStandings(standings);
