@@ -1,6 +1,7 @@
 #include "play/EachOnOwnRules.h"
 
 #include "play/Scoring.h"
+#include "play/SharedPlaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,13 +78,7 @@ QList<EachStanding> ranked(QList<EachStanding> joiningOrder)
 
 QList<int> places(const QList<EachStanding> &bestFirst)
 {
-    QList<int> placed;
-    placed.reserve(bestFirst.size());
-    for (qsizetype i = 0; i < bestFirst.size(); ++i) {
-        const bool tied = i > 0 && bestFirst[i].points == bestFirst[i - 1].points;
-        placed.append(tied ? placed.last() : static_cast<int>(i) + 1);
-    }
-    return placed;
+    return sharedPlaces(bestFirst);
 }
 
 QList<EachStanding> podium(const QList<EachStanding> &bestFirst)
