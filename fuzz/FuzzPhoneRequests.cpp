@@ -5,7 +5,7 @@
 // it is text, and read the same from any longer input. A text that names a player
 // (a join's name) gives a nickname of at most 16 whole characters, composed, with
 // no half of a surrogate pair, that cleaning again leaves as it is, and whose
-// numbered duplicate keeps all of that. A text the table of requests reads has
+// numbered duplicate is the whole name with digits after it, still composed. A text the table of requests reads has
 // every field of its request within its limits, and written again by the table it
 // reads back the same.
 #include "FuzzCheck.h"
@@ -20,12 +20,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
-bool wholeNickname(const QString &name)
+bool wholeCharacters(const QString &name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
         if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
@@ -33,7 +34,17 @@ bool wholeNickname(const QString &name)
         else if (name[i].isSurrogate())
             return false;
     }
-    return nickname::length(name) <= nickname::kMaxLength && name == name.normalized(QString::NormalizationForm_C);
+    return name == name.normalized(QString::NormalizationForm_C);
+}
+
+bool wholeNickname(const QString &name)
+{
+    return wholeCharacters(name) && nickname::length(name) <= nickname::kMaxLength;
+}
+
+bool onlyDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 void checkName(const QString &typed)
@@ -45,7 +56,8 @@ void checkName(const QString &typed)
         return;
     QHash<QString, int> numbers;
     const QString numbered = nickname::unique(name, {name}, numbers);
-    FUZZ_CHECK(numbered != name && wholeNickname(numbered));
+    // The whole name, then its number: a name at the limit keeps every character.
+    FUZZ_CHECK(numbered.startsWith(name) && onlyDigits(numbered.sliced(name.size())) && wholeCharacters(numbered));
 }
 
 void checkRequest(const PhoneRequest &request, const QJsonObject &message)
