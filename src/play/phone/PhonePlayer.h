@@ -10,6 +10,8 @@
 struct PhonePlayer {
     int id = 0;
     QString nickname;
+    // The child of the class's roster who holds the seat; 0 for a visitor.
+    qint64 childId = 0;
     int team = -1;
     int points = 0;
     QByteArray token;

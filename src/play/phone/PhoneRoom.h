@@ -144,6 +144,8 @@ class PhoneRoom : public QObject {
 
     int round() const { return m_round; }
     bool roundOpen() const { return m_roundOpen; }
+    // The moving tile the open round, or the last one, was for.
+    int roundTile() const { return m_roundTile; }
 
   signals:
     void roundOpened(int round, const QList<int> &covered, int turnTeam);
