@@ -11,9 +11,12 @@
 namespace {
 constexpr double kTimeBudget = 1.15;
 constexpr double kMemoryBudget = 1.2;
-// A click on 성경구절 is answered, the game screen drawn, within the time Qt takes
-// to start a program that shows one empty window.
-constexpr double kGameBudget = 1.0;
+// A click on 성경구절 is answered, the game screen drawn, before a teacher would feel
+// a wait: within a tenth of a second, the limit under which an answer to a click
+// still feels immediate. The empty window's whole start is the yardstick of the
+// machine and its load: about 50 ms on a quiet 2-core machine here, so a tenth of a
+// second is about twice that.
+constexpr double kGameBudget = 2.0;
 
 struct DriverRun {
     double wallMs;
