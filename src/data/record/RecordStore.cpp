@@ -31,6 +31,9 @@ RecordFault faultOf(int code)
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return RecordFault::Damaged;
+    case SQLITE_CONSTRAINT:
+        // A game of no class, a seat of no child: the call names what is not there.
+        return RecordFault::None;
     default:
         return RecordFault::Other;
     }

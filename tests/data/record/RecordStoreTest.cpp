@@ -83,6 +83,9 @@ TEST(RecordStore, ClassesAndRostersKeepEachChildThroughRenameAndRemoval)
         {"an empty child name", store->renameChild(narae, QString())},
         {"renaming no child", store->renameChild(9999, QStringLiteral("라온"))},
         {"removing no child", store->removeChild(9999)},
+        {"a game of no class", store->beginGame(verseGame(9999, kFirstSunday, 0)) != 0},
+        {"a seat of no child",
+         store->addSeats(store->beginGame(verseGame(kinder, kFirstSunday, 0)), {{1, 9999, QStringLiteral("라온"), 0}})},
     };
     for (const Refused &call : refused) {
         EXPECT_FALSE(call.done) << call.what;
