@@ -10,6 +10,8 @@
 struct PhonePlayer {
     int id = 0;
     QString nickname;
+    // The roster's child that sat down by name, 0 for a visitor with a typed nickname.
+    qint64 childId = 0;
     int team = -1;
     int points = 0;
     QByteArray token;
