@@ -124,6 +124,8 @@ class PhoneRoom : public QObject {
     const QList<RosterName> &roster() const { return m_roster; }
     // The seat of the roster's child, -1 when it is not seated.
     int seatOfChild(qint64 childId) const;
+    // The roster's children seated now (their phones there or not).
+    QSet<qint64> seatedChildren() const;
 
     // A visitor (or, without a roster, anyone) with a typed nickname: one that is a
     // roster's name, or taken, gets a number.
@@ -137,6 +139,7 @@ class PhoneRoom : public QObject {
     // child in the next (siblings): the seat goes as by unseat(). False while a game
     // runs, either way it is played, and for no seat.
     bool leave(int player);
+    bool mayLeave(int player) const;
     Join rejoin(const QString &address, const QByteArray &token);
     // Whether a phone holds the seat: a seat long without one gives way when the room
     // or its address is full, and one that never answered as soon as the room is full.

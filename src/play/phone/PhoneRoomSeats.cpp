@@ -157,6 +157,16 @@ int PhoneRoom::seatOfChild(qint64 childId) const
     return -1;
 }
 
+QSet<qint64> PhoneRoom::seatedChildren() const
+{
+    QSet<qint64> seated;
+    for (const PhonePlayer &p : m_players) {
+        if (p.childId != 0 && !p.token.isEmpty())
+            seated.insert(p.childId);
+    }
+    return seated;
+}
+
 int PhoneRoom::visitorCount() const
 {
     return static_cast<int>(std::count_if(m_players.cbegin(), m_players.cend(),
@@ -285,9 +295,14 @@ PhoneRoom::Join PhoneRoom::rejoin(const QString &address, const QByteArray &toke
     return {JoinOutcome::Rejoined, p.id};
 }
 
+bool PhoneRoom::mayLeave(int id) const
+{
+    return player(id) && !gameRunning() && !m_each->game().running();
+}
+
 bool PhoneRoom::leave(int id)
 {
-    if (!player(id) || gameRunning() || m_each->game().running())
+    if (!mayLeave(id))
         return false;
     unseat(id);
     return true;
