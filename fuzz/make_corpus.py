@@ -214,6 +214,15 @@ targets["phone_requests"] = {
     "request-rejoin": phone_text('{"t":"rejoin","token":"0123456789abcdef0123456789abcdef"}'),
     "request-team": phone_text('{"t":"team","team":2}'),
     "request-answer": phone_text(ANSWER),
+    "request-leave": phone_text('{"t":"leave"}'),
+    # A class with a roster: names tapped (one that is not there, odd ids), a leave
+    # between games, and the list of names a phone hears.
+    "join-by-name": b"".join(phone_text('{"t":"join","code":"0423","child":%s,"team":0}' % child)
+                             for child in ["12", "12", "0", "-1", "1e300", '"12"', "999999999"])
+                    + phone_text('{"t":"leave"}') + phone_text('{"t":"join","code":"0423","child":7,"name":"다윗"}'),
+    "names-heard": phone_text(json.dumps({"t": "names", "names": [
+        {"id": i + 1, "name": "가나다라마바사아자차카타파하가나"[:1 + i % 16], **({"taken": True} if i % 3 else {})}
+        for i in range(300)]}, ensure_ascii=False)),
     # Seats and names: joins that a class, a shared tablet and a hostile device send,
     # a team chosen again, and the scores list a phone hears.
     "join-emoji-name": phone_text('{"t":"join","code":"0423","name":"' + "😀" * 17 + '","team":0}'),

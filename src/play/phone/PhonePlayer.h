@@ -10,7 +10,7 @@
 struct PhonePlayer {
     int id = 0;
     QString nickname;
-    // The child of the class's roster who holds the seat; 0 for a visitor.
+    // The roster's child that sat down by name, 0 for a visitor with a typed nickname.
     qint64 childId = 0;
     int team = -1;
     int points = 0;

@@ -3,6 +3,7 @@
 #include "play/Teams.h"
 #include "play/phone/JoinCodeGuard.h"
 #include "play/phone/PhonePlayer.h"
+#include "play/phone/RosterName.h"
 #include "play/phone/SeatLimits.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class EachOnOwnRoom;
@@ -27,6 +29,10 @@ class PhoneGame;
 // decides, and whatever comes for a closed round is ignored, except the right tile
 // of a round another answer won, which is told it came late. What a phone (and in
 // team turns its team) tried is kept for each moving tile, whatever the round.
+//
+// With a class roster, a child sits down by tapping its name: each name seats one
+// phone at a time, and visitors (typed nicknames) share seats of their own, so a
+// child of the class always has a place.
 class PhoneRoom : public QObject {
     Q_OBJECT
   public:
@@ -48,9 +54,12 @@ class PhoneRoom : public QObject {
         LockedOut,
         NoName,
         NoSuchTeam,
-        AddressFull,      // this device holds as many seats as one may
-        RoomFull,         // the class is full
-        OtherTeamOnDevice // this device's other seats are in another team
+        AddressFull,       // this device holds as many seats as one may
+        RoomFull,          // the class is full
+        OtherTeamOnDevice, // this device's other seats are in another team
+        NameTaken,         // that child is seated on another phone
+        NotOnRoster,       // no child of the roster has that id (or there is no roster)
+        VisitorsFull,      // every visitor's seat is taken
     };
     struct Join {
         JoinOutcome outcome = JoinOutcome::WrongCode;
@@ -109,7 +118,28 @@ class PhoneRoom : public QObject {
     TeamChoice chooseTeam(int player, int team);
     const QStringList &teams() const { return m_teams; }
 
+    // The class's children, in 가나다 order, at most SeatLimits::rosterNames of them;
+    // none: everyone types a nickname. Seats taken already stay as they are.
+    void setRoster(const QList<RosterName> &names);
+    const QList<RosterName> &roster() const { return m_roster; }
+    // The seat of the roster's child, -1 when it is not seated.
+    int seatOfChild(qint64 childId) const;
+    // The roster's children seated now (their phones there or not).
+    QSet<qint64> seatedChildren() const;
+
+    // A visitor (or, without a roster, anyone) with a typed nickname: one that is a
+    // roster's name, or taken, gets a number.
     Join join(const QString &address, const QString &code, const QString &typedName, int team);
+    // A child of the roster, by name: the seat's nickname is the roster's name.
+    Join joinAs(const QString &address, const QString &code, qint64 childId, int team);
+    // The teacher frees a name the wrong child took: the seat goes as by unseat(),
+    // after seatFreed() has told its phone. False when the child is not seated.
+    bool freeChild(qint64 childId);
+    // A phone leaves its seat between games, so that the device can serve another
+    // child in the next (siblings): the seat goes as by unseat(). False while a game
+    // runs, either way it is played, and for no seat.
+    bool leave(int player);
+    bool mayLeave(int player) const;
     Join rejoin(const QString &address, const QByteArray &token);
     // Whether a phone holds the seat: a seat long without one gives way when the room
     // or its address is full, and one that never answered as soon as the room is full.
@@ -163,6 +193,11 @@ class PhoneRoom : public QObject {
     void turnChanged(int team);
     // The teams, their totals or the last game's result changed.
     void teamScoresChanged(const QList<TeamStanding> &scores);
+    // A child of the roster sat down by name (not when its phone came back).
+    void childSeated(qint64 childId);
+    // The teacher freed this seat; it is still there while the signal is handled.
+    void seatFreed(int player);
+    void rosterChanged();
 
   private:
     AnswerOutcome judge(int player, int round, int tile);
@@ -181,6 +216,14 @@ class PhoneRoom : public QObject {
     // that never answered gives way at once, before any that did.
     bool freeIdleSeat(const QString &address);
     void placeAt(PhonePlayer &player, const QString &address);
+    // The code's check and lock-out, common to both ways of joining; nothing when it passes.
+    std::optional<Join> checkCode(const QString &address, const QString &code);
+    // The team and the device's limits, common to both ways of joining; `team` is
+    // cleared without teams.
+    std::optional<Join> checkDevice(const QString &address, int &team);
+    std::optional<Join> checkVisitorSeats();
+    Join seatNew(const QString &address, const QString &nickname, qint64 childId, int team);
+    int visitorCount() const;
 
     PhoneGame &m_game;
     Clock m_now;
@@ -196,6 +239,9 @@ class PhoneRoom : public QObject {
     int m_tokensDrawn = 0;
     QHash<QString, QList<int>> m_seatsAt;
     QSet<QString> m_names;
+    QList<RosterName> m_roster;
+    // The roster's names, never a visitor's nickname as they are.
+    QSet<QString> m_rosterNames;
     QHash<QString, int> m_nextNumber;
     int m_round = 0;
     bool m_roundOpen = false;

@@ -82,6 +82,9 @@ bool PhoneRoom::freeIdleSeat(const QString &address)
     const auto consider = [&](const PhonePlayer &p) {
         if (p.token.isEmpty() || p.connected)
             return;
+        // With a roster, a full room or a visitors' part makes room among visitors only.
+        if (roomFull && !m_roster.isEmpty() && p.childId != 0)
+            return;
         const bool givesWayNow = roomFull && !p.answered;
         if (!givesWayNow && now - p.leftAt < m_limits.idleSeatMs)
             return;
@@ -121,38 +124,138 @@ void PhoneRoom::placeAt(PhonePlayer &p, const QString &address)
         m_seatsAt[address].append(p.id);
 }
 
-PhoneRoom::Join PhoneRoom::join(const QString &address, const QString &code, const QString &typedName, int team)
+void PhoneRoom::setRoster(const QList<RosterName> &names)
+{
+    QList<RosterName> roster;
+    QSet<qint64> ids;
+    for (const RosterName &child : names) {
+        const QString name = nickname::clean(child.name);
+        if (child.childId <= 0 || name.isEmpty() || ids.contains(child.childId))
+            continue;
+        ids.insert(child.childId);
+        roster.append({child.childId, name});
+    }
+    // Hangul syllables stand in 가나다 order in Unicode; equal names keep the roster's order.
+    std::stable_sort(roster.begin(), roster.end(),
+                     [](const RosterName &a, const RosterName &b) { return a.name < b.name; });
+    roster.resize(qMin(roster.size(), qsizetype(m_limits.rosterNames)));
+    m_roster = roster;
+    m_rosterNames.clear();
+    for (const RosterName &child : std::as_const(m_roster))
+        m_rosterNames.insert(child.name);
+    emit rosterChanged();
+}
+
+int PhoneRoom::seatOfChild(qint64 childId) const
+{
+    if (childId <= 0)
+        return -1;
+    for (const PhonePlayer &p : m_players) {
+        if (p.childId == childId && !p.token.isEmpty())
+            return p.id;
+    }
+    return -1;
+}
+
+QSet<qint64> PhoneRoom::seatedChildren() const
+{
+    QSet<qint64> seated;
+    for (const PhonePlayer &p : m_players) {
+        if (p.childId != 0 && !p.token.isEmpty())
+            seated.insert(p.childId);
+    }
+    return seated;
+}
+
+int PhoneRoom::visitorCount() const
+{
+    return static_cast<int>(std::count_if(m_players.cbegin(), m_players.cend(),
+                                          [](const PhonePlayer &p) { return !p.token.isEmpty() && p.childId == 0; }));
+}
+
+std::optional<PhoneRoom::Join> PhoneRoom::checkCode(const QString &address, const QString &code)
 {
     if (m_guard.lockedOut(address))
-        return {JoinOutcome::LockedOut, 0};
+        return Join{JoinOutcome::LockedOut, 0};
     if (code != m_guard.code()) {
         noteWrongCode(address, true);
-        return {m_guard.lockedOut(address) ? JoinOutcome::LockedOut : JoinOutcome::WrongCode, 0};
+        return Join{m_guard.lockedOut(address) ? JoinOutcome::LockedOut : JoinOutcome::WrongCode, 0};
     }
     m_guard.noteRight(address);
-    const QString name = nickname::clean(typedName);
-    if (name.isEmpty())
-        return {JoinOutcome::NoName, 0};
+    return std::nullopt;
+}
+
+std::optional<PhoneRoom::Join> PhoneRoom::checkDevice(const QString &address, int &team)
+{
     if (m_teams.isEmpty())
         team = -1;
     else if (team < 0 || team >= m_teams.size())
-        return {JoinOutcome::NoSuchTeam, 0};
+        return Join{JoinOutcome::NoSuchTeam, 0};
     const int deviceTeam = teamOfAddress(address, -1);
     if (m_limits.oneTeamPerAddress && team >= 0 && deviceTeam >= 0 && deviceTeam != team)
-        return {JoinOutcome::OtherTeamOnDevice, 0};
+        return Join{JoinOutcome::OtherTeamOnDevice, 0};
     if (m_seatsAt.value(address).size() >= m_limits.seatsPerAddress && !freeIdleSeat(address))
-        return {JoinOutcome::AddressFull, 0};
-    if (playerCount() >= m_limits.seatsTotal && !freeIdleSeat(QString()))
-        return {JoinOutcome::RoomFull, 0};
+        return Join{JoinOutcome::AddressFull, 0};
+    return std::nullopt;
+}
 
+std::optional<PhoneRoom::Join> PhoneRoom::checkVisitorSeats()
+{
+    // With a roster only visitors' seats give way to a visitor (freeIdleSeat).
+    if (!m_roster.isEmpty() && visitorCount() >= m_limits.visitorSeats && !freeIdleSeat(QString()))
+        return Join{JoinOutcome::VisitorsFull, 0};
+    if (playerCount() >= m_limits.seatsTotal && !freeIdleSeat(QString()))
+        return Join{JoinOutcome::RoomFull, 0};
+    return std::nullopt;
+}
+
+PhoneRoom::Join PhoneRoom::join(const QString &address, const QString &code, const QString &typedName, int team)
+{
+    if (const std::optional<Join> refused = checkCode(address, code))
+        return *refused;
+    const QString name = nickname::clean(typedName);
+    if (name.isEmpty())
+        return {JoinOutcome::NoName, 0};
+    if (const std::optional<Join> refused = checkDevice(address, team))
+        return *refused;
+    if (const std::optional<Join> refused = checkVisitorSeats())
+        return *refused;
+    // A visitor who types a child's name is numbered as for any name taken.
+    const QString unique =
+        nickname::unique(name, m_rosterNames.isEmpty() ? m_names : m_names | m_rosterNames, m_nextNumber);
+    return seatNew(address, unique, 0, team);
+}
+
+PhoneRoom::Join PhoneRoom::joinAs(const QString &address, const QString &code, qint64 childId, int team)
+{
+    if (const std::optional<Join> refused = checkCode(address, code))
+        return *refused;
+    const auto child = std::find_if(m_roster.cbegin(), m_roster.cend(),
+                                    [childId](const RosterName &c) { return c.childId == childId; });
+    if (child == m_roster.cend())
+        return {JoinOutcome::NotOnRoster, 0};
+    if (seatOfChild(childId) >= 0)
+        return {JoinOutcome::NameTaken, 0};
+    if (const std::optional<Join> refused = checkDevice(address, team))
+        return *refused;
+    // No count of seats refuses a child of the roster: there is one seat per name.
+    const Join joined = seatNew(address, child->name, childId, team);
+    emit childSeated(childId);
+    return joined;
+}
+
+PhoneRoom::Join PhoneRoom::seatNew(const QString &address, const QString &nickname, qint64 childId, int team)
+{
     const int id = m_vacant.isEmpty() ? static_cast<int>(m_players.size()) : m_vacant.takeFirst();
     if (id == static_cast<int>(m_players.size()))
         m_players.emplace_back();
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
     p = PhonePlayer();
     p.id = id;
-    p.nickname = nickname::unique(name, m_names, m_nextNumber);
-    m_names.insert(p.nickname);
+    p.nickname = nickname;
+    p.childId = childId;
+    if (childId == 0)
+        m_names.insert(p.nickname);
     p.team = team;
     p.token = newToken();
     p.connected = true;
@@ -160,6 +263,16 @@ PhoneRoom::Join PhoneRoom::join(const QString &address, const QString &code, con
     m_byToken.insert(p.token, id);
     emit playersChanged();
     return {JoinOutcome::Joined, id};
+}
+
+bool PhoneRoom::freeChild(qint64 childId)
+{
+    const int seat = seatOfChild(childId);
+    if (seat < 0)
+        return false;
+    emit seatFreed(seat);
+    unseat(seat);
+    return true;
 }
 
 PhoneRoom::Join PhoneRoom::rejoin(const QString &address, const QByteArray &token)
@@ -180,6 +293,19 @@ PhoneRoom::Join PhoneRoom::rejoin(const QString &address, const QByteArray &toke
     if (p.address != address)
         placeAt(p, address);
     return {JoinOutcome::Rejoined, p.id};
+}
+
+bool PhoneRoom::mayLeave(int id) const
+{
+    return player(id) && !gameRunning() && !m_each->game().running();
+}
+
+bool PhoneRoom::leave(int id)
+{
+    if (!mayLeave(id))
+        return false;
+    unseat(id);
+    return true;
 }
 
 void PhoneRoom::seatConnected(int id)
@@ -214,9 +340,12 @@ void PhoneRoom::unseat(int id)
     PhonePlayer &p = m_players[static_cast<std::size_t>(id)];
     m_each->giveUp(id);
     m_byToken.remove(p.token);
-    m_names.remove(p.nickname);
-    // Numbers for a name are looked for from the start again once the name is free.
-    m_nextNumber.remove(p.nickname);
+    // A child's name was never a visitor's nickname.
+    if (p.childId == 0) {
+        m_names.remove(p.nickname);
+        // Numbers for a name are looked for from the start again once the name is free.
+        m_nextNumber.remove(p.nickname);
+    }
     placeAt(p, QString());
     p = PhonePlayer();
     p.id = id;

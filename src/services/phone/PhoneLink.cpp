@@ -38,7 +38,11 @@ PhoneLink::PhoneLink(PhoneServer &server, PhoneRoom &room, QObject *parent)
     connect(&room, &PhoneRoom::turnChanged, this, &PhoneLink::turnChanged);
     connect(&room, &PhoneRoom::teamsChanged, this, &PhoneLink::teamsChanged);
     connect(&room, &PhoneRoom::teamScoresChanged, this, &PhoneLink::teamScoresChanged);
+    connect(&room, &PhoneRoom::seatFreed, this, &PhoneLink::seatFreed);
+    connect(&room, &PhoneRoom::playersChanged, this, &PhoneLink::namesChanged);
+    connect(&room, &PhoneRoom::rosterChanged, this, &PhoneLink::namesChanged);
     teamScoresChanged(room.teamScores());
+    namesChanged();
 }
 
 PhoneLink::~PhoneLink() = default;
@@ -46,7 +50,10 @@ PhoneLink::~PhoneLink() = default;
 void PhoneLink::opened(int connection, const QString &address)
 {
     m_addresses.insert(connection, address);
-    m_server.sendText(connection, phoneMessage::hello(m_room.teams(), m_room.mode()));
+    const bool roster = !m_room.roster().isEmpty();
+    m_server.sendText(connection, phoneMessage::hello(m_room.teams(), m_room.mode(), roster));
+    if (roster)
+        sendNames(connection);
 }
 
 void PhoneLink::ended(int connection)
@@ -54,6 +61,7 @@ void PhoneLink::ended(int connection)
     m_addresses.remove(connection);
     m_seated.remove(connection);
     m_heldScores.remove(connection);
+    m_heldNames.remove(connection);
     const int unwelcomed = m_unwelcomed.take(connection);
     const auto it = m_playerOf.find(connection);
     if (it == m_playerOf.end())
@@ -79,6 +87,12 @@ void PhoneLink::drained(int connection)
         m_heldScores.erase(held);
         m_server.sendText(connection, scores);
     }
+    const auto names = m_heldNames.find(connection);
+    if (names != m_heldNames.end()) {
+        const QByteArray held = *names;
+        m_heldNames.erase(names);
+        m_server.sendText(connection, held);
+    }
 }
 
 void PhoneLink::received(int connection, const QString &text)
@@ -95,15 +109,27 @@ void PhoneLink::received(int connection, const QString &text)
 
 void PhoneLink::join(int connection, const PhoneRequest &request)
 {
-    const PhoneRoom::Join result =
-        m_room.join(m_addresses.value(connection), request.text(QLatin1StringView("code")),
-                    request.text(QLatin1StringView("name")), request.number(QLatin1StringView("team")));
+    const QString address = m_addresses.value(connection);
+    const QString code = request.text(QLatin1StringView("code"));
+    const int team = request.number(QLatin1StringView("team"));
+    const int child = request.number(QLatin1StringView("child"));
+    // A name tapped, or a nickname typed (a visitor's, or anyone's without a roster).
+    m_joining = connection;
+    const QByteArray namesBefore = m_namesMessage;
+    const PhoneRoom::Join result = child != 0
+                                       ? m_room.joinAs(address, code, child, team)
+                                       : m_room.join(address, code, request.text(QLatin1StringView("name")), team);
+    m_joining = 0;
     if (result.outcome == PhoneRoom::JoinOutcome::Joined) {
         seat(connection, result.player);
         // Kept once the welcome has left; the map holds the player plus one, never 0.
         m_unwelcomed.insert(connection, result.player + 1);
-    } else
+    } else {
         refuse(connection, reasonFor(result.outcome));
+        // A seat that gave way to a join refused after all may have freed a name.
+        if (m_namesMessage != namesBefore)
+            sendNames(connection);
+    }
 }
 
 void PhoneLink::rejoin(int connection, const PhoneRequest &request)
@@ -117,10 +143,7 @@ void PhoneLink::rejoin(int connection, const PhoneRequest &request)
     // The seat moves to the newest connection; a sleeping phone's old one goes.
     const int before = m_connectionOf.value(result.player, 0);
     if (before != 0 && before != connection) {
-        m_seated.remove(before);
-        m_playerOf.remove(before);
-        m_unwelcomed.remove(before);
-        m_heldScores.remove(before);
+        detach(before);
         m_server.closeConnection(before, websocket::NormalClosure);
     }
     seat(connection, result.player);
@@ -133,9 +156,71 @@ void PhoneLink::refuse(int connection, const char *reason)
         m_server.closeConnection(connection, websocket::PolicyViolation);
 }
 
+void PhoneLink::detach(int connection)
+{
+    const auto it = m_playerOf.find(connection);
+    if (it != m_playerOf.end()) {
+        if (m_connectionOf.value(*it) == connection)
+            m_connectionOf.remove(*it);
+        m_playerOf.erase(it);
+    }
+    m_seated.remove(connection);
+    m_unwelcomed.remove(connection);
+    m_heldScores.remove(connection);
+}
+
+void PhoneLink::seatFreed(int player)
+{
+    const int connection = m_connectionOf.value(player, 0);
+    // A phone away while its name was freed finds its token unknown when it comes back.
+    if (connection == 0)
+        return;
+    detach(connection);
+    // The names follow, once the seat has gone.
+    m_server.sendText(connection, phoneMessage::unseated(phoneMessage::Unseated::Freed));
+}
+
+void PhoneLink::leave(int connection, const PhoneRequest &)
+{
+    // Only between games; a leave that crossed a game's start changes nothing.
+    const int player = m_playerOf.value(connection);
+    if (!m_room.mayLeave(player))
+        return;
+    detach(connection);
+    m_server.sendText(connection, phoneMessage::unseated(phoneMessage::Unseated::Left));
+    const QByteArray before = m_namesMessage;
+    m_room.leave(player);
+    // A visitor's seat going changes no name: the names are sent to this phone alone.
+    if (m_namesMessage == before)
+        sendNames(connection);
+}
+
+void PhoneLink::namesChanged()
+{
+    const QByteArray names = phoneMessage::names(m_room.roster(), m_room.seatedChildren(), m_room.limits().rosterNames);
+    if (names == m_namesMessage)
+        return;
+    m_namesMessage = names;
+    // Only the phones choosing a name hear it; a seated phone hears it when it leaves its seat.
+    for (auto it = m_addresses.cbegin(); it != m_addresses.cend(); ++it) {
+        if (!m_seated.contains(it.key()) && it.key() != m_joining)
+            sendNames(it.key());
+    }
+}
+
+void PhoneLink::sendNames(int connection)
+{
+    // Only the newest names matter to a phone that is far behind.
+    if (m_server.unsentBytes(connection) > kBehindBytes)
+        m_heldNames.insert(connection, m_namesMessage);
+    else
+        m_server.sendText(connection, m_namesMessage);
+}
+
 void PhoneLink::seat(int connection, int player)
 {
     const PhonePlayer *seated = m_room.player(player);
+    m_heldNames.remove(connection);
     m_playerOf.insert(connection, player);
     m_connectionOf.insert(player, connection);
     m_seated.insert(connection);

@@ -58,8 +58,16 @@ class PhoneLink : public QObject {
     void rejoin(int connection, const PhoneRequest &request);
     void answer(int connection, const PhoneRequest &request);
     void chooseTeam(int connection, const PhoneRequest &request);
+    void leave(int connection, const PhoneRequest &request);
     void seat(int connection, int player);
     void refuse(int connection, const char *reason);
+    // The connection holds no seat any more; it stays open, as before its join.
+    void detach(int connection);
+    // The teacher freed a seat: its phone hears it and goes back to the names.
+    void seatFreed(int player);
+    // The roster's names, sent again to every phone choosing one when they change.
+    void namesChanged();
+    void sendNames(int connection);
     void sendToSeated(const QByteArray &utf8);
     QByteArray scoresFor(int player) const;
     void sendScores(int connection);
@@ -86,6 +94,12 @@ class PhoneLink : public QObject {
     QHash<int, int> m_unwelcomed;
     // The newest scores for a phone that is far behind, sent once it has caught up.
     QHash<int, QByteArray> m_heldScores;
+    // The roster's names as phones choosing one heard them last, and the newest for a
+    // phone far behind in reading.
+    QByteArray m_namesMessage;
+    QHash<int, QByteArray> m_heldNames;
+    // The connection whose join the room is judging: it hears its welcome, not the names.
+    int m_joining = 0;
     // What a phone seated now needs to catch up: the open round or the last game's
     // standings, and the teams' totals.
     std::optional<phoneMessage::Round> m_openRound;

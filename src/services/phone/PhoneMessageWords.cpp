@@ -34,6 +34,12 @@ const char *reasonFor(PhoneRoom::JoinOutcome outcome)
         return "full";
     case PhoneRoom::JoinOutcome::OtherTeamOnDevice:
         return "device-team";
+    case PhoneRoom::JoinOutcome::NameTaken:
+        return "name-taken";
+    case PhoneRoom::JoinOutcome::NotOnRoster:
+        return "not-on-roster";
+    case PhoneRoom::JoinOutcome::VisitorsFull:
+        return "visitors-full";
     case PhoneRoom::JoinOutcome::Joined:
     case PhoneRoom::JoinOutcome::Rejoined:
         break;

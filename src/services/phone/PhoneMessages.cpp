@@ -42,15 +42,35 @@ const char *modeName(PhoneRoom::Mode mode)
     return "";
 }
 
-QByteArray hello(const QStringList &teams, PhoneRoom::Mode mode)
+QByteArray hello(const QStringList &teams, PhoneRoom::Mode mode, bool roster)
 {
-    return compact({{"t", "hello"}, {"teams", QJsonArray::fromStringList(teams)}, {"mode", modeName(mode)}});
+    return compact(
+        {{"t", "hello"}, {"teams", QJsonArray::fromStringList(teams)}, {"mode", modeName(mode)}, {"roster", roster}});
+}
+
+QByteArray names(const QList<RosterName> &roster, const QSet<qint64> &taken, qsizetype most)
+{
+    QJsonArray list;
+    for (qsizetype i = 0; i < qMin(most, roster.size()); ++i) {
+        const RosterName &child = roster[i];
+        QJsonObject name{{"id", child.childId}, {"name", child.name}};
+        if (taken.contains(child.childId))
+            name.insert("taken", true);
+        list.append(name);
+    }
+    return compact({{"t", "names"}, {"names", list}});
+}
+
+QByteArray unseated(Unseated why)
+{
+    return compact({{"t", "unseated"}, {"why", why == Unseated::Freed ? "freed" : "left"}});
 }
 
 QByteArray welcome(const PhonePlayer &seat, const QStringList &teams)
 {
     return compact({{"t", "welcome"},
                     {"name", seat.nickname},
+                    {"child", seat.childId},
                     {"team", seat.team},
                     {"points", seat.points},
                     {"token", QString::fromLatin1(seat.token)},

@@ -4,9 +4,11 @@
 #include "play/Teams.h"
 #include "play/phone/PhonePlayer.h"
 #include "play/phone/PhoneRoom.h"
+#include "play/phone/RosterName.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -31,8 +33,15 @@ struct Round {
     QString turnName;
 };
 
-// To a phone whose WebSocket has just opened: the teams to choose from and the mode.
-QByteArray hello(const QStringList &teams, PhoneRoom::Mode mode);
+// To a phone whose WebSocket has just opened: the teams to choose from, the mode,
+// and whether the class has a roster (its names follow).
+QByteArray hello(const QStringList &teams, PhoneRoom::Mode mode, bool roster = false);
+// The class's names in the roster's order, each with whether a phone holds it now:
+// at most `most` of them (none: the class has no roster, nicknames are typed).
+QByteArray names(const QList<RosterName> &roster, const QSet<qint64> &taken, qsizetype most);
+// Why a phone lost its seat without asking for it, or that it left as it asked.
+enum class Unseated { Freed, Left };
+QByteArray unseated(Unseated why);
 // To a phone that took or came back to `seat`.
 QByteArray welcome(const PhonePlayer &seat, const QStringList &teams);
 // A join, a rejoin or a team choice turned down, and why (phoneWords::reasonFor).

@@ -32,6 +32,7 @@ PhoneMode::PhoneMode(QString keptAddressPath, AddressList addresses, QObject *pa
     m_server = std::make_unique<PhoneServer>();
     m_link = std::make_unique<PhoneLink>(*m_server, *m_room);
     connect(m_room.get(), &PhoneRoom::playersChanged, this, &PhoneMode::changed);
+    connect(m_room.get(), &PhoneRoom::childSeated, this, &PhoneMode::childSeated);
     // A code guessed at too often changes by itself: the panel and its QR code follow.
     connect(m_room.get(), &PhoneRoom::codeChanged, this, &PhoneMode::changed);
     connect(m_server.get(), &PhoneServer::firstReachFromElsewhere, this, &PhoneMode::changed);
@@ -238,6 +239,27 @@ int PhoneMode::playerCount() const
 QList<PlayerStanding> PhoneMode::standings() const
 {
     return m_room->standings();
+}
+
+void PhoneMode::setRoster(const QList<RosterName> &names)
+{
+    m_room->setRoster(names);
+}
+
+QList<RosterName> PhoneMode::seatedChildren() const
+{
+    const QSet<qint64> seated = m_room->seatedChildren();
+    QList<RosterName> children;
+    for (const RosterName &child : m_room->roster()) {
+        if (seated.contains(child.childId))
+            children.append(child);
+    }
+    return children;
+}
+
+bool PhoneMode::freeChild(qint64 childId)
+{
+    return m_room->freeChild(childId);
 }
 
 void PhoneMode::followTeams()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/phone/PhonePlayer.h"
+#include "play/phone/RosterName.h"
 #include "services/phone/NetworkAddresses.h"
 #include "services/phone/PhoneLink.h"
 #include "services/phone/ReachHint.h"
@@ -95,12 +96,22 @@ class PhoneMode : public QObject {
     QList<PlayerStanding> standings() const;
     bool gamePlayed() const;
 
+    // The class's roster: its children join by tapping their names; none, and every
+    // phone types a nickname.
+    void setRoster(const QList<RosterName> &names);
+    // The roster's children seated now, in the roster's order: the names a teacher may free.
+    QList<RosterName> seatedChildren() const;
+    // The name goes free and its phone back to the names. False when it was not taken.
+    bool freeChild(qint64 childId);
+
     PhoneRoom &room() { return *m_room; }
     PhoneServer &server() { return *m_server; }
 
   signals:
     // Anything a join panel shows changed.
     void changed();
+    // A child of the roster sat down by tapping its name: present that day.
+    void childSeated(qint64 childId);
     // The play began or stopped following a game played each on their own.
     void eachOnOwnPlayChanged(EachOnOwnPlay *play);
 

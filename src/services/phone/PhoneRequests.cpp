@@ -23,7 +23,9 @@ constexpr int kTokenText = 64;
 
 constexpr std::array kJoinFields{
     Field{QLatin1StringView("code"), Field::Kind::Text, true, 0, kFrameText, 0},
-    Field{QLatin1StringView("name"), Field::Kind::Text, true, 0, kFrameText, 0},
+    // A nickname typed, or a roster's child tapped (its id, 0 for none).
+    Field{QLatin1StringView("name"), Field::Kind::Text, false, 0, kFrameText, 0},
+    Field{QLatin1StringView("child"), Field::Kind::WholeNumber, false, 0, kWhole, 0},
     // No team while the class plays without teams.
     Field{QLatin1StringView("team"), Field::Kind::WholeNumber, false, -kWhole, kWhole, -1},
 };
@@ -61,6 +63,7 @@ std::span<const PhoneRequestKind> phoneRequests()
         Kind{QLatin1StringView("rejoin"), Kind::Seat::Before, &PhoneLink::rejoin, kRejoinFields},
         Kind{QLatin1StringView("team"), Kind::Seat::Needed, &PhoneLink::chooseTeam, kTeamFields},
         Kind{QLatin1StringView("answer"), Kind::Seat::Needed, &PhoneLink::answer, kAnswerFields},
+        Kind{QLatin1StringView("leave"), Kind::Seat::Needed, &PhoneLink::leave, {}},
     };
     return kRequests;
 }

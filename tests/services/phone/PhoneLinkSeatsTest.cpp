@@ -383,3 +383,45 @@ TEST(PhoneLinkSeats, ACrowdThatFillsTheRoomAndHangsUpLeavesRoomForANewcomer)
     EXPECT_EQ(l.room.player(child)->nickname, u"아이"_qs);
     EXPECT_EQ(l.room.player(child)->points, 1);
 }
+
+// With a class roster, a crowd from many devices takes every visitor's seat and
+// stays: the next visitor is refused, and the next child of the class still sits
+// down by name, from a device of its own and from one the crowd uses.
+TEST(PhoneLinkSeats, ACrowdThatFillsEveryVisitorSeatNeverShutsOutAChildOfTheClass)
+{
+    SeatsOnLoopback l;
+    l.room.setRoster({{1, u"김민준"_qs}, {2, u"이서연"_qs}});
+    const int visitorSeats = l.room.limits().visitorSeats;
+    const int perDevice = 3; // one place left on each crowd device
+    std::vector<std::unique_ptr<RawPhone>> crowd;
+    for (int device = 2; l.room.playerCount() < visitorSeats; ++device) {
+        ASSERT_LT(device, 2 + visitorSeats) << "the crowd is seated within as many devices";
+        for (int i = 0; i < perDevice && l.room.playerCount() < visitorSeats; ++i) {
+            crowd.push_back(l.open(device));
+            l.join(*crowd.back(), u"김민준"_qs);
+            ASSERT_FALSE(next(*crowd.back(), u"welcome"_qs).isEmpty()) << device << ' ' << i;
+        }
+    }
+    ASSERT_EQ(l.room.playerCount(), visitorSeats);
+
+    const auto visitor = l.open(100);
+    l.join(*visitor, u"손님"_qs);
+    EXPECT_EQ(next(*visitor, u"refused"_qs).value("reason").toString(), u"visitors-full"_qs);
+
+    struct Child {
+        int device;
+        qint64 id;
+    };
+    for (const Child child : {Child{101, 2}, Child{2, 1}}) {
+        auto phone = l.open(child.device);
+        phone->send(RawPhone::frame(
+            0x81, QJsonDocument(QJsonObject{{"t", "join"}, {"code", l.room.code()}, {"child", child.id}})
+                      .toJson(QJsonDocument::Compact)));
+        const QJsonObject welcome = next(*phone, u"welcome"_qs);
+        EXPECT_EQ(welcome.value("child").toInteger(), child.id) << "from 127.0.0." << child.device;
+        crowd.push_back(std::move(phone));
+    }
+    EXPECT_EQ(l.room.playerCount(), visitorSeats + 2);
+    EXPECT_EQ(l.room.player(l.room.seatOfChild(1))->nickname, u"김민준"_qs)
+        << "the crowd's copies of the name are numbered";
+}

@@ -32,7 +32,14 @@ TEST(PhoneRequests, MessagesReadAsTheirRequestOnlyWithEveryFieldInItsLimits)
         {"a join with a team", uR"({"t":"join","code":"0423","name":"다윗","team":1})"_qs, u"join"_qs},
         {"a join without teams", uR"({"t":"join","code":"0423","name":"다윗"})"_qs, u"join"_qs},
         {"a join with a field it does not know", uR"({"t":"join","code":"1","name":"a","x":[1]})"_qs, u"join"_qs},
-        {"a join without a name", uR"({"t":"join","code":"0423"})"_qs, u"none"_qs},
+        // Neither a name nor a child: the room refuses it as a join without a name.
+        {"a join without a name", uR"({"t":"join","code":"0423"})"_qs, u"join"_qs},
+        {"a join by a child's name", uR"({"t":"join","code":"0423","child":12,"team":0})"_qs, u"join"_qs},
+        {"a child's id below 0", uR"({"t":"join","code":"0423","child":-1})"_qs, u"none"_qs},
+        {"a child's id as text", uR"({"t":"join","code":"0423","child":"12"})"_qs, u"none"_qs},
+        {"a child's id past a billion", uR"({"t":"join","code":"1","child":1000000001})"_qs, u"none"_qs},
+        {"a name that is not text", uR"({"t":"join","code":"1","name":7})"_qs, u"none"_qs},
+        {"leaving a seat", uR"({"t":"leave"})"_qs, u"leave"_qs},
         {"a code that is a number", uR"({"t":"join","code":423,"name":"a"})"_qs, u"none"_qs},
         {"a team that is text", uR"({"t":"join","code":"1","name":"a","team":"1"})"_qs, u"none"_qs},
         {"a fractional team", uR"({"t":"join","code":"1","name":"a","team":0.5})"_qs, u"none"_qs},
@@ -62,6 +69,7 @@ TEST(PhoneRequests, FieldsReadAsSentAndAnAbsentTeamAsNone)
     EXPECT_EQ(join->text(QLatin1StringView("code")), u"0423"_qs);
     EXPECT_EQ(join->text(QLatin1StringView("name")), u"다윗"_qs);
     EXPECT_EQ(join->number(QLatin1StringView("team")), -1);
+    EXPECT_EQ(join->number(QLatin1StringView("child")), 0) << "no child: a typed name";
     const std::optional<PhoneRequest> answer = readPhoneRequest(uR"({"t":"answer","round":12,"tile":-3})"_qs);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->number(QLatin1StringView("round")), 12);

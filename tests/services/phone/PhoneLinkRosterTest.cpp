@@ -1,0 +1,186 @@
+#include "EventWait.h"
+#include "LinkOnLoopback.h"
+#include "RawPhone.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A class with a roster over raw frames on loopback: the names a phone choosing one
+// hears and when, joining by name, the teacher freeing a name and a phone leaving its own.
+
+namespace {
+
+const QList<RosterName> kClass{{7, u"이서연"_qs}, {3, u"김민준"_qs}, {12, u"박지호"_qs}};
+
+struct RosterOnLoopback : LinkOnLoopback {
+    RosterOnLoopback() { room.setRoster(kClass); }
+
+    std::unique_ptr<RawPhone> open(int from)
+    {
+        auto phone = std::make_unique<RawPhone>(server.port(), QHostAddress(u"127.0.0."_qs + QString::number(from)));
+        EXPECT_TRUE(phone->openWebSocket(server.port()));
+        return phone;
+    }
+    void send(RawPhone &phone, const QJsonObject &message)
+    {
+        phone.send(RawPhone::frame(0x81, QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    }
+    void joinAs(RawPhone &phone, qint64 child)
+    {
+        send(phone, {{"t", "join"}, {"code", room.code()}, {"child", child}});
+    }
+};
+
+QJsonObject heard(RawPhone &phone)
+{
+    const auto frame = phone.nextFrame();
+    return frame ? QJsonDocument::fromJson(frame->second).object() : QJsonObject{{"t", "nothing"}};
+}
+
+// Each name of a "names" message as "name" or "name taken", in the order sent.
+QStringList namesIn(const QJsonObject &message)
+{
+    QStringList names;
+    for (const QJsonValue &v : message.value("names").toArray()) {
+        const QJsonObject name = v.toObject();
+        names.append(name.value("name").toString() + (name.value("taken").toBool() ? u" taken"_qs : QString()));
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(PhoneLinkRoster, PhonesChoosingANameHearTheNamesAsTheyAreTakenAndJoinByThem)
+{
+    RosterOnLoopback l;
+    const auto minjun = l.open(1);
+    const QJsonObject hello = heard(*minjun);
+    EXPECT_EQ(hello.value("t").toString(), u"hello"_qs);
+    EXPECT_TRUE(hello.value("roster").toBool());
+    const QJsonObject names = heard(*minjun);
+    ASSERT_EQ(names.value("t").toString(), u"names"_qs);
+    EXPECT_EQ(namesIn(names), (QStringList{u"김민준"_qs, u"박지호"_qs, u"이서연"_qs}));
+    EXPECT_EQ(names.value("names").toArray().at(0).toObject().value("id").toInteger(), 3);
+    const auto other = l.open(2);
+    ASSERT_EQ(heard(*other).value("t").toString(), u"hello"_qs);
+    ASSERT_EQ(heard(*other).value("t").toString(), u"names"_qs);
+
+    l.joinAs(*minjun, 3);
+    const QJsonObject welcome = heard(*minjun);
+    ASSERT_EQ(welcome.value("t").toString(), u"welcome"_qs);
+    EXPECT_EQ(welcome.value("name").toString(), u"김민준"_qs);
+    EXPECT_EQ(welcome.value("child").toInteger(), 3);
+    EXPECT_EQ(namesIn(heard(*other)), (QStringList{u"김민준 taken"_qs, u"박지호"_qs, u"이서연"_qs}));
+
+    // The name taken, a name not there, then a visitor typing one.
+    struct Try {
+        QJsonObject join;
+        QString heard;
+    };
+    const Try tries[] = {
+        {{{"t", "join"}, {"code", l.room.code()}, {"child", 3}}, u"refused name-taken"_qs},
+        {{{"t", "join"}, {"code", l.room.code()}, {"child", 99}}, u"refused not-on-roster"_qs},
+        {{{"t", "join"}, {"code", l.room.code()}, {"name", u"김민준"_qs}}, u"welcome 김민준2"_qs},
+    };
+    for (const Try &t : tries) {
+        l.send(*other, t.join);
+        const QJsonObject m = heard(*other);
+        const QString said = m.value("t").toString() + u' ' +
+                             (m.contains("reason") ? m.value("reason").toString() : m.value("name").toString());
+        EXPECT_EQ(said, t.heard);
+        if (m.value("t").toString() == u"welcome"_qs) {
+            EXPECT_EQ(m.value("child").toInteger(), 0) << "a visitor";
+        }
+    }
+    // A seated phone hears no names while others take theirs: the next it hears is the
+    // answer to its own tap.
+    l.send(*minjun, {{"t", "answer"}, {"round", 0}, {"tile", 0}});
+    EXPECT_EQ(heard(*minjun).value("t").toString(), u"ignored"_qs);
+}
+
+TEST(PhoneLinkRoster, AFreedOrLeftPhoneGoesBackToTheNamesAndMayTakeAnother)
+{
+    struct Case {
+        const char *what;
+        bool byTeacher;
+        const char *why;
+    };
+    for (const Case c :
+         {Case{"the teacher frees the name", true, "freed"}, Case{"the phone leaves between games", false, "left"}}) {
+        SCOPED_TRACE(c.what);
+        RosterOnLoopback l;
+        const auto phone = l.open(1);
+        heard(*phone);
+        heard(*phone);
+        l.joinAs(*phone, 12);
+        const QJsonObject welcome = heard(*phone);
+        ASSERT_EQ(welcome.value("t").toString(), u"welcome"_qs);
+        const QString token = welcome.value("token").toString();
+        const auto watcher = l.open(2);
+        heard(*watcher);
+        EXPECT_EQ(namesIn(heard(*watcher)), (QStringList{u"김민준"_qs, u"박지호 taken"_qs, u"이서연"_qs}));
+
+        if (c.byTeacher) {
+            ASSERT_TRUE(l.room.freeChild(12));
+        } else {
+            // Not while a game runs: the phone keeps its seat.
+            l.game.start();
+            ASSERT_EQ(heard(*phone).value("t").toString(), u"started"_qs);
+            l.send(*phone, {{"t", "leave"}});
+            l.game.launch(1);
+            EXPECT_EQ(heard(*phone).value("t").toString(), u"round"_qs) << "still seated";
+            emit l.game.finished(0);
+            ASSERT_EQ(heard(*phone).value("t").toString(), u"closed"_qs);
+            ASSERT_EQ(heard(*phone).value("t").toString(), u"scores"_qs);
+            l.send(*phone, {{"t", "leave"}});
+        }
+        const QJsonObject unseated = heard(*phone);
+        EXPECT_EQ(unseated.value("t").toString(), u"unseated"_qs);
+        EXPECT_EQ(unseated.value("why").toString(), QString::fromLatin1(c.why));
+        const QStringList free{u"김민준"_qs, u"박지호"_qs, u"이서연"_qs};
+        EXPECT_EQ(namesIn(heard(*phone)), free);
+        EXPECT_EQ(namesIn(heard(*watcher)), free);
+        EXPECT_EQ(l.room.seatOfChild(12), -1);
+
+        // The phone joins again as before it had a seat: another child this time.
+        l.joinAs(*phone, 7);
+        const QJsonObject again = heard(*phone);
+        ASSERT_EQ(again.value("t").toString(), u"welcome"_qs);
+        EXPECT_EQ(again.value("name").toString(), u"이서연"_qs);
+        EXPECT_TRUE(phone->connected());
+        // The old token seats nobody.
+        const auto reloaded = l.open(3);
+        heard(*reloaded);
+        heard(*reloaded);
+        l.send(*reloaded, {{"t", "rejoin"}, {"token", token}});
+        EXPECT_EQ(heard(*reloaded).value("reason").toString(), u"token"_qs);
+    }
+}
+
+TEST(PhoneLinkRoster, TheNamesAreBoundedAndAClassWithoutARosterHearsNone)
+{
+    RosterOnLoopback l;
+    QList<RosterName> big;
+    for (int i = 1; i <= 400; ++i)
+        big.append({i, QString(12, QChar(u'가' + i))});
+    l.room.setRoster(big);
+    const auto phone = l.open(1);
+    heard(*phone);
+    const auto frame = phone->nextFrame();
+    ASSERT_TRUE(frame);
+    const QJsonObject names = QJsonDocument::fromJson(frame->second).object();
+    EXPECT_EQ(names.value("names").toArray().size(), l.room.limits().rosterNames);
+    EXPECT_LT(frame->second.size(), 24 * 1024) << "well within what a phone may have unread";
+
+    // The roster taken away: phones choosing go back to typing, newcomers hear no names.
+    l.room.setRoster({});
+    EXPECT_TRUE(heard(*phone).value("names").toArray().isEmpty());
+    const auto newcomer = l.open(2);
+    EXPECT_FALSE(heard(*newcomer).value("roster").toBool());
+    l.send(*newcomer, {{"t", "join"}, {"code", l.room.code()}, {"name", u" "_qs}});
+    EXPECT_EQ(heard(*newcomer).value("reason").toString(), u"name"_qs) << "no names came before";
+}
