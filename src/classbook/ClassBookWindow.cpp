@@ -75,6 +75,7 @@ ClassBookWindow::ClassBookWindow(const QString &recordPath, Seams seams, QWidget
     connect(m_record, &ClassRecord::failed, this, &ClassBookWindow::showFault);
 
     m_classes->load();
+    tell(QStringLiteral("출석 칸을 누르면 출석과 결석이 바뀌어요."));
     if (!m_record->store())
         showChosen(QString());
 }

@@ -12,20 +12,20 @@
 
 namespace {
 constexpr int kClassNameLimit = 20;
-const QString kTaughtMark = QStringLiteral("수업 중");
+const QString kTaughtMark = QStringLiteral("수업하는 반");
 } // namespace
 
 ClassPanel::ClassPanel(ClassRecord &record, const BookControls &controls, QObject *parent)
     : QObject(parent), m_record(record),
-      m_list(controls.table("classList", {QStringLiteral("반"), QString()}, classBookGeometry::kClassList)),
+      m_list(controls.table("classList", {QStringLiteral("반")}, classBookGeometry::kClassList)),
       m_nameBox(
           controls.textBox("className", QStringLiteral("반 이름"), kClassNameLimit, classBookGeometry::kClassNameBox)),
       m_new(controls.button("newClass", QStringLiteral("새 반"), classBookGeometry::kNewClassButton)),
       m_rename(controls.button("renameClass", QStringLiteral("이름 바꾸기"), classBookGeometry::kRenameClassButton)),
       m_choose(controls.button("chooseClass", QStringLiteral("이 반으로 수업"), classBookGeometry::kChooseClassButton))
 {
-    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The caption above says what the list holds.
+    m_list->horizontalHeader()->hide();
     connect(m_new, &QPushButton::clicked, this, &ClassPanel::makeClass);
     connect(m_nameBox, &QLineEdit::returnPressed, this, &ClassPanel::makeClass);
     connect(m_rename, &QPushButton::clicked, this, &ClassPanel::renameClass);
@@ -60,18 +60,16 @@ void ClassPanel::fill(qint64 select)
         for (int row = 0; row < m_classes.size(); ++row) {
             const SchoolClass &schoolClass = m_classes[row];
             const bool taught = schoolClass.id == m_chosen;
+            // The class taught stands out in the list as it does in the banner.
             auto *name = new QTableWidgetItem(schoolClass.name);
-            auto *mark = new QTableWidgetItem(taught ? kTaughtMark : QString());
             QFont font = m_list->font();
             font.setBold(taught);
-            for (QTableWidgetItem *item : {name, mark}) {
-                item->setFont(font);
-                if (taught)
-                    item->setBackground(classBookLook::kChosenRow);
+            name->setFont(font);
+            if (taught) {
+                name->setBackground(classBookLook::kChosenRow);
+                name->setToolTip(kTaughtMark);
             }
-            mark->setForeground(classBookLook::kChosen);
             m_list->setItem(row, 0, name);
-            m_list->setItem(row, 1, mark);
             if (taught)
                 chosenName = schoolClass.name;
         }
@@ -90,7 +88,9 @@ void ClassPanel::followSelection()
 {
     const qint64 id = openClass();
     m_rename->setEnabled(id != 0);
+    // Once the open class is the one taught, the button says so.
     m_choose->setEnabled(id != 0 && id != m_chosen);
+    m_choose->setText(id != 0 && id == m_chosen ? kTaughtMark : QStringLiteral("이 반으로 수업"));
     emit classOpened(id);
 }
 

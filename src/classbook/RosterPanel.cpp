@@ -56,9 +56,10 @@ RosterPanel::RosterPanel(ClassRecord &record, const BookControls &controls, QDat
 {
     controls.caption("rosterCaption", QStringLiteral("명단"), classBookGeometry::kRosterCaption, 14);
     controls.caption("dayCaption", QStringLiteral("출석 날짜"), classBookGeometry::kDayCaption, 10);
+    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(kDayColumn, QHeaderView::Fixed);
-    m_table->horizontalHeader()->resizeSection(kDayColumn, m_table->width() / 3);
+    m_table->horizontalHeader()->resizeSection(kDayColumn, m_table->width() * 2 / 7);
     m_showRemoved->setCheckable(true);
     m_paste->setToolTip(QStringLiteral("표에서 이름 한 열을 복사한 다음 누르세요."));
     m_table->setToolTip(QStringLiteral("출석 칸을 누르면 출석과 결석이 바뀌어요."));

@@ -45,7 +45,9 @@ void VisitorPanel::fill()
         const Visitor &visitor = visitors[row];
         auto *day = new QTableWidgetItem(visitor.day.toString(QStringLiteral("M. d.")));
         auto *name = new QTableWidgetItem(visitor.nickname);
-        name->setToolTip(QString::number(visitor.games) + QStringLiteral("판을 했어요."));
+        // A long nickname is cut in the column; the tip shows it whole.
+        name->setToolTip(visitor.nickname + QStringLiteral(": ") + QString::number(visitor.games) +
+                         QStringLiteral("판"));
         m_table->setItem(row, kDayColumn, day);
         m_table->setItem(row, kNameColumn, name);
         auto *button = new QPushButton(QStringLiteral("넣기"));

@@ -31,13 +31,15 @@ TEST_F(ClassesAndRosterTest, AClassMadeRenamedAndChosenIsStillChosenWhenTheWindo
 
     click(window.classes().chooseButton());
     EXPECT_EQ(window.chosenClass()->text(), QStringLiteral("수업하는 반: 1반 믿음"));
-    EXPECT_EQ(list->item(rowOf(list, QStringLiteral("1반 믿음")), 1)->text(), QStringLiteral("수업 중"));
-    EXPECT_EQ(list->item(rowOf(list, QStringLiteral("유치부")), 1)->text(), QString());
+    EXPECT_TRUE(list->item(rowOf(list, QStringLiteral("1반 믿음")), 0)->font().bold());
+    EXPECT_FALSE(list->item(rowOf(list, QStringLiteral("유치부")), 0)->font().bold());
     EXPECT_FALSE(window.classes().chooseButton()->isEnabled());
+    EXPECT_EQ(window.classes().chooseButton()->text(), QStringLiteral("수업하는 반"));
 
     // Another class opened is not the one taught until it is chosen.
     clickCell(list, rowOf(list, QStringLiteral("유치부")), 0);
     EXPECT_TRUE(window.classes().chooseButton()->isEnabled());
+    EXPECT_EQ(window.classes().chooseButton()->text(), QStringLiteral("이 반으로 수업"));
     EXPECT_EQ(window.chosenClass()->text(), QStringLiteral("수업하는 반: 1반 믿음"));
 
     ClassBookWindow &again = openBook();

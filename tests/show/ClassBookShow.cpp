@@ -64,13 +64,12 @@ void makeRecord(const QString &path)
     store->finishGame(game, {SeatPoints{1, 12}, SeatPoints{2, 9}, SeatPoints{3, 4}});
 }
 
-void save(QWidget &window, const QString &file)
+bool save(QWidget &window, const QString &file)
 {
-    QTest::qWaitForWindowExposed(&window);
-    window.grab().save(file);
+    return QTest::qWaitForWindowExposed(&window) && window.grab().save(file);
 }
 
-void showOn(const QSize &screen, const QString &record, const QString &folder)
+bool showOn(const QSize &screen, const QString &record, const QString &folder)
 {
     setOffscreenScreens({{QStringLiteral("laptop"), QRect(QPoint(0, 0), screen), 1.0}});
     const QString size = QString::number(screen.width()) + QLatin1Char('x') + QString::number(screen.height());
@@ -79,8 +78,9 @@ void showOn(const QSize &screen, const QString &record, const QString &folder)
     seams.now = kSunday.startOfDay();
     auto *book = new ClassBookWindow(record, seams);
     book->showForm();
-    save(*book, folder + QStringLiteral("/class-book-") + size + QStringLiteral(".png"));
+    const bool saved = save(*book, folder + QStringLiteral("/class-book-") + size + QStringLiteral(".png"));
     book->close();
+    return saved;
 }
 
 } // namespace
@@ -98,13 +98,14 @@ int main(int argc, char *argv[])
     const QString record = scratch.filePath(QStringLiteral("Korvanel-record.db"));
     makeRecord(record);
 
+    bool saved = true;
     for (const QSize &screen : {QSize(1024, 768), QSize(800, 600)})
-        showOn(screen, record, folder);
+        saved = showOn(screen, record, folder) && saved;
 
     setOffscreenScreens({desktopScreen()});
     auto *start = new StartScreen;
     start->showForm();
-    save(*start, folder + QStringLiteral("/start-screen.png"));
+    saved = save(*start, folder + QStringLiteral("/start-screen.png")) && saved;
     start->close();
-    return 0;
+    return saved ? 0 : 1;
 }
