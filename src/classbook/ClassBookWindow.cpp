@@ -69,6 +69,9 @@ ClassBookWindow::ClassBookWindow(const QString &recordPath, Seams seams, QWidget
     connect(m_classes, &ClassPanel::classOpened, m_visitors, &VisitorPanel::openClass);
     connect(m_classes, &ClassPanel::chosenChanged, this, &ClassBookWindow::showChosen);
     connect(m_visitors, &VisitorPanel::adopted, m_roster, &RosterPanel::reload);
+    connect(m_visitors, &VisitorPanel::adopted, this, [this] { emit rosterChanged(m_classes->openClass()); });
+    connect(m_roster, &RosterPanel::rosterChanged, this, &ClassBookWindow::rosterChanged);
+    connect(m_classes, &ClassPanel::taughtChosen, this, &ClassBookWindow::classChosen);
     connect(m_classes, &ClassPanel::told, this, &ClassBookWindow::tell);
     connect(m_roster, &RosterPanel::told, this, &ClassBookWindow::tell);
     connect(m_visitors, &VisitorPanel::told, this, &ClassBookWindow::tell);

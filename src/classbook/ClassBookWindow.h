@@ -42,6 +42,12 @@ class ClassBookWindow : public FormWindow {
     // The file dialog the teacher picks a CSV file with.
     static QString askForCsv(QWidget *parent);
 
+  signals:
+    // For whoever plays with the class (phone mode): the class taught changed, or the
+    // roster of a class did (a visitor adopted too).
+    void classChosen(qint64 classId);
+    void rosterChanged(qint64 classId);
+
   protected:
     void showEvent(QShowEvent *event) override;
 

@@ -140,5 +140,6 @@ void ClassPanel::chooseClass()
     if (m_record.wrote(store->chooseClass(id))) {
         m_chosen = id;
         fill(id);
+        emit taughtChosen(id);
     }
 }

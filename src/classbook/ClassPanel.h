@@ -30,6 +30,8 @@ class ClassPanel : public QObject {
   signals:
     // The class whose roster the window shows now (0 for none).
     void classOpened(qint64 classId);
+    // The teacher chose the class to teach.
+    void taughtChosen(qint64 classId);
     // The class being taught, by name (empty when none is chosen).
     void chosenChanged(const QString &name);
     void told(const QString &message);

@@ -100,6 +100,12 @@ void RosterPanel::reload()
     fill();
 }
 
+void RosterPanel::changed()
+{
+    reload();
+    emit rosterChanged(m_class);
+}
+
 void RosterPanel::fill()
 {
     const qint64 keep = selectedChild();
@@ -183,7 +189,7 @@ void RosterPanel::addChild()
     }
     if (m_record.made(store->addChild(m_class, name))) {
         m_nameBox->clear();
-        reload();
+        changed();
     }
 }
 
@@ -200,7 +206,7 @@ void RosterPanel::renameChild()
     }
     if (m_record.wrote(store->renameChild(id, name))) {
         m_nameBox->clear();
-        reload();
+        changed();
     }
 }
 
@@ -214,7 +220,7 @@ void RosterPanel::removeChild()
     if (m_record.wrote(store->removeChild(child->id))) {
         emit told(name +
                   QStringLiteral(" 어린이를 명단에서 뺐어요. 기록은 남아 있고, '뺀 아이 보기'에서 되살릴 수 있어요."));
-        reload();
+        changed();
     }
 }
 
@@ -227,7 +233,7 @@ void RosterPanel::restoreChild()
     const QString name = child->name;
     if (m_record.wrote(store->restoreChild(child->id))) {
         emit told(name + QStringLiteral(" 어린이가 명단에 돌아왔어요."));
-        reload();
+        changed();
     }
 }
 
@@ -251,7 +257,10 @@ QString RosterPanel::addNames(const QStringList &names)
         known.insert(name);
         ++added;
     }
-    reload();
+    if (added > 0)
+        changed();
+    else
+        reload();
     QString message = count(added) + QStringLiteral("을 명단에 넣었어요.");
     if (already > 0)
         message += QStringLiteral(" 이미 있는 이름 ") + count(already) + QStringLiteral("은 그대로 두었어요.");

@@ -44,9 +44,13 @@ class RosterPanel : public QObject {
     void reload();
 
   signals:
+    // A child of the class added, renamed, removed or restored.
+    void rosterChanged(qint64 classId);
     void told(const QString &message);
 
   private:
+    // After a write to the roster: shown again, and said.
+    void changed();
     void fill();
     void followSelection();
     qint64 selectedChild() const;

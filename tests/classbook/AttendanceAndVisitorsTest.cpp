@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <sqlite3.h>
 
@@ -90,10 +91,13 @@ TEST_F(AttendanceAndVisitorsTest, OneClickAddsAVisitorToTheRosterWithTheAnswersO
     EXPECT_EQ(visitors->item(0, kVisitorName)->text(), QStringLiteral("별님"));
     auto *adopt = qobject_cast<QPushButton *>(visitors->cellWidget(0, kVisitorAdopt));
     ASSERT_NE(adopt, nullptr);
+    QSignalSpy changed(&window, &ClassBookWindow::rosterChanged);
     click(adopt);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(visitors->rowCount(), 0);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toLongLong(), classId);
     EXPECT_EQ(column(window.roster().table()), (QStringList{QStringLiteral("가은"), QStringLiteral("별님")}));
     // The day they played is the day they came.
     EXPECT_EQ(dayOf(window.roster().table(), QStringLiteral("별님")), QStringLiteral("출석 (폰)"));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 namespace {
@@ -29,7 +30,10 @@ TEST_F(ClassesAndRosterTest, AClassMadeRenamedAndChosenIsStillChosenWhenTheWindo
     ASSERT_GE(rowOf(list, QStringLiteral("1반 믿음")), 0);
     EXPECT_LT(rowOf(list, QStringLiteral("1반")), 0);
 
+    QSignalSpy chosen(&window, &ClassBookWindow::classChosen);
     click(window.classes().chooseButton());
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toLongLong(), window.classes().openClass());
     EXPECT_EQ(window.chosenClass()->text(), QStringLiteral("수업하는 반: 1반 믿음"));
     EXPECT_TRUE(list->item(rowOf(list, QStringLiteral("1반 믿음")), 0)->font().bold());
     EXPECT_FALSE(list->item(rowOf(list, QStringLiteral("유치부")), 0)->font().bold());
@@ -66,6 +70,7 @@ TEST_F(ClassesAndRosterTest, OneChildAddedRenamedRemovedAndRestoredKeepsItsPlace
     ClassBookWindow &window = openBook();
     makeClass(QStringLiteral("2반"));
     const qint64 classId = window.classes().openClass();
+    QSignalSpy changed(&window, &ClassBookWindow::rosterChanged);
     for (const char *name : {"하늘", "가은", "나래"})
         addChild(QString::fromUtf8(name));
     QTableWidget *roster = window.roster().table();
@@ -99,6 +104,10 @@ TEST_F(ClassesAndRosterTest, OneChildAddedRenamedRemovedAndRestoredKeepsItsPlace
     click(window.roster().showRemovedButton());
     EXPECT_EQ(column(roster), (QStringList{QStringLiteral("가은"), QStringLiteral("하늘"), QStringLiteral("하은")}));
     EXPECT_EQ(recordedNames(classId), column(roster));
+    // Whoever plays with the class heard of every change but the refused one.
+    EXPECT_EQ(changed.size(), 6);
+    for (const QList<QVariant> &signal : std::as_const(changed))
+        EXPECT_EQ(signal[0].toLongLong(), classId);
 }
 
 TEST_F(ClassesAndRosterTest, APastedSpreadsheetColumnAddsItsNewNamesOnce)
