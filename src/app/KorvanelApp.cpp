@@ -3,6 +3,7 @@
 #include "app/PlatformClassPhones.h"
 #include "app/StartScreen.h"
 #include "classbook/ClassBookWindow.h"
+#include "data/QuestionFileNames.h"
 #include "data/QuizGlobals.h"
 #include "data/SettingsFile.h"
 #include "editor/QuestionEditor.h"
@@ -19,11 +20,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-namespace {
-// The class record, beside the question files.
-const QString kRecordFileName = QStringLiteral("Korvanel-record.db");
-} // namespace
-
 KorvanelApp::KorvanelApp(QObject *parent) : KorvanelApp(CuePlayer::OutputFactory(makePlatformCueOutput), parent) {}
 
 KorvanelApp::KorvanelApp(CuePlayer::OutputFactory cueOutput, QObject *parent)
@@ -37,7 +33,7 @@ KorvanelApp::KorvanelApp(CuePlayer::OutputFactory cueOutput, ClassPhones::Factor
       m_name([this] { return makeScreen(GameMode::Name); }),
       m_editor([this] { return new QuestionEditor(quizGlobals(), m_editIndex, m_editorOwner); }), m_classBook([this] {
           prepareFonts();
-          return new ClassBookWindow(QuestionFolder::file(kRecordFileName));
+          return new ClassBookWindow(QuestionFolder::file(questionFiles::kRecord));
       })
 {
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTableWidget>
 
 namespace {
 void paint(QWidget *widget, const QColor &background, const QColor &text)
@@ -78,7 +79,11 @@ ClassBookWindow::ClassBookWindow(const QString &recordPath, Seams seams, QWidget
     connect(m_record, &ClassRecord::failed, this, &ClassBookWindow::showFault);
 
     m_classes->load();
-    tell(QStringLiteral("출석 칸을 누르면 출석과 결석이 바뀌어요."));
+    // The first step a teacher has to take, or the one that is easy to miss.
+    if (m_record->store() && m_classes->list()->rowCount() == 0)
+        tell(QStringLiteral("반 이름을 적고 새 반을 눌러 반을 만드세요."));
+    else if (m_record->store())
+        tell(QStringLiteral("출석 칸을 누르면 출석과 결석이 바뀌어요."));
     if (!m_record->store())
         showChosen(QString());
 }

@@ -17,6 +17,8 @@ TEST_F(ClassesAndRosterTest, AClassMadeRenamedAndChosenIsStillChosenWhenTheWindo
 {
     ClassBookWindow &window = openBook();
     EXPECT_EQ(window.chosenClass()->text(), QStringLiteral("수업할 반을 골라 주세요"));
+    EXPECT_EQ(window.message()->text(), QStringLiteral("반 이름을 적고 새 반을 눌러 반을 만드세요."));
+    EXPECT_FALSE(window.roster().addButton()->isEnabled()) << "no roster without a class";
     makeClass(QStringLiteral("유치부"));
     makeClass(QStringLiteral("1반"));
     QTableWidget *list = window.classes().list();
