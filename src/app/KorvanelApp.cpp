@@ -2,6 +2,8 @@
 
 #include "app/PlatformClassPhones.h"
 #include "app/StartScreen.h"
+#include "classbook/ClassBookWindow.h"
+#include "data/QuestionFileNames.h"
 #include "data/QuizGlobals.h"
 #include "data/SettingsFile.h"
 #include "editor/QuestionEditor.h"
@@ -16,6 +18,7 @@
 #include "services/SoundKeeper.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 
 KorvanelApp::KorvanelApp(QObject *parent) : KorvanelApp(CuePlayer::OutputFactory(makePlatformCueOutput), parent) {}
 
@@ -28,7 +31,10 @@ KorvanelApp::KorvanelApp(CuePlayer::OutputFactory cueOutput, ClassPhones::Factor
     : QObject(parent), m_cues(std::move(cueOutput)), m_class(std::move(phones)),
       m_start([] { return new StartScreen; }), m_verse([this] { return makeScreen(GameMode::Verse); }),
       m_name([this] { return makeScreen(GameMode::Name); }),
-      m_editor([this] { return new QuestionEditor(quizGlobals(), m_editIndex, m_editorOwner); })
+      m_editor([this] { return new QuestionEditor(quizGlobals(), m_editIndex, m_editorOwner); }), m_classBook([this] {
+          prepareFonts();
+          return new ClassBookWindow(QuestionFolder::file(questionFiles::kRecord));
+      })
 {
 }
 
@@ -50,6 +56,7 @@ StartScreen &KorvanelApp::start()
     StartScreen &screen = m_start.get();
     connect(&screen, &StartScreen::verseGameChosen, this, [this] { chooseGame(m_verse); });
     connect(&screen, &StartScreen::nameGameChosen, this, [this] { chooseGame(m_name); });
+    connect(&screen, &StartScreen::classBookChosen, this, [this] { openClassBook(); });
     screen.showForm();
     return screen;
 }
@@ -61,6 +68,15 @@ void KorvanelApp::chooseGame(WindowSlot<GameScreen> &screen)
     screen.get().showForm();
     if (StartScreen *startScreen = m_start.ifExists())
         startScreen->close();
+}
+
+ClassBookWindow &KorvanelApp::openClassBook()
+{
+    ClassBookWindow &book = m_classBook.get();
+    book.showForm();
+    book.raise();
+    book.activateWindow();
+    return book;
 }
 
 void KorvanelApp::prepareFonts()
@@ -97,6 +113,8 @@ GameScreen *KorvanelApp::makeScreen(GameMode mode)
     screen->classControls().setCues(&m_cues);
     m_class.take(*screen);
     connect(screen, &QObject::destroyed, session, &QObject::deleteLater);
+    screen->classControls().addMenuItems(
+        [this](QMenu &menu) { menu.addAction(QStringLiteral("반 관리…"), this, [this] { openClassBook(); }); });
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
     connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });
     connect(screen, &GameScreen::startScreenRequested, this, [this, screen] { backToStart(screen); });

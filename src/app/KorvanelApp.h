@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+class ClassBookWindow;
 class GameScreen;
 class QuestionEditor;
 class StartScreen;
@@ -37,6 +38,9 @@ class KorvanelApp : public QObject {
     WindowSlot<GameScreen> &verseScreen() { return m_verse; }
     WindowSlot<GameScreen> &nameScreen() { return m_name; }
     WindowSlot<QuestionEditor> &editor() { return m_editor; }
+    // The teacher's class book: made, and the record file opened, when first asked for.
+    WindowSlot<ClassBookWindow> &classBook() { return m_classBook; }
+    ClassBookWindow &openClassBook();
     CuePlayer &cues() { return m_cues; }
     Classroom &classroom() { return m_class; }
 
@@ -57,6 +61,7 @@ class KorvanelApp : public QObject {
     WindowSlot<GameScreen> m_verse;
     WindowSlot<GameScreen> m_name;
     WindowSlot<QuestionEditor> m_editor;
+    WindowSlot<ClassBookWindow> m_classBook;
     GameScreen *m_editorOwner = nullptr;
     int m_editIndex = 0;
     bool m_soundKept = false;

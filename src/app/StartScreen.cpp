@@ -12,7 +12,8 @@
 
 StartScreen::StartScreen(QWidget *parent)
     : FormWindow(Frame::Borderless, startGeometry::kClientWidth, startGeometry::kClientHeight, parent),
-      m_picture(new PictureBox(stage())), m_verseGame(new ClickLabel(m_picture)), m_nameGame(new ClickLabel(m_picture))
+      m_picture(new PictureBox(stage())), m_verseGame(new ClickLabel(m_picture)), m_nameGame(new ClickLabel(m_picture)),
+      m_classBook(new ClickLabel(m_picture))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(handCursor());
@@ -21,8 +22,10 @@ StartScreen::StartScreen(QWidget *parent)
     m_picture->setPicture(pictures::paintTitlePicture);
     layout().place(m_verseGame, startGeometry::kVerseButton);
     layout().place(m_nameGame, startGeometry::kNameButton);
+    layout().place(m_classBook, startGeometry::kClassBookButton);
     connect(m_verseGame, &ClickLabel::clicked, this, &StartScreen::verseGameChosen);
     connect(m_nameGame, &ClickLabel::clicked, this, &StartScreen::nameGameChosen);
+    connect(m_classBook, &ClickLabel::clicked, this, &StartScreen::classBookChosen);
     prepareFiles();
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 const QColor kVerseButton(240, 100, 40);
 const QColor kNameButton(20, 160, 120);
+const QColor kClassBookButton(110, 90, 210);
 
 void drawCloud(QPainter &painter, const QPointF &at, double size)
 {
@@ -181,6 +182,7 @@ void drawTitle(QPainter &painter)
 
     drawButton(painter, verse, kVerseButton, QStringLiteral("성경구절"), 40);
     drawButton(painter, name, kNameButton, QStringLiteral("인명지명"), 40);
+    drawButton(painter, pixels(startGeometry::kClassBookButton), kClassBookButton, QStringLiteral("반 관리"), 22);
 }
 
 void drawWordTile(QPainter &painter, const QPointF &centre, double size, double angle, const QString &word)

@@ -11,4 +11,6 @@ inline constexpr QLatin1String kVerseSet{"QST.KVD"}; // the verse game's questio
 inline constexpr QLatin1String kNameSet{"QST2.KVD"}; // the name game's questions
 inline constexpr QLatin1String kBank{"Bible.KVD"};   // the verses the editor picks from
 inline constexpr std::array kAll{kVerseSet, kNameSet, kBank};
+// The class record (SQLite), beside them; no sample of it ships.
+inline constexpr QLatin1String kRecord{"Korvanel-record.db"};
 } // namespace questionFiles
