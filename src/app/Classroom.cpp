@@ -19,12 +19,23 @@ void Classroom::take(GameScreen &screen)
         }
         m_held.reset();
     }
+    makePhones();
+    if (m_phones)
+        m_phones->take(screen);
+}
+
+void Classroom::makePhones()
+{
     // Tried once: a build without phones, or without their library, plays on without them.
     if (!m_phonesMade && m_makePhones)
         m_phones = m_makePhones();
     m_phonesMade = true;
-    if (m_phones)
-        m_phones->take(screen);
+}
+
+QWidget *Classroom::openClassBook()
+{
+    makePhones();
+    return m_phones ? &m_phones->openClassBook() : nullptr;
 }
 
 void Classroom::release(GameScreen &screen)

@@ -33,7 +33,17 @@ class Classroom : public QObject {
     // before that, or in a build without phones.
     PhoneMode *phones() const { return m_phones ? m_phones->mode() : nullptr; }
 
+    // The teacher's class book, which comes with the phones' library: opened (and the
+    // library loaded, when no game screen has loaded it yet) and shown in front. None
+    // in a build without phones.
+    QWidget *openClassBook();
+    // Its window while it is open.
+    QWidget *classBook() const { return m_phones ? m_phones->classBook() : nullptr; }
+
   private:
+    // Loads the phones' library once: none where the build has none or it does not load.
+    void makePhones();
+
     // Whether team mode was on, and the teams, while no screen holds them; nothing
     // before the first screen has gone (the teams kept from the last run stand).
     struct HeldTeams {

@@ -2,7 +2,6 @@
 
 #include "app/PlatformClassPhones.h"
 #include "app/StartScreen.h"
-#include "classbook/ClassBookWindow.h"
 #include "data/QuestionFileNames.h"
 #include "data/QuizGlobals.h"
 #include "data/SettingsFile.h"
@@ -31,10 +30,7 @@ KorvanelApp::KorvanelApp(CuePlayer::OutputFactory cueOutput, ClassPhones::Factor
     : QObject(parent), m_cues(std::move(cueOutput)), m_class(std::move(phones)),
       m_start([] { return new StartScreen; }), m_verse([this] { return makeScreen(GameMode::Verse); }),
       m_name([this] { return makeScreen(GameMode::Name); }),
-      m_editor([this] { return new QuestionEditor(quizGlobals(), m_editIndex, m_editorOwner); }), m_classBook([this] {
-          prepareFonts();
-          return new ClassBookWindow(QuestionFolder::file(questionFiles::kRecord));
-      })
+      m_editor([this] { return new QuestionEditor(quizGlobals(), m_editIndex, m_editorOwner); })
 {
 }
 
@@ -70,13 +66,11 @@ void KorvanelApp::chooseGame(WindowSlot<GameScreen> &screen)
         startScreen->close();
 }
 
-ClassBookWindow &KorvanelApp::openClassBook()
+QWidget *KorvanelApp::openClassBook()
 {
-    ClassBookWindow &book = m_classBook.get();
-    book.showForm();
-    book.raise();
-    book.activateWindow();
-    return book;
+    // The class book writes Korean names: the game's faces come first.
+    prepareFonts();
+    return m_class.openClassBook();
 }
 
 void KorvanelApp::prepareFonts()
@@ -113,8 +107,9 @@ GameScreen *KorvanelApp::makeScreen(GameMode mode)
     screen->classControls().setCues(&m_cues);
     m_class.take(*screen);
     connect(screen, &QObject::destroyed, session, &QObject::deleteLater);
-    screen->classControls().addMenuItems(
-        [this](QMenu &menu) { menu.addAction(QStringLiteral("반 관리…"), this, [this] { openClassBook(); }); });
+    if (m_class.phones())
+        screen->classControls().addMenuItems(
+            [this](QMenu &menu) { menu.addAction(QStringLiteral("반 관리…"), this, [this] { openClassBook(); }); });
     connect(screen, &GameScreen::editorRequested, this, [this, screen](int index) { openEditor(screen, index); });
     connect(screen, &GameScreen::endRequested, this, [] { QCoreApplication::exit(0); });
     connect(screen, &GameScreen::startScreenRequested, this, [this, screen] { backToStart(screen); });

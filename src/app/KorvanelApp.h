@@ -7,7 +7,6 @@
 
 #include <QObject>
 
-class ClassBookWindow;
 class GameScreen;
 class QuestionEditor;
 class StartScreen;
@@ -38,9 +37,9 @@ class KorvanelApp : public QObject {
     WindowSlot<GameScreen> &verseScreen() { return m_verse; }
     WindowSlot<GameScreen> &nameScreen() { return m_name; }
     WindowSlot<QuestionEditor> &editor() { return m_editor; }
-    // The teacher's class book: made, and the record file opened, when first asked for.
-    WindowSlot<ClassBookWindow> &classBook() { return m_classBook; }
-    ClassBookWindow &openClassBook();
+    // The teacher's class book: made, and the record file opened, when first asked
+    // for; none in a build without phones.
+    QWidget *openClassBook();
     CuePlayer &cues() { return m_cues; }
     Classroom &classroom() { return m_class; }
 
@@ -61,7 +60,6 @@ class KorvanelApp : public QObject {
     WindowSlot<GameScreen> m_verse;
     WindowSlot<GameScreen> m_name;
     WindowSlot<QuestionEditor> m_editor;
-    WindowSlot<ClassBookWindow> m_classBook;
     GameScreen *m_editorOwner = nullptr;
     int m_editIndex = 0;
     bool m_soundKept = false;

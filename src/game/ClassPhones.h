@@ -5,6 +5,7 @@
 
 class GameScreen;
 class PhoneMode;
+class QWidget;
 
 // A class's phones as the game screens see them: the phone mode that lasts the whole
 // run, moved onto each operator's game screen in turn. Phones live in a library of
@@ -24,4 +25,10 @@ class ClassPhones {
     // `screen` is going: the phones wait, still seated, for the next.
     virtual void release(GameScreen &screen) = 0;
     virtual PhoneMode *mode() = 0;
+    // The teacher's class book (classes, rosters, attendance), made and its record
+    // opened the first time, then shown in front. Phone mode follows the class
+    // chosen there and its roster.
+    virtual QWidget &openClassBook() = 0;
+    // The class book's window, none before it was first opened or after it closed.
+    virtual QWidget *classBook() const = 0;
 };

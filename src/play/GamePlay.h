@@ -79,6 +79,8 @@ class KORVANEL_PROGRAM_EXPORT GamePlay : public QObject {
     void endPause();
 
     const ModeRules &rules() const { return m_rules; }
+    // The question tables the boards are laid out from.
+    const QuizGlobals &globals() const { return m_globals; }
     GameState state() const { return m_state; }
     int question() const { return m_question; }
     int timeLimit() const { return m_timeLimit; }

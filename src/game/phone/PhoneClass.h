@@ -2,8 +2,11 @@
 
 #include "game/ClassPhones.h"
 
+#include <QPointer>
 #include <QString>
 #include <memory>
+
+class ClassBookWindow;
 
 // The phones of a class on the operator's game screens: one phone mode for the
 // whole run, its settings kept in `settingsPath`.
@@ -15,7 +18,11 @@ class PhoneClass : public ClassPhones {
     void take(GameScreen &screen) override;
     void release(GameScreen &screen) override;
     PhoneMode *mode() override { return m_mode.get(); }
+    QWidget &openClassBook() override;
+    QWidget *classBook() const override;
 
   private:
+    QString m_settingsPath;
     std::unique_ptr<PhoneMode> m_mode;
+    QPointer<ClassBookWindow> m_classBook;
 };

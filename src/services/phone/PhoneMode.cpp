@@ -1,23 +1,33 @@
 #include "services/phone/PhoneMode.h"
 
+#include "data/QuestionFileNames.h"
 #include "data/SettingsFile.h"
 #include "play/EachOnOwnPlay.h"
 #include "play/GameSession.h"
 #include "play/phone/EachOnOwnRoom.h"
+#include "play/phone/GameRecorder.h"
 #include "play/phone/PhoneGameRelay.h"
 #include "play/phone/PhoneRoom.h"
+#include "play/phone/RecordedGameStart.h"
 #include "play/phone/SessionPhoneGame.h"
+#include "services/phone/ClassRecordLink.h"
 #include "services/phone/NeighbourTable.h"
 #include "services/phone/NetworkAddresses.h"
 #include "services/phone/PhoneLink.h"
 #include "services/phone/PhoneServer.h"
+#include "services/record/RecordKeeper.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace {
 // The network phones reach the laptop on, in the settings file.
 const QString kAddressSetting = QStringLiteral("PhoneAddress");
+// The class made when the record has none, so that every game is kept.
+const QString kFirstClassName = QStringLiteral("우리 반");
 } // namespace
 
 PhoneMode::PhoneMode(QString keptAddressPath, AddressList addresses, QObject *parent)
@@ -59,6 +69,10 @@ PhoneMode::~PhoneMode()
     m_link.reset();
     m_server.reset();
     detach();
+    // The record's last words are written before the room they came from goes.
+    m_recordLink.reset();
+    m_recorder.reset();
+    m_keeper.reset();
 }
 
 void PhoneMode::attach(GameSession &session)
@@ -95,7 +109,47 @@ bool PhoneMode::on() const
 
 bool PhoneMode::switchOn()
 {
+    openRecord();
     return listen(chosenAddress(), m_firstPort);
+}
+
+void PhoneMode::openRecord()
+{
+    if (m_keeper || m_keptAddressPath.isEmpty())
+        return;
+    const QString path = QFileInfo(m_keptAddressPath).dir().filePath(questionFiles::kRecord);
+    m_keeper = std::make_unique<RecordKeeper>(path);
+    connect(m_keeper.get(), &RecordKeeper::failed, this, [this](RecordFault, const QString &message) {
+        m_recordNotice = message;
+        emit recordFailed(message);
+        emit changed();
+    });
+    connect(m_keeper.get(), &RecordKeeper::classLoaded, this, &PhoneMode::takeClass);
+    m_recorder = std::make_unique<GameRecorder>(*m_room, [this] { return m_clock.elapsed(); });
+    m_recordLink = std::make_unique<ClassRecordLink>(
+        *m_recorder, *m_keeper, [this] { return m_session ? recordedGameStart(*m_session) : GameStart{}; },
+        [] { return QDate::currentDate(); }, [] { return QDateTime::currentMSecsSinceEpoch(); });
+    connect(this, &PhoneMode::childSeated, m_recordLink.get(), &ClassRecordLink::childSeated);
+    m_keeper->loadClass(kFirstClassName);
+}
+
+void PhoneMode::reloadClass()
+{
+    if (m_keeper)
+        m_keeper->loadClass(kFirstClassName);
+}
+
+void PhoneMode::takeClass(const SchoolClass &chosen, const QList<RosterChild> &roster)
+{
+    QList<RosterName> names;
+    for (const RosterChild &child : roster) {
+        if (!child.removed)
+            names.append({child.id, child.name});
+    }
+    m_className = chosen.name;
+    m_recordLink->setClass(chosen.id);
+    m_room->setRoster(names);
+    emit changed();
 }
 
 bool PhoneMode::listen(const QHostAddress &address, quint16 port)

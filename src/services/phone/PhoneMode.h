@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/record/RecordTypes.h"
 #include "play/phone/PhonePlayer.h"
 #include "play/phone/RosterName.h"
 #include "services/phone/NetworkAddresses.h"
@@ -15,7 +16,10 @@
 #include <functional>
 #include <memory>
 
+class ClassRecordLink;
 class EachOnOwnPlay;
+class GameRecorder;
+class RecordKeeper;
 class GameSession;
 class PhoneGameRelay;
 class PhoneRoom;
@@ -104,6 +108,18 @@ class PhoneMode : public QObject {
     // The name goes free and its phone back to the names. False when it was not taken.
     bool freeChild(qint64 childId);
 
+    // The class being taught, read again from the record, with its roster: after the
+    // teacher chose another class or changed the roster. Phone mode reads it itself
+    // when it is first switched on.
+    void reloadClass();
+    // The class whose games are kept, once read; empty before.
+    QString className() const { return m_className; }
+    // Why the record is not kept, once a fault stopped it; empty while it is.
+    QString recordNotice() const { return m_recordNotice; }
+    // The record's keeper, none before phone mode was first switched on (or without a
+    // folder for the record).
+    RecordKeeper *recordKeeper() const { return m_keeper.get(); }
+
     PhoneRoom &room() { return *m_room; }
     PhoneServer &server() { return *m_server; }
 
@@ -114,6 +130,8 @@ class PhoneMode : public QObject {
     void childSeated(qint64 childId);
     // The play began or stopped following a game played each on their own.
     void eachOnOwnPlayChanged(EachOnOwnPlay *play);
+    // The record stopped: the teacher is told why, once; the games go on.
+    void recordFailed(const QString &message);
 
   private:
     // Listens on `address` from `port` on, as switching on does.
@@ -126,6 +144,9 @@ class PhoneMode : public QObject {
     // The hint changes with time and the network, with no event of its own: looked
     // at every few seconds while phone mode is on.
     void checkReach();
+    // The class's record, opened on its own thread the first time phone mode is on.
+    void openRecord();
+    void takeClass(const SchoolClass &chosen, const QList<RosterChild> &roster);
 
     GameSession *m_session = nullptr;
     QList<QMetaObject::Connection> m_sessionConnections;
@@ -146,4 +167,10 @@ class PhoneMode : public QObject {
     std::unique_ptr<PhoneServer> m_server;
     std::unique_ptr<PhoneLink> m_link;
     std::unique_ptr<EachOnOwnPlay> m_eachPlay;
+    // After the room, so that they go before it.
+    std::unique_ptr<RecordKeeper> m_keeper;
+    std::unique_ptr<GameRecorder> m_recorder;
+    std::unique_ptr<ClassRecordLink> m_recordLink;
+    QString m_className;
+    QString m_recordNotice;
 };

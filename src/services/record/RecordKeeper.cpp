@@ -86,6 +86,37 @@ void RecordKeeper::markSeated(qint64 classId, qint64 childId, QDate day)
         });
 }
 
+void RecordKeeper::loadClass(const QString &firstClassName)
+{
+    if (!recording())
+        return;
+    m_queue.post([this, firstClassName] {
+        SchoolClass chosen;
+        QList<RosterChild> roster;
+        write([&](RecordStore &store) {
+            const QList<SchoolClass> classes = store.classes();
+            qint64 id = store.chosenClass();
+            if (id == 0 && !classes.isEmpty())
+                id = classes.first().id;
+            if (id == 0)
+                id = store.addClass(firstClassName);
+            if (id == 0 || !store.chooseClass(id))
+                return false;
+            chosen.id = id;
+            chosen.name = firstClassName;
+            for (const SchoolClass &schoolClass : classes) {
+                if (schoolClass.id == id)
+                    chosen.name = schoolClass.name;
+            }
+            roster = store.roster(id);
+            return true;
+        });
+        if (chosen.id != 0)
+            QMetaObject::invokeMethod(
+                this, [this, chosen, roster] { emit classLoaded(chosen, roster); }, Qt::QueuedConnection);
+    });
+}
+
 void RecordKeeper::flush()
 {
     m_queue.flush();

@@ -37,6 +37,10 @@ class RecordKeeper : public QObject {
     void addWord(int handle, const WordRecord &word);
     void finishGame(int handle, const QList<SeatPoints> &points);
     void markSeated(qint64 classId, qint64 childId, QDate day);
+    // Reads the class being taught and its roster, told by classLoaded. With no class
+    // chosen the first is taken, and with none at all one named `firstClassName` is
+    // made, so that every game played with phones is kept.
+    void loadClass(const QString &firstClassName);
 
     // Blocks until everything queued is written: for tests and the program's exit only.
     void flush();
@@ -48,6 +52,8 @@ class RecordKeeper : public QObject {
 
   signals:
     void failed(RecordFault fault, const QString &message);
+    // The class being taught and its children (without those removed), 가나다 order.
+    void classLoaded(const SchoolClass &chosen, const QList<RosterChild> &roster);
 
   private:
     // On the record's thread: runs one write, and stops the record at its first fault.
