@@ -68,8 +68,8 @@ qint64 seatedGame(RecordStore &store, const WrittenYear &year)
 FigureResult wordFigure(const QString &path, const WrittenYear &year, int samples)
 {
     auto store = openRecord(path);
-    const qint64 ours = seatedGame(*store, year);
-    const qint64 floorGame = seatedGame(*store, year);
+    qint64 ours = 0;
+    qint64 floorGame = 0;
 
     // SQLite alone: a second connection to the same file, set as the store sets its own.
     sqlite3 *db = nullptr;
@@ -100,9 +100,15 @@ FigureResult wordFigure(const QString &path, const WrittenYear &year, int sample
 
     std::vector<double> oursMs;
     std::vector<double> floorMs;
+    const int wordsPerGame = YearShape().wordsPerGame;
     for (int n = 0; n < samples; ++n) {
-        const WordRecord ourWord = wordOfPhones(ours, n, kPhones);
-        const WordRecord floorWord = wordOfPhones(floorGame, n, kPhones);
+        // Games as long as a real one: each word's rows go among its game's own.
+        if (n % wordsPerGame == 0) {
+            ours = seatedGame(*store, year);
+            floorGame = seatedGame(*store, year);
+        }
+        const WordRecord ourWord = wordOfPhones(ours, n % wordsPerGame, kPhones);
+        const WordRecord floorWord = wordOfPhones(floorGame, n % wordsPerGame, kPhones);
         // Taken in turn, each first half the time, so that neither has the warmer cache.
         const auto takeOurs = [&] {
             oursMs.push_back(timeMs([&] { benchCheck(store->addWord(ourWord), "addWord failed"); }));
@@ -122,9 +128,9 @@ FigureResult wordFigure(const QString &path, const WrittenYear &year, int sample
     const double f = median(floorMs);
     FigureResult result{
         "1 a word of 200 phones written", formatMs(o), formatMs(f), formatRatio(o / f), "≤ 2.00×", o <= 2 * f, {}};
-    result.notes.push_back(std::to_string(samples) +
-                           " words each, taken in turn on one file; floor: a second "
-                           "connection's prepared INSERT of the same 200 rows in one transaction");
+    result.notes.push_back(std::to_string(samples) + " words each, in games of " + std::to_string(wordsPerGame) +
+                           " words, taken in turn on the year's file; floor: a second connection's prepared INSERT "
+                           "of the same 200 rows in one transaction");
     std::sort(oursMs.begin(), oursMs.end());
     std::sort(floorMs.begin(), floorMs.end());
     result.notes.push_back("ours p90 " + formatMs(oursMs[oursMs.size() * 9 / 10]) + ", floor p90 " +
@@ -221,7 +227,8 @@ int main(int argc, char *argv[])
         std::printf("The class record on a year of a large department%s\n\n", smoke ? " (smoke: four Sundays)" : "");
         printFigureTable(figures, stdout);
         const bool allPass = std::all_of(figures.begin(), figures.end(), [](const FigureResult &f) { return f.pass; });
-        return allPass ? 0 : 1;
+        // A smoke run fails on broken work (above), never on a MISS.
+        return allPass || smoke ? 0 : 1;
     } catch (const BenchFailure &failure) {
         std::fprintf(stderr, "benchmark broken: %s\n", failure.what());
         return 3;
