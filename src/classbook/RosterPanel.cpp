@@ -270,7 +270,7 @@ QString RosterPanel::addNames(const QStringList &names)
 void RosterPanel::addRead(const rostertext::RosterNames &read)
 {
     if (read.tooLarge) {
-        emit told(QStringLiteral("이름이 너무 많아요. 1 MB까지 읽어요."));
+        emit told(QStringLiteral("너무 길어서 읽지 않았어요. 1 MB까지 읽어요."));
         return;
     }
     if (!m_record.store() || m_class == 0)
