@@ -24,6 +24,7 @@ ClassPanel::ClassPanel(ClassRecord &record, const BookControls &controls, QObjec
       m_rename(controls.button("renameClass", QStringLiteral("이름 바꾸기"), classBookGeometry::kRenameClassButton)),
       m_choose(controls.button("chooseClass", QStringLiteral("이 반으로 수업"), classBookGeometry::kChooseClassButton))
 {
+    controls.caption("classCaption", QStringLiteral("반"), classBookGeometry::kClassCaption, 14);
     // The caption above says what the list holds.
     m_list->horizontalHeader()->hide();
     connect(m_new, &QPushButton::clicked, this, &ClassPanel::makeClass);
