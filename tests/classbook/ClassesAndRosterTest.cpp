@@ -65,6 +65,12 @@ TEST_F(ClassesAndRosterTest, ANameIsNeededAndAClassNameIsNotMadeTwice)
     EXPECT_EQ(window.message()->text(), QStringLiteral("같은 이름의 반이 벌써 있어요."));
     EXPECT_EQ(window.classes().list()->rowCount(), 1);
     EXPECT_EQ(record().classes().size(), 1);
+    // Nor does a rename take another class's name.
+    makeClass(QStringLiteral("3반"));
+    type(window.classes().nameBox(), QStringLiteral("2반"));
+    click(window.classes().renameButton());
+    EXPECT_EQ(window.message()->text(), QStringLiteral("같은 이름의 반이 벌써 있어요."));
+    EXPECT_EQ(column(window.classes().list()), (QStringList{QStringLiteral("2반"), QStringLiteral("3반")}));
 }
 
 TEST_F(ClassesAndRosterTest, OneChildAddedRenamedRemovedAndRestoredKeepsItsPlaceInGanadaOrder)
