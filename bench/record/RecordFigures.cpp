@@ -128,9 +128,9 @@ FigureResult wordFigure(const QString &path, const WrittenYear &year, int sample
     const double f = median(floorMs);
     FigureResult result{
         "1 a word of 200 phones written", formatMs(o), formatMs(f), formatRatio(o / f), "≤ 2.00×", o <= 2 * f, {}};
-    result.notes.push_back(std::to_string(samples) +
-                           " words each, taken in turn on one file; floor: a second "
-                           "connection's prepared INSERT of the same 200 rows in one transaction");
+    result.notes.push_back(std::to_string(samples) + " words each, in games of " + std::to_string(wordsPerGame) +
+                           " words, taken in turn on the year's file; floor: a second connection's prepared INSERT "
+                           "of the same 200 rows in one transaction");
     std::sort(oursMs.begin(), oursMs.end());
     std::sort(floorMs.begin(), floorMs.end());
     result.notes.push_back("ours p90 " + formatMs(oursMs[oursMs.size() * 9 / 10]) + ", floor p90 " +

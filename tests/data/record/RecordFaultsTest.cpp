@@ -49,6 +49,11 @@ TEST(RecordFaults, AReadOnlyFileOrFolderIsRefusedAsReadOnlyAndLeftAsItWas)
 {
     for (const bool folderReadOnly : {false, true}) {
         SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+#ifdef Q_OS_WIN
+        // A folder's read-only mark means nothing to Windows.
+        if (folderReadOnly)
+            continue;
+#endif
         ScratchFolder folder;
         makeRecord(folder);
         const QByteArray before = folder.read(kRecord);
@@ -61,6 +66,7 @@ TEST(RecordFaults, AReadOnlyFileOrFolderIsRefusedAsReadOnlyAndLeftAsItWas)
         EXPECT_EQ(folder.read(kRecord), before);
         EXPECT_EQ(entries(folder), QStringList{kRecord});
     }
+#ifndef Q_OS_WIN
     // A read-only folder where no file is yet: nothing can be made there.
     ScratchFolder empty;
     makeReadOnly(empty.path());
@@ -68,6 +74,7 @@ TEST(RecordFaults, AReadOnlyFileOrFolderIsRefusedAsReadOnlyAndLeftAsItWas)
     makeWritable(empty.path());
     EXPECT_EQ(opened.fault, RecordFault::ReadOnly);
     EXPECT_TRUE(entries(empty).isEmpty());
+#endif
 }
 
 TEST(RecordFaults, AFileFromANewerVersionIsRefusedByteForByteUntouched)

@@ -111,12 +111,12 @@ TEST(RecordKeeper, AFaultIsSaidOnceAndTheGameGoesOnWithoutTheRecord)
     };
     const QString goesOn = QStringLiteral(" 게임은 기록 없이 계속합니다.");
     const Case cases[] = {
-        {"read-only folder",
+        {"read-only file",
          [](const ScratchFolder &folder) {
-             QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-             return std::function<void()>([path = folder.path()] {
-                 QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-             });
+             makeClass(folder.file(kRecord));
+             QFile::setPermissions(folder.file(kRecord), QFile::ReadOwner);
+             return std::function<void()>(
+                 [path = folder.file(kRecord)] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
          },
          {},
          RecordFault::ReadOnly,
