@@ -162,7 +162,8 @@ void RosterPanel::followSelection()
 
 QString RosterPanel::typedName()
 {
-    const QString name = m_nameBox->text().simplified();
+    // Cleaned as the record keeps it, so that a name compares with the roster's.
+    const QString name = rostertext::cleanName(m_nameBox->text());
     if (name.isEmpty())
         emit told(QStringLiteral("아이 이름을 적어 주세요."));
     return name;

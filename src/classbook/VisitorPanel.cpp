@@ -2,6 +2,7 @@
 
 #include "classbook/BookControls.h"
 #include "classbook/ClassRecord.h"
+#include "data/record/RosterText.h"
 #include "geometry/ClassBookGeometry.h"
 
 #include <QHeaderView>
@@ -68,7 +69,7 @@ void VisitorPanel::adopt(const Visitor &visitor)
     // The record would take a second child of the same name, and the phones' list
     // could not tell the two apart.
     for (const RosterChild &child : store->roster(m_class, true)) {
-        if (child.name == visitor.nickname.trimmed()) {
+        if (child.name == rostertext::cleanName(visitor.nickname)) {
             emit told(
                 QStringLiteral("명단에 같은 이름이 벌써 있어서 넣지 않았어요. 명단의 이름을 바꾼 다음 넣어 주세요."));
             return;
