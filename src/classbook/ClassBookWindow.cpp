@@ -39,44 +39,13 @@ ClassBookWindow::ClassBookWindow(const QString &recordPath, Seams seams, QWidget
     paint(stage(), classBookLook::kBackground, Qt::black);
     const BookControls controls(layout(), stage());
 
-    auto *banner = new QWidget(stage());
-    paint(banner, classBookLook::kBanner, classBookLook::kBannerText);
-    layout().place(banner, classBookGeometry::kBanner);
-    QLabel *title = controls.caption("title", QStringLiteral("반 관리"), classBookGeometry::kTitle, 20);
-    m_chosen = controls.caption("chosenClass", QString(), classBookGeometry::kChosenClass, 16);
-    m_chosen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel *label : {title, m_chosen}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, classBookLook::kBannerText);
-        label->setPalette(palette);
-    }
-
-    controls.caption("classCaption", QStringLiteral("반"), classBookGeometry::kClassCaption, 14);
+    makeBanner(controls);
     m_classes = new ClassPanel(*m_record, controls, this);
     m_roster = new RosterPanel(*m_record, controls, seams.today, std::move(seams.chooseCsv), this);
     m_visitors = new VisitorPanel(*m_record, controls, this);
 
-    auto *bar = new QWidget(stage());
-    paint(bar, classBookLook::kMessageBar, classBookLook::kMessageText);
-    layout().place(bar, classBookGeometry::kMessageBar);
-    m_message = new QLabel(bar);
-    m_message->setObjectName(QStringLiteral("message"));
-    m_message->setTextFormat(Qt::PlainText);
-    m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    layout().place(m_message, classBookGeometry::kMessage);
-    layout().setFont(m_message, gameFont::kSystemFace, 11);
-
-    connect(m_classes, &ClassPanel::classOpened, m_roster, &RosterPanel::openClass);
-    connect(m_classes, &ClassPanel::classOpened, m_visitors, &VisitorPanel::openClass);
-    connect(m_classes, &ClassPanel::chosenChanged, this, &ClassBookWindow::showChosen);
-    connect(m_visitors, &VisitorPanel::adopted, m_roster, &RosterPanel::reload);
-    connect(m_visitors, &VisitorPanel::adopted, this, [this] { emit rosterChanged(m_classes->openClass()); });
-    connect(m_roster, &RosterPanel::rosterChanged, this, &ClassBookWindow::rosterChanged);
-    connect(m_classes, &ClassPanel::taughtChosen, this, &ClassBookWindow::classChosen);
-    connect(m_classes, &ClassPanel::told, this, &ClassBookWindow::tell);
-    connect(m_roster, &RosterPanel::told, this, &ClassBookWindow::tell);
-    connect(m_visitors, &VisitorPanel::told, this, &ClassBookWindow::tell);
-    connect(m_record, &ClassRecord::failed, this, &ClassBookWindow::showFault);
+    makeMessageBar();
+    connectParts();
 
     m_classes->load();
     // The first step a teacher has to take, or the one that is easy to miss.
@@ -89,6 +58,49 @@ ClassBookWindow::ClassBookWindow(const QString &recordPath, Seams seams, QWidget
 }
 
 ClassBookWindow::~ClassBookWindow() = default;
+
+void ClassBookWindow::makeBanner(const BookControls &controls)
+{
+    auto *banner = new QWidget(stage());
+    paint(banner, classBookLook::kBanner, classBookLook::kBannerText);
+    layout().place(banner, classBookGeometry::kBanner);
+    QLabel *title = controls.caption("title", QStringLiteral("반 관리"), classBookGeometry::kTitle, 20);
+    m_chosen = controls.caption("chosenClass", QString(), classBookGeometry::kChosenClass, 16);
+    m_chosen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel *label : {title, m_chosen}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, classBookLook::kBannerText);
+        label->setPalette(palette);
+    }
+}
+
+void ClassBookWindow::makeMessageBar()
+{
+    auto *bar = new QWidget(stage());
+    paint(bar, classBookLook::kMessageBar, classBookLook::kMessageText);
+    layout().place(bar, classBookGeometry::kMessageBar);
+    m_message = new QLabel(bar);
+    m_message->setObjectName(QStringLiteral("message"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout().place(m_message, classBookGeometry::kMessage);
+    layout().setFont(m_message, gameFont::kSystemFace, 11);
+}
+
+void ClassBookWindow::connectParts()
+{
+    connect(m_classes, &ClassPanel::classOpened, m_roster, &RosterPanel::openClass);
+    connect(m_classes, &ClassPanel::classOpened, m_visitors, &VisitorPanel::openClass);
+    connect(m_classes, &ClassPanel::chosenChanged, this, &ClassBookWindow::showChosen);
+    connect(m_visitors, &VisitorPanel::adopted, m_roster, &RosterPanel::reload);
+    connect(m_visitors, &VisitorPanel::adopted, this, [this] { emit rosterChanged(m_classes->openClass()); });
+    connect(m_roster, &RosterPanel::rosterChanged, this, &ClassBookWindow::rosterChanged);
+    connect(m_classes, &ClassPanel::taughtChosen, this, &ClassBookWindow::classChosen);
+    connect(m_classes, &ClassPanel::told, this, &ClassBookWindow::tell);
+    connect(m_roster, &RosterPanel::told, this, &ClassBookWindow::tell);
+    connect(m_visitors, &VisitorPanel::told, this, &ClassBookWindow::tell);
+    connect(m_record, &ClassRecord::failed, this, &ClassBookWindow::showFault);
+}
 
 QString ClassBookWindow::askForCsv(QWidget *parent)
 {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+class BookControls;
 class ClassPanel;
 class ClassRecord;
 class QLabel;
@@ -52,6 +53,10 @@ class ClassBookWindow : public FormWindow {
     void showEvent(QShowEvent *event) override;
 
   private:
+    // The title and the class taught, over the three columns.
+    void makeBanner(const BookControls &controls);
+    void makeMessageBar();
+    void connectParts();
     void showChosen(const QString &name);
     void tell(const QString &message);
     void showFault(const QString &message);

@@ -24,6 +24,7 @@ ClassPanel::ClassPanel(ClassRecord &record, const BookControls &controls, QObjec
       m_rename(controls.button("renameClass", QStringLiteral("이름 바꾸기"), classBookGeometry::kRenameClassButton)),
       m_choose(controls.button("chooseClass", QStringLiteral("이 반으로 수업"), classBookGeometry::kChooseClassButton))
 {
+    controls.caption("classCaption", QStringLiteral("반"), classBookGeometry::kClassCaption, 14);
     // The caption above says what the list holds.
     m_list->horizontalHeader()->hide();
     connect(m_new, &QPushButton::clicked, this, &ClassPanel::makeClass);
@@ -102,18 +103,25 @@ QString ClassPanel::typedName()
     return name;
 }
 
+bool ClassPanel::taken(const QString &name)
+{
+    for (const SchoolClass &schoolClass : std::as_const(m_classes)) {
+        if (schoolClass.name == name) {
+            emit told(QStringLiteral("같은 이름의 반이 벌써 있어요."));
+            return true;
+        }
+    }
+    return false;
+}
+
 void ClassPanel::makeClass()
 {
     RecordStore *store = m_record.store();
     const QString name = typedName();
     if (!store || name.isEmpty())
         return;
-    for (const SchoolClass &schoolClass : std::as_const(m_classes)) {
-        if (schoolClass.name == name) {
-            emit told(QStringLiteral("같은 이름의 반이 벌써 있어요."));
-            return;
-        }
-    }
+    if (taken(name))
+        return;
     if (const qint64 id = m_record.made(store->addClass(name))) {
         fill(id);
         emit told(QStringLiteral("새 반을 만들었어요."));
@@ -125,7 +133,7 @@ void ClassPanel::renameClass()
     RecordStore *store = m_record.store();
     const qint64 id = openClass();
     const QString name = typedName();
-    if (!store || id == 0 || name.isEmpty())
+    if (!store || id == 0 || name.isEmpty() || taken(name))
         return;
     if (m_record.wrote(store->renameClass(id, name)))
         fill(id);

@@ -43,6 +43,8 @@ class ClassPanel : public QObject {
     void chooseClass();
     void followSelection();
     QString typedName();
+    // Whether another class has the name already (said when it has).
+    bool taken(const QString &name);
 
     ClassRecord &m_record;
     QTableWidget *m_list;

@@ -162,7 +162,8 @@ void RosterPanel::followSelection()
 
 QString RosterPanel::typedName()
 {
-    const QString name = m_nameBox->text().simplified();
+    // Cleaned as the record keeps it, so that a name compares with the roster's.
+    const QString name = rostertext::cleanName(m_nameBox->text());
     if (name.isEmpty())
         emit told(QStringLiteral("아이 이름을 적어 주세요."));
     return name;
@@ -270,7 +271,7 @@ QString RosterPanel::addNames(const QStringList &names)
 void RosterPanel::addRead(const rostertext::RosterNames &read)
 {
     if (read.tooLarge) {
-        emit told(QStringLiteral("이름이 너무 많아요. 1 MB까지 읽어요."));
+        emit told(QStringLiteral("너무 길어서 읽지 않았어요. 1 MB까지 읽어요."));
         return;
     }
     if (!m_record.store() || m_class == 0)

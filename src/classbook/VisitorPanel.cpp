@@ -2,6 +2,7 @@
 
 #include "classbook/BookControls.h"
 #include "classbook/ClassRecord.h"
+#include "data/record/RosterText.h"
 #include "geometry/ClassBookGeometry.h"
 
 #include <QHeaderView>
@@ -65,6 +66,15 @@ void VisitorPanel::adopt(const Visitor &visitor)
     RecordStore *store = m_record.store();
     if (!store || m_class == 0)
         return;
+    // The record would take a second child of the same name, and the phones' list
+    // could not tell the two apart.
+    for (const RosterChild &child : store->roster(m_class, true)) {
+        if (child.name == rostertext::cleanName(visitor.nickname)) {
+            emit told(
+                QStringLiteral("명단에 같은 이름이 벌써 있어서 넣지 않았어요. 명단의 이름을 바꾼 다음 넣어 주세요."));
+            return;
+        }
+    }
     const qint64 child = m_record.made(store->adoptVisitor(m_class, visitor.day, visitor.nickname));
     if (child == 0)
         return;

@@ -81,21 +81,32 @@ TEST_F(AttendanceAndVisitorsTest, OneClickAddsAVisitorToTheRosterWithTheAnswersO
     start.text = QStringLiteral("하나님이 세상을 이처럼 사랑하사");
     const qint64 game = record().beginGame(start);
     ASSERT_NE(game, 0);
-    ASSERT_TRUE(record().addSeats(game, {GameSeat{1, 0, QStringLiteral("별님"), -1}}));
+    // 별님 came for the first time; the other 가은 shares a name with a child of the roster.
+    ASSERT_TRUE(record().addSeats(
+        game, {GameSeat{1, 0, QStringLiteral("별님"), -1}, GameSeat{2, 0, QStringLiteral("가은"), -1}}));
     ASSERT_TRUE(record().addWord(WordRecord{game, 0, {WordAnswer{1, 3, AnswerMark::Right, 900, 10}}}));
     ASSERT_TRUE(record().finishGame(game, {SeatPoints{1, 10}}));
 
     ClassBookWindow &window = openBook();
     QTableWidget *visitors = window.visitors().table();
-    ASSERT_EQ(visitors->rowCount(), 1);
-    EXPECT_EQ(visitors->item(0, kVisitorName)->text(), QStringLiteral("별님"));
-    auto *adopt = qobject_cast<QPushButton *>(visitors->cellWidget(0, kVisitorAdopt));
+    ASSERT_EQ(visitors->rowCount(), 2);
+    const int sameName = rowOf(visitors, QStringLiteral("가은"), kVisitorName);
+    const int newcomer = rowOf(visitors, QStringLiteral("별님"), kVisitorName);
+    ASSERT_TRUE(sameName >= 0 && newcomer >= 0);
+    click(visitors->cellWidget(sameName, kVisitorAdopt));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.message()->text().startsWith(QStringLiteral("명단에 같은 이름이 벌써 있어서")));
+    EXPECT_EQ(record().roster(classId).size(), 1);
+    ASSERT_EQ(visitors->rowCount(), 2);
+
+    auto *adopt = qobject_cast<QPushButton *>(visitors->cellWidget(newcomer, kVisitorAdopt));
     ASSERT_NE(adopt, nullptr);
     QSignalSpy changed(&window, &ClassBookWindow::rosterChanged);
     click(adopt);
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(visitors->rowCount(), 0);
+    ASSERT_EQ(visitors->rowCount(), 1);
+    EXPECT_EQ(visitors->item(0, kVisitorName)->text(), QStringLiteral("가은"));
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].toLongLong(), classId);
     EXPECT_EQ(column(window.roster().table()), (QStringList{QStringLiteral("가은"), QStringLiteral("별님")}));
@@ -109,7 +120,8 @@ TEST_F(AttendanceAndVisitorsTest, OneClickAddsAVisitorToTheRosterWithTheAnswersO
     ASSERT_EQ(year[0].answers.size(), 1);
     EXPECT_EQ(year[0].answers[0].tile, 3);
     EXPECT_EQ(year[0].answers[0].mark, AnswerMark::Right);
-    EXPECT_TRUE(record().visitors(classId).isEmpty());
+    ASSERT_EQ(record().visitors(classId).size(), 1);
+    EXPECT_EQ(record().visitors(classId)[0].nickname, QStringLiteral("가은"));
 }
 
 TEST_F(AttendanceAndVisitorsTest, ADamagedFileIsSetAsideWithAMessageAndANewRecordWorks)

@@ -89,9 +89,9 @@ QStringList ClassBookFixture::column(const QTableWidget *table, int column)
     return texts;
 }
 
-int ClassBookFixture::rowOf(const QTableWidget *table, const QString &text)
+int ClassBookFixture::rowOf(const QTableWidget *table, const QString &text, int column)
 {
-    return int(column(table).indexOf(text));
+    return int(ClassBookFixture::column(table, column).indexOf(text));
 }
 
 QStringList ClassBookFixture::recordedNames(qint64 classId, bool withRemoved)

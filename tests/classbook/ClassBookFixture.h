@@ -19,7 +19,7 @@ class ClassBookFixture : public ::testing::Test {
   public:
     // The first column of a table, top to bottom.
     static QStringList column(const QTableWidget *table, int column = 0);
-    static int rowOf(const QTableWidget *table, const QString &text);
+    static int rowOf(const QTableWidget *table, const QString &text, int column = 0);
 
   protected:
     // A Sunday, so that the day the window opens on is one the tests can name.

@@ -65,6 +65,12 @@ TEST_F(ClassesAndRosterTest, ANameIsNeededAndAClassNameIsNotMadeTwice)
     EXPECT_EQ(window.message()->text(), QStringLiteral("같은 이름의 반이 벌써 있어요."));
     EXPECT_EQ(window.classes().list()->rowCount(), 1);
     EXPECT_EQ(record().classes().size(), 1);
+    // Nor does a rename take another class's name.
+    makeClass(QStringLiteral("3반"));
+    type(window.classes().nameBox(), QStringLiteral("2반"));
+    click(window.classes().renameButton());
+    EXPECT_EQ(window.message()->text(), QStringLiteral("같은 이름의 반이 벌써 있어요."));
+    EXPECT_EQ(column(window.classes().list()), (QStringList{QStringLiteral("2반"), QStringLiteral("3반")}));
 }
 
 TEST_F(ClassesAndRosterTest, OneChildAddedRenamedRemovedAndRestoredKeepsItsPlaceInGanadaOrder)
@@ -157,6 +163,13 @@ TEST_F(ClassesAndRosterTest, ACsvFileOfNamesIsReadInEitherKoreanEncoding)
         EXPECT_EQ(column(window.roster().table()), c.names);
         EXPECT_EQ(recordedNames(window.classes().openClass()), c.names);
     }
+    // A file past the readers' bound is not read at all.
+    makeClass(QStringLiteral("큰 파일"));
+    folder.write(QStringLiteral("names.csv"), QStringLiteral("이름\n김하늘\n").toUtf8().repeated(100000));
+    click(window.roster().csvButton());
+    EXPECT_EQ(window.message()->text(), QStringLiteral("너무 길어서 읽지 않았어요. 1 MB까지 읽어요."));
+    EXPECT_EQ(window.roster().table()->rowCount(), 0);
+
     // A dialog closed without a file reads nothing.
     csvToRead.clear();
     window.message()->clear();

@@ -2,7 +2,8 @@
 // korvanel-show-class-book <folder>. A made-up record of three classes, one taught,
 // its roster with the day's attendance (seated, marked by hand, unmarked) and two
 // visitors, is opened on a 1024 × 768 screen and on an 800 × 600 one, as the window
-// first shows on each; every picture is saved as a PNG in <folder>.
+// first shows on each, and a damaged record with its message; every picture is saved
+// as a PNG in <folder>.
 
 #include "OffscreenScreens.h"
 #include "app/StartScreen.h"
@@ -14,6 +15,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +105,18 @@ int main(int argc, char *argv[])
     bool saved = true;
     for (const QSize &screen : {QSize(1024, 768), QSize(800, 600)})
         saved = showOn(screen, record, folder) && saved;
+
+    // A damaged file, set aside with a message over the window.
+    const QString damaged = scratch.filePath(QStringLiteral("damaged/Korvanel-record.db"));
+    QDir().mkpath(QFileInfo(damaged).path());
+    QFile junk(damaged);
+    saved = junk.open(QIODevice::WriteOnly) && junk.write(QByteArray("not a record; ").repeated(500)) > 0 && saved;
+    junk.close();
+    auto *faulty = new ClassBookWindow(damaged, ClassBookWindow::Seams{kSunday, kSunday.startOfDay(), {}});
+    faulty->showForm();
+    saved = QTest::qWaitForWindowExposed(faulty) && faulty->faultBox() &&
+            save(*faulty->faultBox(), folder + QStringLiteral("/class-book-fault.png")) && saved;
+    faulty->close();
 
     setOffscreenScreens({desktopScreen()});
     auto *start = new StartScreen;
