@@ -11,11 +11,24 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 
 PhoneClass::PhoneClass(const QString &settingsPath)
     // Off until the operator turns them on from the class menu.
     : m_settingsPath(settingsPath), m_mode(std::make_unique<PhoneMode>(settingsPath, phoneNetworkAddresses))
 {
+    QObject::connect(m_mode.get(), &PhoneMode::recordFailed, m_mode.get(),
+                     [this](const QString &message) { tellRecordFault(message); });
+}
+
+void PhoneClass::tellRecordFault(const QString &message)
+{
+    // Not modal: the game being played goes on behind it.
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("반 기록"), message, QMessageBox::Ok, m_screen.data());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->open();
 }
 
 PhoneClass::~PhoneClass()
@@ -45,6 +58,7 @@ QWidget *PhoneClass::classBook() const
 
 void PhoneClass::take(GameScreen &screen)
 {
+    m_screen = &screen;
     m_mode->attach(screen.session());
     attachPhones(screen, *m_mode);
 }

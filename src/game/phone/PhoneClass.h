@@ -22,7 +22,11 @@ class PhoneClass : public ClassPhones {
     QWidget *classBook() const override;
 
   private:
+    // Why the record stopped, told on the screen in front; the games go on.
+    void tellRecordFault(const QString &message);
+
     QString m_settingsPath;
     std::unique_ptr<PhoneMode> m_mode;
     QPointer<ClassBookWindow> m_classBook;
+    QPointer<GameScreen> m_screen;
 };

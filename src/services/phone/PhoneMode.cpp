@@ -128,7 +128,7 @@ void PhoneMode::openRecord()
     m_recorder = std::make_unique<GameRecorder>(*m_room, [this] { return m_clock.elapsed(); });
     m_recordLink = std::make_unique<ClassRecordLink>(
         *m_recorder, *m_keeper, [this] { return m_session ? recordedGameStart(*m_session) : GameStart{}; },
-        [] { return QDate::currentDate(); }, [] { return QDateTime::currentMSecsSinceEpoch(); });
+        [this] { return m_today(); }, [] { return QDateTime::currentMSecsSinceEpoch(); });
     connect(this, &PhoneMode::childSeated, m_recordLink.get(), &ClassRecordLink::childSeated);
     m_keeper->loadClass(kFirstClassName);
 }

@@ -108,6 +108,10 @@ class PhoneMode : public QObject {
     // The name goes free and its phone back to the names. False when it was not taken.
     bool freeChild(qint64 childId);
 
+    // The day the record files games and attendance under: today, unless a test
+    // plays on other days.
+    void setCalendar(std::function<QDate()> today) { m_today = std::move(today); }
+
     // The class being taught, read again from the record, with its roster: after the
     // teacher chose another class or changed the roster. Phone mode reads it itself
     // when it is first switched on.
@@ -173,4 +177,5 @@ class PhoneMode : public QObject {
     std::unique_ptr<ClassRecordLink> m_recordLink;
     QString m_className;
     QString m_recordNotice;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 };
