@@ -16,11 +16,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QPixmap>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -427,9 +428,12 @@ TEST_F(PhonesOnScreens, TheClassMenuFreesANameTheWrongChildTook)
 
     phones->setRoster({{4, u"이서연"_qs}, {9, u"김&민준"_qs}, {11, u"박지호"_qs}});
     PhoneRoom &room = phones->room();
+    QSignalSpy seated(phones.get(), &PhoneMode::childSeated);
     for (const qint64 child : {4, 9})
         ASSERT_EQ(room.joinAs(u"10.0.0."_qs + QString::number(child), room.code(), child, -1).outcome,
                   PhoneRoom::JoinOutcome::Joined);
+    ASSERT_EQ(seated.size(), 2) << "each child seated by name is told, for the day's attendance";
+    EXPECT_EQ(seated.at(1).at(0).toLongLong(), 9);
     QMenu *names = freeNameMenu();
     ASSERT_NE(names, nullptr);
     QStringList items;

@@ -160,6 +160,7 @@ TEST(PhonePageRosterInChromium, AVisitorTypesANicknameAndASiblingTakesThePhoneBe
     // The older sibling plays the first game, then gives the phone up between games.
     phone.evaluate(QStringLiteral("document.querySelector('#names button[data-child=\"2\"]').click(); true"));
     ASSERT_TRUE(phone.waitFor(shown("playView") + QStringLiteral(" && ") + shown("leave")));
+    EXPECT_TRUE(phone.saveScreenshot(picture(QStringLiteral("phone-page-leave-360.png"))));
     laptop.game.start();
     ASSERT_TRUE(phone.waitFor(QStringLiteral("document.getElementById('leave').hidden"))) << "no leaving during a game";
     emit laptop.game.finished(0);
@@ -181,6 +182,7 @@ TEST(PhonePageRosterInChromium, AVisitorTypesANicknameAndASiblingTakesThePhoneBe
     visitor.evaluate(QStringLiteral("document.getElementById('notOnRoster').click(); true"));
     ASSERT_TRUE(visitor.waitFor(shown("joinForm")));
     EXPECT_TRUE(visitor.evaluate(shown("backToNames")).toBool());
+    EXPECT_TRUE(visitor.saveScreenshot(picture(QStringLiteral("phone-page-visitor-360.png"))));
     visitor.evaluate(QStringLiteral("document.getElementById('name').value = '정하늘';"
                                     "document.querySelector('#joinForm button[type=submit]').click(); true"));
     ASSERT_TRUE(visitor.waitFor(shown("playView")));
