@@ -6,6 +6,7 @@
 #include "game/ScoreboardView.h"
 #include "game/phone/EachOnOwnShow.h"
 #include "game/phone/EachOnOwnViews.h"
+#include "game/phone/FreeNameMenu.h"
 #include "game/phone/JoinPanelRequest.h"
 #include "game/phone/PhonePanelView.h"
 #include "game/phone/PlayerPointsView.h"
@@ -132,6 +133,7 @@ void addMenuItems(QMenu &menu, GameScreen &screen, PhoneMode &phones, JoinPanelR
             item->setChecked(address == chosen);
         }
     }
+    addFreeNameMenu(menu, phones);
     addEachOnOwnItems(menu, screen, phones, show);
     if (screen.session().teams().on() && !phones.eachOnOwn()) {
         QAction *everyone = menu.addAction(QStringLiteral("휴대폰: 팀 차례 없이 모두 답하기"), &phones,

@@ -130,7 +130,8 @@ class PhoneRoom : public QObject {
     // A visitor (or, without a roster, anyone) with a typed nickname: one that is a
     // roster's name, or taken, gets a number.
     Join join(const QString &address, const QString &code, const QString &typedName, int team);
-    // A child of the roster, by name: the seat's nickname is the roster's name.
+    // A child of the roster, by name: the seat's nickname is the roster's name. With
+    // teams, team -1 seats the child without one, to choose it next (chooseTeam).
     Join joinAs(const QString &address, const QString &code, qint64 childId, int team);
     // The teacher frees a name the wrong child took: the seat goes as by unseat(),
     // after seatFreed() has told its phone. False when the child is not seated.
@@ -219,8 +220,8 @@ class PhoneRoom : public QObject {
     // The code's check and lock-out, common to both ways of joining; nothing when it passes.
     std::optional<Join> checkCode(const QString &address, const QString &code);
     // The team and the device's limits, common to both ways of joining; `team` is
-    // cleared without teams.
-    std::optional<Join> checkDevice(const QString &address, int &team);
+    // cleared without teams, and may be -1 with teams when `teamLater`.
+    std::optional<Join> checkDevice(const QString &address, int &team, bool teamLater);
     std::optional<Join> checkVisitorSeats();
     Join seatNew(const QString &address, const QString &nickname, qint64 childId, int team);
     int visitorCount() const;

@@ -185,9 +185,9 @@ std::optional<PhoneRoom::Join> PhoneRoom::checkCode(const QString &address, cons
     return std::nullopt;
 }
 
-std::optional<PhoneRoom::Join> PhoneRoom::checkDevice(const QString &address, int &team)
+std::optional<PhoneRoom::Join> PhoneRoom::checkDevice(const QString &address, int &team, bool teamLater)
 {
-    if (m_teams.isEmpty())
+    if (m_teams.isEmpty() || (teamLater && team == -1))
         team = -1;
     else if (team < 0 || team >= m_teams.size())
         return Join{JoinOutcome::NoSuchTeam, 0};
@@ -216,7 +216,7 @@ PhoneRoom::Join PhoneRoom::join(const QString &address, const QString &code, con
     const QString name = nickname::clean(typedName);
     if (name.isEmpty())
         return {JoinOutcome::NoName, 0};
-    if (const std::optional<Join> refused = checkDevice(address, team))
+    if (const std::optional<Join> refused = checkDevice(address, team, false))
         return *refused;
     if (const std::optional<Join> refused = checkVisitorSeats())
         return *refused;
@@ -236,7 +236,8 @@ PhoneRoom::Join PhoneRoom::joinAs(const QString &address, const QString &code, q
         return {JoinOutcome::NotOnRoster, 0};
     if (seatOfChild(childId) >= 0)
         return {JoinOutcome::NameTaken, 0};
-    if (const std::optional<Join> refused = checkDevice(address, team))
+    // A child taps its name first and its team next.
+    if (const std::optional<Join> refused = checkDevice(address, team, true))
         return *refused;
     // No count of seats refuses a child of the roster: there is one seat per name.
     const Join joined = seatNew(address, child->name, childId, team);

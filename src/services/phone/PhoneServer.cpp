@@ -32,11 +32,13 @@ PhoneServer::PhoneServer(QObject *parent) : QObject(parent)
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     m_now = [elapsed] { return elapsed->elapsed(); };
-    // The page goes out as one response; its style sheet and the script of a game each
-    // on their own are kept in files of their own and set in where the page names them.
+    // The page goes out as one response; its style sheet and the scripts of a game each
+    // on their own and of a class's names are kept in files of their own and set in
+    // where the page names them.
     m_page = pagePart(QStringLiteral("index.html"));
     m_page.replace("/*page.css*/", pagePart(QStringLiteral("page.css")));
     m_page.replace("/*each.js*/", pagePart(QStringLiteral("each.js")));
+    m_page.replace("/*roster.js*/", pagePart(QStringLiteral("roster.js")));
     m_tcp.setMaxPendingConnections(64);
     connect(&m_tcp, &QTcpServer::newConnection, this, &PhoneServer::acceptPending);
     m_sweepTimer.setInterval(1000);

@@ -15,10 +15,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -403,4 +406,54 @@ TEST_F(PhonesOnScreens, TheAddressMenuNamesEachNetworkBesideItsAddress)
     EXPECT_EQ(items, (QStringList{u"192.168.0.23  ·  Wi-Fi (wlp2s0) [v]"_qs, u"10.0.0.5  ·  이더넷 2"_qs,
                                   u"172.16.0.9"_qs, u"127.0.0.1 (이 노트북에서만)"_qs}));
     menu->close();
+}
+
+// The wrong child took a name: the class menu lists the names seated now, and a
+// click frees one. The phone goes back to the names (tests/services/phone).
+TEST_F(PhonesOnScreens, TheClassMenuFreesANameTheWrongChildTook)
+{
+    const auto freeNameMenu = [this]() -> QMenu * {
+        driver->click(driver->screen().classControls().classSwitch());
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return nullptr;
+        QMenu *names = nullptr;
+        for (QAction *action : menu->actions())
+            names = action->text() == u"이름 풀어 주기"_qs ? action->menu() : names;
+        if (!names)
+            menu->close();
+        return names;
+    };
+    EXPECT_EQ(freeNameMenu(), nullptr) << "no roster, no name to free";
+
+    phones->setRoster({{4, u"이서연"_qs}, {9, u"김&민준"_qs}, {11, u"박지호"_qs}});
+    PhoneRoom &room = phones->room();
+    QSignalSpy seated(phones.get(), &PhoneMode::childSeated);
+    for (const qint64 child : {4, 9})
+        ASSERT_EQ(room.joinAs(u"10.0.0."_qs + QString::number(child), room.code(), child, -1).outcome,
+                  PhoneRoom::JoinOutcome::Joined);
+    ASSERT_EQ(seated.size(), 2) << "each child seated by name is told, for the day's attendance";
+    EXPECT_EQ(seated.at(1).at(0).toLongLong(), 9);
+    QMenu *names = freeNameMenu();
+    ASSERT_NE(names, nullptr);
+    QStringList items;
+    for (QAction *action : names->actions())
+        items.append(action->text());
+    EXPECT_EQ(items, (QStringList{u"김&&민준"_qs, u"이서연"_qs})) << "seated ones only, in the roster's order";
+
+    // Opened as the teacher opens it, and one click on a name.
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(names->menuAction()).center());
+    // The list pops up from the menu's own timer.
+    ASSERT_TRUE(QTest::qWaitFor([names] { return names->isVisible(); }, 2000));
+    QPixmap picture(menu->width() + names->width(), qMax(menu->height(), names->height()));
+    picture.fill(Qt::transparent);
+    menu->render(&picture);
+    names->render(&picture, QPoint(menu->width(), menu->actionGeometry(names->menuAction()).top()));
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(u"class-menu-free-name.png"_qs));
+    QTest::mouseClick(names, Qt::LeftButton, {}, names->actionGeometry(names->actions().at(1)).center());
+    EXPECT_EQ(room.seatOfChild(4), -1);
+    EXPECT_GE(room.seatOfChild(9), 0);
+    EXPECT_EQ(phones->seatedChildren().size(), 1);
 }

@@ -173,8 +173,14 @@ TEST(PhoneRoomRoster, ACrowdOfVisitorsNeverTakesAChildsPlaceWhileDeviceLimitsHol
     EXPECT_EQ(t.as(tablet, kSeoyeon, 0).outcome, Outcome::Joined);
     EXPECT_EQ(t.as(tablet, kJiho, 5).outcome, Outcome::NoSuchTeam);
     ASSERT_EQ(t.visitor(tablet, u"동생"_qs, 0).outcome, Outcome::Joined);
-    ASSERT_EQ(t.as(tablet, kJiho, 0).outcome, Outcome::Joined);
+    // A name tapped before a team: the child chooses the team next, the device's.
+    const PhoneRoom::Join noTeamYet = t.as(tablet, kJiho);
+    ASSERT_EQ(noTeamYet.outcome, Outcome::Joined);
+    EXPECT_EQ(t.room.player(noTeamYet.player)->team, -1);
+    EXPECT_EQ(t.room.chooseTeam(noTeamYet.player, 1), PhoneRoom::TeamChoice::OtherTeamOnDevice);
+    EXPECT_EQ(t.room.chooseTeam(noTeamYet.player, 0), PhoneRoom::TeamChoice::Chosen);
     EXPECT_EQ(t.as(tablet, kHaeun, 0).outcome, Outcome::AddressFull);
+    EXPECT_EQ(t.visitor(u"10.0.0.10"_qs, u"손님"_qs).outcome, Outcome::NoSuchTeam) << "a visitor chooses as before";
 }
 
 TEST(PhoneRoomRoster, AFreedOrLeftNameIsFreeAgainAndItsOldTokenSeatsNobody)
