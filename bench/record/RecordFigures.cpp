@@ -79,7 +79,8 @@ FigureResult wordFigure(const QString &path, const WrittenYear &year, int sample
                "the floor's connection could not be set");
     sqlite3_stmt *insert = nullptr;
     sqlite3_prepare_v2(db,
-                       "INSERT INTO answers(game_id, player, word, tile, mark, ms, points) VALUES(?, ?, ?, ?, ?, ?, ?)",
+                       "INSERT INTO answers(game_id, player, word, attempt, tile, mark, ms, points) "
+                       "VALUES(?, ?, ?, 0, ?, ?, ?, ?)",
                        -1, &insert, nullptr);
     benchCheck(insert != nullptr, "the floor's insert could not be prepared");
     const auto floorInsert = [&](const WordRecord &word) {

@@ -49,11 +49,12 @@ CREATE TABLE answers(
   game_id INTEGER NOT NULL REFERENCES games(id),
   player INTEGER NOT NULL,
   word INTEGER NOT NULL,
+  attempt INTEGER NOT NULL,
   tile INTEGER NOT NULL,
   mark INTEGER NOT NULL,
   ms INTEGER NOT NULL,
   points INTEGER NOT NULL,
-  PRIMARY KEY(game_id, player, word)) WITHOUT ROWID;
+  PRIMARY KEY(game_id, player, word, attempt)) WITHOUT ROWID;
 CREATE TABLE settings(
   key TEXT PRIMARY KEY,
   value) WITHOUT ROWID;

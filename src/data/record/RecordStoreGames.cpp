@@ -59,18 +59,23 @@ bool RecordStore::addWord(const WordRecord &word)
     if (!begin())
         return false;
     // The one statement of the busiest write, prepared once for the connection's life.
-    sqlite3_stmt *insert = statement("INSERT OR REPLACE INTO answers(game_id, player, word, tile, mark, ms, points) "
-                                     "VALUES(?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_stmt *insert =
+        statement("INSERT OR REPLACE INTO answers(game_id, player, word, attempt, tile, mark, ms, points) "
+                  "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+    // A player may try a word more than once (a wrong tile, then the right one, when
+    // the moving tile carries it): each try is kept, in order.
+    QHash<int, int> tries;
     for (const WordAnswer &answer : word.answers) {
         StatementUse use(insert);
         if (insert) {
             sqlite3_bind_int64(insert, 1, word.game);
             sqlite3_bind_int(insert, 2, answer.player);
             sqlite3_bind_int(insert, 3, word.word);
-            sqlite3_bind_int(insert, 4, answer.tile);
-            sqlite3_bind_int(insert, 5, int(answer.mark));
-            sqlite3_bind_int(insert, 6, answer.ms);
-            sqlite3_bind_int(insert, 7, answer.points);
+            sqlite3_bind_int(insert, 4, tries[answer.player]++);
+            sqlite3_bind_int(insert, 5, answer.tile);
+            sqlite3_bind_int(insert, 6, int(answer.mark));
+            sqlite3_bind_int(insert, 7, answer.ms);
+            sqlite3_bind_int(insert, 8, answer.points);
         }
         if (!run(insert)) {
             rollback();

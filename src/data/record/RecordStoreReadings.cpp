@@ -95,7 +95,7 @@ QList<ChildGame> RecordStore::childYear(qint64 childId, QDate from, QDate to)
                                     "WHERE s.child_id = ? AND g.day BETWEEN ? AND ? "
                                     "ORDER BY g.day, g.started_ms, g.id, s.player");
     sqlite3_stmt *answers = statement("SELECT word, tile, mark, ms, points FROM answers "
-                                      "WHERE game_id = ? AND player = ? ORDER BY word");
+                                      "WHERE game_id = ? AND player = ? ORDER BY word, attempt");
     if (!seats || !answers)
         return games;
     StatementUse use(seats);

@@ -48,19 +48,23 @@ void GameRecorder::begin()
     m_seatByToken.clear();
     m_told.clear();
     m_points.clear();
+    m_open.clear();
+    m_words = 0;
+    m_roundTile = -1;
     m_word = -1;
-    m_wordTile = -1;
-    m_answers.clear();
     m_answerMs.clear();
     emit gameBegan(m_mode);
     noteSeats();
+    // The first moving tile may set off before the game is announced.
+    if (m_mode != RecordedMode::EachOnOwn && m_room.roundOpen())
+        openRound();
 }
 
 void GameRecorder::end()
 {
     if (!m_inGame)
         return;
-    closeWord();
+    closeOpenWords();
     noteSeats();
     QList<SeatPoints> points;
     for (auto seat = m_told.cbegin(); seat != m_told.cend(); ++seat)
@@ -110,44 +114,53 @@ void GameRecorder::openRound()
         return;
     // A round opens again for the same moving tile after a pause or a run off the
     // track: that is still the same word.
-    const int tile = m_room.roundTile();
-    if (m_word >= 0 && tile == m_wordTile)
-        return;
-    closeWord();
-    ++m_word;
-    m_wordTile = tile;
-    m_wordSetOffMs = m_now();
+    m_roundTile = m_room.roundTile();
+    openWord(m_roundTile);
+}
+
+GameRecorder::OpenWord &GameRecorder::openWord(int tile)
+{
+    auto word = m_open.find(tile);
+    if (word == m_open.end())
+        word = m_open.insert(tile, {m_words++, m_now(), {}});
+    return *word;
 }
 
 void GameRecorder::answered(int player, int tile, bool right, int points)
 {
-    if (!m_inGame || m_mode == RecordedMode::EachOnOwn || m_word < 0)
+    if (!m_inGame || m_mode == RecordedMode::EachOnOwn || m_roundTile < 0)
         return;
     const int seat = seatOf(player);
     if (seat < 0)
         return;
     if (!m_told.contains(seat))
         noteSeats();
+    const int wordTile = right ? tile : m_roundTile;
+    OpenWord &word = openWord(wordTile);
     const int before = m_points.value(seat);
     m_points.insert(seat, points);
-    m_answers.append({seat, tile, right ? AnswerMark::Right : AnswerMark::Wrong,
-                      static_cast<int>(m_now() - m_wordSetOffMs), points - before});
+    word.answers.append({seat, tile, right ? AnswerMark::Right : AnswerMark::Wrong,
+                         static_cast<int>(m_now() - word.setOffMs), points - before});
     // A right answer finds the moving tile: its word is over.
     if (right)
-        closeWord();
+        closeWord(wordTile);
 }
 
-void GameRecorder::closeWord()
+void GameRecorder::closeWord(int tile)
 {
-    if (m_answers.isEmpty()) {
-        m_answers.clear();
+    const OpenWord word = m_open.take(tile);
+    // A word nobody answered is no word of the record.
+    if (word.answers.isEmpty())
         return;
-    }
-    WordRecord word;
-    word.word = m_word;
-    word.answers = std::move(m_answers);
-    m_answers.clear();
-    emit wordRecorded(word);
+    emit wordRecorded({0, word.word, word.answers});
+}
+
+void GameRecorder::closeOpenWords()
+{
+    QList<int> tiles = m_open.keys();
+    std::sort(tiles.begin(), tiles.end(), [this](int a, int b) { return m_open.value(a).word < m_open.value(b).word; });
+    for (int tile : tiles)
+        closeWord(tile);
 }
 
 void GameRecorder::eachWordOpened(int word)

@@ -42,10 +42,19 @@ class GameRecorder : public QObject {
     void noteSeats();
     // The record's seat for the room's seat `player` as it is held now; -1 for none.
     int seatOf(int player);
-    // Team turns and everyone: a word is the moving tile, over all its rounds.
+    // Team turns and everyone: a word is the moving tile, over all its rounds. A right
+    // answer sets the next tile off before it is announced, so an answer goes to the
+    // word of the tile it found, or, when wrong, of the round that was open.
+    struct OpenWord {
+        int word = 0;
+        qint64 setOffMs = 0;
+        QList<WordAnswer> answers;
+    };
     void openRound();
+    OpenWord &openWord(int tile);
     void answered(int player, int tile, bool right, int points);
-    void closeWord();
+    void closeWord(int tile);
+    void closeOpenWords();
     // Each on their own: the game's own words and verdicts.
     void eachWordOpened(int word);
     void eachAnswerTaken(int player, int word);
@@ -60,11 +69,14 @@ class GameRecorder : public QObject {
     QHash<int, GameSeat> m_told;
     // Each seat's points at the end of the last word told.
     QHash<int, int> m_points;
-    // The word in flight: its place, its moving tile, when it set off, its answers.
+    // Team turns and everyone: the words set off and not yet told, by their tile, how
+    // many words have set off, and the tile of the round open last.
+    QHash<int, OpenWord> m_open;
+    int m_words = 0;
+    int m_roundTile = -1;
+    // Each on their own: the word in flight, when it set off, and when each seat's
+    // answer was taken, ms after that.
     int m_word = -1;
-    int m_wordTile = -1;
     qint64 m_wordSetOffMs = 0;
-    QList<WordAnswer> m_answers;
-    // Each on their own: when each seat's answer was taken, ms after the word set off.
     QHash<int, int> m_answerMs;
 };

@@ -190,7 +190,8 @@ TEST(RecordStore, AGamesWordsSeatsAndPointsAreReadBackByChildAndBySunday)
     names.reference = QStringLiteral("열두 제자");
     const qint64 second = store->beginGame(names);
     ASSERT_TRUE(store->addSeats(second, {{1, minji, QStringLiteral("민지"), 0}}));
-    ASSERT_TRUE(store->addWord({second, 0, {{1, 3, AnswerMark::Right, 500, 7}}}));
+    // In turns a child may try a word twice: a wrong tile, then the right one.
+    ASSERT_TRUE(store->addWord({second, 0, {{1, 5, AnswerMark::Wrong, 300, -2}, {1, 3, AnswerMark::Right, 500, 9}}}));
     ASSERT_TRUE(store->finishGame(second, {{1, 7}}));
     ASSERT_TRUE(store->renameChild(minji, QStringLiteral("김민지")));
     ASSERT_TRUE(store->markSeated(cls, minji, kFirstSunday));
@@ -218,6 +219,11 @@ TEST(RecordStore, AGamesWordsSeatsAndPointsAreReadBackByChildAndBySunday)
     EXPECT_EQ(year[1].kind, RecordedGame::Names);
     EXPECT_EQ(year[1].mode, RecordedMode::TeamTurns);
     EXPECT_EQ(year[1].points, 7);
+    ASSERT_EQ(year[1].answers.size(), 2) << "both tries of the word, in order";
+    EXPECT_EQ(year[1].answers[0].tile, 5);
+    EXPECT_EQ(year[1].answers[0].mark, AnswerMark::Wrong);
+    EXPECT_EQ(year[1].answers[1].tile, 3);
+    EXPECT_EQ(year[1].answers[1].mark, AnswerMark::Right);
     // The range is of days, both ends in.
     EXPECT_EQ(store->childYear(minji, kSecondSunday, kSecondSunday).size(), 1);
     EXPECT_TRUE(store->childYear(minji, kFirstSunday.addDays(1), kSecondSunday.addDays(-1)).isEmpty());

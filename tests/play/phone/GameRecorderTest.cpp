@@ -189,3 +189,26 @@ TEST(GameRecorder, EachOnTheirOwnKeepsEveryVerdictWithItsTimeAndTheWordsPoints)
     }
     EXPECT_EQ(r.pointsFromWords().value(r.seatNamed(u"아라"_qs)), r.points(ara));
 }
+
+TEST(GameRecorder, ARightAnswerBelongsToTheWordItFoundThoughTheNextTileSetOffFirst)
+{
+    RecordedRoom r;
+    r.room.setMode(PhoneRoom::Mode::Everyone);
+    const int ara = r.join(u"아라"_qs);
+    r.game.launchNextOnRight = true; // as the play does
+    r.game.start();
+    r.game.launch(0);
+    EXPECT_EQ(r.room.answer(ara, r.room.round(), 3), PhoneRoom::AnswerOutcome::Wrong);
+    r.game.endPause();
+    r.now += PhoneRoom::kShutOutMs;
+    for (int tile : {0, 1})
+        EXPECT_EQ(r.room.answer(ara, r.room.round(), tile), PhoneRoom::AnswerOutcome::Right) << tile;
+    ASSERT_EQ(r.words.size(), 2);
+    EXPECT_EQ(r.words.at(0).word, 0);
+    ASSERT_EQ(r.words.at(0).answers.size(), 2) << "the wrong try and the right one, both of word 0";
+    EXPECT_EQ(r.words.at(0).answers.at(0).tile, 3);
+    EXPECT_EQ(r.words.at(0).answers.at(1).tile, 0);
+    EXPECT_EQ(r.words.at(1).word, 1);
+    ASSERT_EQ(r.words.at(1).answers.size(), 1);
+    EXPECT_EQ(r.words.at(1).answers.at(0).tile, 1);
+}

@@ -3,8 +3,9 @@
 
 #include <QJsonDocument>
 
-RawPlayingPhone::RawPlayingPhone(quint16 port, QString name, int team, QString code, const QHostAddress &from)
-    : m_phone(port, from), m_name(std::move(name)), m_team(team), m_code(std::move(code))
+RawPlayingPhone::RawPlayingPhone(quint16 port, QString name, int team, QString code, const QHostAddress &from,
+                                 qint64 child)
+    : m_phone(port, from), m_name(std::move(name)), m_team(team), m_code(std::move(code)), m_child(child)
 {
     m_phone.setOnData([this] { hearWhatCame(); });
     m_opened = m_phone.openWebSocket(port);
@@ -43,7 +44,9 @@ void RawPlayingPhone::hearWhatCame()
         const QJsonObject message = QJsonDocument::fromJson(frame->second).object();
         m_heard.append(message);
         const QString type = message.value("t").toString();
-        if (type == u"hello") {
+        if (type == u"hello" && m_child != 0) {
+            send(QLatin1StringView("join"), {{"code", m_code}, {"child", m_child}, {"team", m_team}});
+        } else if (type == u"hello") {
             send(QLatin1StringView("join"), {{"code", m_code}, {"name", m_name}, {"team", m_team}});
         } else if (type == u"round" && onRound) {
             const int tile = onRound(message);

@@ -11,8 +11,10 @@
 // through `onRound` and keeps everything it heard.
 class RawPlayingPhone {
   public:
-    // From `from` when given: another loopback address stands for another device.
-    RawPlayingPhone(quint16 port, QString name, int team, QString code, const QHostAddress &from = QHostAddress());
+    // From `from` when given: another loopback address stands for another device. With
+    // `child`, it joins as that child of the class's roster, by tapping its name.
+    RawPlayingPhone(quint16 port, QString name, int team, QString code, const QHostAddress &from = QHostAddress(),
+                    qint64 child = 0);
 
     // The tile to answer with for a round, or -1 to stay silent.
     std::function<int(const QJsonObject &round)> onRound;
@@ -32,6 +34,7 @@ class RawPlayingPhone {
     QString m_name;
     int m_team;
     QString m_code;
+    qint64 m_child = 0;
     bool m_opened = false;
     QList<QJsonObject> m_heard;
 };
