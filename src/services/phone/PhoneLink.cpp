@@ -176,6 +176,7 @@ void PhoneLink::seatFreed(int player)
     if (connection == 0)
         return;
     detach(connection);
+    m_server.markUnjoined(connection);
     // The names follow, once the seat has gone.
     m_server.sendText(connection, phoneMessage::unseated(phoneMessage::Unseated::Freed));
 }
@@ -187,6 +188,8 @@ void PhoneLink::leave(int connection, const PhoneRequest &)
     if (!m_room.mayLeave(player))
         return;
     detach(connection);
+    // Without a seat the connection is one of those joining again, with their deadline.
+    m_server.markUnjoined(connection);
     m_server.sendText(connection, phoneMessage::unseated(phoneMessage::Unseated::Left));
     const QByteArray before = m_namesMessage;
     m_room.leave(player);

@@ -145,6 +145,9 @@ TEST(PhoneLinkRoster, AFreedOrLeftPhoneGoesBackToTheNamesAndMayTakeAnother)
         EXPECT_EQ(namesIn(heard(*phone)), free);
         EXPECT_EQ(namesIn(heard(*watcher)), free);
         EXPECT_EQ(l.room.seatOfChild(12), -1);
+        // Without a seat the connection is among those joining again: a phone that
+        // never chooses cannot hold a connection for ever.
+        EXPECT_EQ(l.server.unjoinedCount(), 2);
 
         // The phone joins again as before it had a seat: another child this time.
         l.joinAs(*phone, 7);
@@ -152,12 +155,20 @@ TEST(PhoneLinkRoster, AFreedOrLeftPhoneGoesBackToTheNamesAndMayTakeAnother)
         ASSERT_EQ(again.value("t").toString(), u"welcome"_qs);
         EXPECT_EQ(again.value("name").toString(), u"이서연"_qs);
         EXPECT_TRUE(phone->connected());
+        EXPECT_EQ(l.server.unjoinedCount(), 1) << "the watcher alone";
         // The old token seats nobody.
         const auto reloaded = l.open(3);
         heard(*reloaded);
         heard(*reloaded);
         l.send(*reloaded, {{"t", "rejoin"}, {"token", token}});
         EXPECT_EQ(heard(*reloaded).value("reason").toString(), u"token"_qs);
+
+        // Freed again and left choosing past the join deadline: closed, as any connection that never joins.
+        ASSERT_TRUE(l.room.freeChild(7));
+        ASSERT_EQ(heard(*phone).value("t").toString(), u"unseated"_qs);
+        l.now += l.server.limits().joinDeadlineMs + 1;
+        l.server.sweep();
+        EXPECT_TRUE(waitUntil([&] { return !phone->connected(); }));
     }
 }
 
