@@ -2,9 +2,11 @@
 #include "LinkOnLoopback.h"
 #include "RawPhone.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -165,7 +167,10 @@ TEST(PhoneLinkRoster, AFreedOrLeftPhoneGoesBackToTheNamesAndMayTakeAnother)
 
         // Freed again and left choosing past the join deadline: closed, as any connection that never joins.
         ASSERT_TRUE(l.room.freeChild(7));
-        ASSERT_EQ(heard(*phone).value("t").toString(), u"unseated"_qs);
+        QString told;
+        for (int i = 0; i < 10 && told != u"unseated"_qs; ++i)
+            told = heard(*phone).value("t").toString(); // after the last game's scores, when there was one
+        ASSERT_EQ(told, u"unseated"_qs);
         l.now += l.server.limits().joinDeadlineMs + 1;
         l.server.sweep();
         EXPECT_TRUE(waitUntil([&] { return !phone->connected(); }));
@@ -194,4 +199,48 @@ TEST(PhoneLinkRoster, TheNamesAreBoundedAndAClassWithoutARosterHearsNone)
     EXPECT_FALSE(heard(*newcomer).value("roster").toBool());
     l.send(*newcomer, {{"t", "join"}, {"code", l.room.code()}, {"name", u" "_qs}});
     EXPECT_EQ(heard(*newcomer).value("reason").toString(), u"name"_qs) << "no names came before";
+}
+
+TEST(PhoneLinkRoster, APhoneFarBehindInReadingKeepsOnlyTheNewestNames)
+{
+    RosterOnLoopback l;
+    PhoneServerLimits limits;
+    limits.unsentBytes = 256 * 1024 * 1024; // this phone is not cut for what it has not read
+    l.server.setLimits(limits);
+    QSignalSpy opened(&l.server, &PhoneServer::webSocketOpened);
+    const auto slow = l.open(1);
+    ASSERT_EQ(heard(*slow).value("t").toString(), u"hello"_qs);
+    ASSERT_EQ(heard(*slow).value("t").toString(), u"names"_qs);
+    const int connection = opened.last().at(0).toInt();
+
+    slow->stopReading();
+    const QByteArray block(60 * 1024, 'x');
+    for (int i = 0; i < 2000 && l.server.unsentBytes(connection) <= PhoneLink::kBehindBytes; ++i) {
+        l.server.sendText(connection, block);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GT(l.server.unsentBytes(connection), PhoneLink::kBehindBytes);
+    const qint64 before = l.server.unsentBytes(connection);
+
+    // The whole class sits down meanwhile, one name after another.
+    for (const RosterName &child : kClass) {
+        ASSERT_EQ(
+            l.room.joinAs(u"10.4.0."_qs + QString::number(child.childId), l.room.code(), child.childId, -1).outcome,
+            PhoneRoom::JoinOutcome::Joined);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(l.server.unsentBytes(connection), before) << "nothing more queued while behind";
+
+    slow->resumeReading();
+    QJsonObject names;
+    for (int i = 0; i < 100000 && names.isEmpty(); ++i) {
+        const auto frame = slow->nextFrame();
+        ASSERT_TRUE(frame);
+        if (frame->second.startsWith("{"))
+            names = QJsonDocument::fromJson(frame->second).object();
+    }
+    EXPECT_EQ(namesIn(names), (QStringList{u"김민준 taken"_qs, u"박지호 taken"_qs, u"이서연 taken"_qs}))
+        << "the first names to come are the newest";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(slow->takeFrame()) << "nothing after the newest";
 }
