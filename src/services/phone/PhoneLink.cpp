@@ -136,6 +136,11 @@ void PhoneLink::rejoin(int connection, const PhoneRequest &request)
 {
     const PhoneRoom::Join result =
         m_room.rejoin(m_addresses.value(connection), request.text(QLatin1StringView("token")).toLatin1());
+    if (result.outcome == PhoneRoom::JoinOutcome::Freed) {
+        // Freed while the phone was away: it goes back to the names it has heard.
+        m_server.sendText(connection, phoneMessage::unseated(phoneMessage::Unseated::Freed));
+        return;
+    }
     if (result.outcome != PhoneRoom::JoinOutcome::Rejoined) {
         refuse(connection, reasonFor(result.outcome));
         return;

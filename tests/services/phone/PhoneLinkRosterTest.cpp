@@ -177,6 +177,33 @@ TEST(PhoneLinkRoster, AFreedOrLeftPhoneGoesBackToTheNamesAndMayTakeAnother)
     }
 }
 
+TEST(PhoneLinkRoster, APhoneAwayWhileItsNameWasFreedHearsItWhenItComesBack)
+{
+    RosterOnLoopback l;
+    QString token;
+    {
+        const auto phone = l.open(1);
+        heard(*phone);
+        heard(*phone);
+        l.joinAs(*phone, 3);
+        const QJsonObject welcome = heard(*phone);
+        ASSERT_EQ(welcome.value("t").toString(), u"welcome"_qs);
+        token = welcome.value("token").toString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return l.server.connectionCount() == 0; })) << "the phone slept";
+    ASSERT_TRUE(l.room.freeChild(3));
+
+    const auto woken = l.open(1);
+    heard(*woken);
+    EXPECT_EQ(namesIn(heard(*woken)), (QStringList{u"김민준"_qs, u"박지호"_qs, u"이서연"_qs}));
+    l.send(*woken, {{"t", "rejoin"}, {"token", token}});
+    const QJsonObject told = heard(*woken);
+    EXPECT_EQ(told.value("t").toString(), u"unseated"_qs);
+    EXPECT_EQ(told.value("why").toString(), u"freed"_qs);
+    l.joinAs(*woken, 12);
+    EXPECT_EQ(heard(*woken).value("t").toString(), u"welcome"_qs) << "and chooses a name as any phone without a seat";
+}
+
 TEST(PhoneLinkRoster, TheNamesAreBoundedAndAClassWithoutARosterHearsNone)
 {
     RosterOnLoopback l;
