@@ -60,6 +60,7 @@ class PhoneRoom : public QObject {
         NameTaken,         // that child is seated on another phone
         NotOnRoster,       // no child of the roster has that id (or there is no roster)
         VisitorsFull,      // every visitor's seat is taken
+        Freed,             // a rejoin to a seat the teacher freed while its phone was away
     };
     struct Join {
         JoinOutcome outcome = JoinOutcome::WrongCode;
@@ -93,6 +94,8 @@ class PhoneRoom : public QObject {
     static constexpr int kWrongCodesBeforeLockOut = JoinCodeGuard::kWrongCodesBeforeLockOut;
     static constexpr qint64 kLockOutMs = JoinCodeGuard::kLockOutMs;
     static constexpr qint64 kShutOutMs = 500;
+    // Tokens of freed seats remembered, so that a phone away at the time hears it was freed.
+    static constexpr int kFreedTokensKept = 64;
 
     PhoneRoom(PhoneGame &game, Clock now, Random random, QObject *parent = nullptr);
     ~PhoneRoom() override;
@@ -241,6 +244,8 @@ class PhoneRoom : public QObject {
     QHash<QString, QList<int>> m_seatsAt;
     QSet<QString> m_names;
     QList<RosterName> m_roster;
+    // The newest tokens of seats the teacher freed while their phones were away, each told once.
+    QList<QByteArray> m_freedTokens;
     // The roster's names, never a visitor's nickname as they are.
     QSet<QString> m_rosterNames;
     QHash<QString, int> m_nextNumber;

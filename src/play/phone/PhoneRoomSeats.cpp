@@ -272,6 +272,13 @@ bool PhoneRoom::freeChild(qint64 childId)
     if (seat < 0)
         return false;
     emit seatFreed(seat);
+    // A phone that is there hears it now; one that is away, when it comes back.
+    const PhonePlayer &p = m_players[static_cast<std::size_t>(seat)];
+    if (!p.connected) {
+        m_freedTokens.append(p.token);
+        if (m_freedTokens.size() > kFreedTokensKept)
+            m_freedTokens.removeFirst();
+    }
     unseat(seat);
     return true;
 }
@@ -281,6 +288,9 @@ PhoneRoom::Join PhoneRoom::rejoin(const QString &address, const QByteArray &toke
     if (m_guard.lockedOut(address))
         return {JoinOutcome::LockedOut, 0};
     const auto it = m_byToken.constFind(token);
+    // A phone away while the teacher freed its seat hears it now, once; no guess is that lucky.
+    if (it == m_byToken.cend() && m_freedTokens.removeOne(token))
+        return {JoinOutcome::Freed, 0};
     if (it == m_byToken.cend()) {
         // A guessed token counts toward this address's lock-out.
         noteWrongCode(address, false);

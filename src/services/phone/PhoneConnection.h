@@ -23,7 +23,7 @@ class PhoneConnection : public QObject {
 
     int id() const { return m_id; }
     const QString &address() const { return m_address; }
-    // When the connection was taken, on the server's clock.
+    // When the connection was taken, or lost its seat, on the server's clock.
     qint64 since() const { return m_since; }
 
     // Turned away at one of the server's limits: the connection reads its request
@@ -34,6 +34,13 @@ class PhoneConnection : public QObject {
     // The phone on this connection has a seat: no join deadline, and no newcomer
     // takes its place.
     void markJoined() { m_joined = true; }
+    // The seat went and the connection stays: it joins again within the join
+    // deadline from `now`, among those still joining.
+    void markUnjoined(qint64 now)
+    {
+        m_joined = false;
+        m_since = now;
+    }
     bool joined() const { return m_joined; }
 
     // Queued for the event loop's next turn, when the server flushes it.

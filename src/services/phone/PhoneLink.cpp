@@ -136,6 +136,11 @@ void PhoneLink::rejoin(int connection, const PhoneRequest &request)
 {
     const PhoneRoom::Join result =
         m_room.rejoin(m_addresses.value(connection), request.text(QLatin1StringView("token")).toLatin1());
+    if (result.outcome == PhoneRoom::JoinOutcome::Freed) {
+        // Freed while the phone was away: it goes back to the names it has heard.
+        m_server.sendText(connection, phoneMessage::unseated(phoneMessage::Unseated::Freed));
+        return;
+    }
     if (result.outcome != PhoneRoom::JoinOutcome::Rejoined) {
         refuse(connection, reasonFor(result.outcome));
         return;
@@ -176,6 +181,7 @@ void PhoneLink::seatFreed(int player)
     if (connection == 0)
         return;
     detach(connection);
+    m_server.markUnjoined(connection);
     // The names follow, once the seat has gone.
     m_server.sendText(connection, phoneMessage::unseated(phoneMessage::Unseated::Freed));
 }
@@ -187,6 +193,8 @@ void PhoneLink::leave(int connection, const PhoneRequest &)
     if (!m_room.mayLeave(player))
         return;
     detach(connection);
+    // Without a seat the connection is one of those joining again, with their deadline.
+    m_server.markUnjoined(connection);
     m_server.sendText(connection, phoneMessage::unseated(phoneMessage::Unseated::Left));
     const QByteArray before = m_namesMessage;
     m_room.leave(player);

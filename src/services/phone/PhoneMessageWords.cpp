@@ -40,6 +40,8 @@ const char *reasonFor(PhoneRoom::JoinOutcome outcome)
         return "not-on-roster";
     case PhoneRoom::JoinOutcome::VisitorsFull:
         return "visitors-full";
+    case PhoneRoom::JoinOutcome::Freed:
+        return "token"; // told by its own message, "unseated"
     case PhoneRoom::JoinOutcome::Joined:
     case PhoneRoom::JoinOutcome::Rejoined:
         break;

@@ -303,6 +303,12 @@ void PhoneServer::markJoined(int connection)
         c->markJoined();
 }
 
+void PhoneServer::markUnjoined(int connection)
+{
+    if (PhoneConnection *c = m_connections.value(connection))
+        c->markUnjoined(m_now());
+}
+
 int PhoneServer::unjoinedCount() const
 {
     return static_cast<int>(std::count_if(m_connections.cbegin(), m_connections.cend(),

@@ -62,6 +62,9 @@ class PhoneServer : public QObject {
     // The phone on this connection has a seat: its connection leaves the share of
     // those still joining and has no join deadline.
     void markJoined(int connection);
+    // The phone on this connection lost its seat (freed, or left between games): it
+    // is one of those still joining again, with a new join deadline.
+    void markUnjoined(int connection);
     // Connections taken in, joined or not; those being refused are not among them.
     int connectionCount() const { return static_cast<int>(m_connections.size()); }
     int unjoinedCount() const;

@@ -201,6 +201,7 @@ TEST(PhoneRoomRoster, AFreedOrLeftNameIsFreeAgainAndItsOldTokenSeatsNobody)
                          [&](int seat) { seatThereWhenTold = seat == wrong.player && r.room.player(seat) != nullptr; });
 
         if (c.byTeacher) {
+            r.room.seatLeft(wrong.player); // its phone asleep
             ASSERT_TRUE(r.room.freeChild(kMinjun));
             EXPECT_TRUE(seatThereWhenTold) << "the phone is told while its seat is there";
             EXPECT_FALSE(r.room.freeChild(kMinjun)) << "nothing left to free";
@@ -214,7 +215,10 @@ TEST(PhoneRoomRoster, AFreedOrLeftNameIsFreeAgainAndItsOldTokenSeatsNobody)
         EXPECT_EQ(r.room.player(wrong.player), nullptr);
         EXPECT_EQ(r.room.seatOfChild(kMinjun), -1);
         EXPECT_FALSE(changed.isEmpty());
-        EXPECT_EQ(r.room.rejoin(u"10.0.0.1"_qs, token).outcome, Outcome::UnknownToken);
+        if (c.byTeacher) {
+            EXPECT_EQ(r.room.rejoin(u"10.0.0.1"_qs, token).outcome, Outcome::Freed) << "a phone away hears it later";
+        }
+        EXPECT_EQ(r.room.rejoin(u"10.0.0.1"_qs, token).outcome, Outcome::UnknownToken) << "once";
 
         // The right child takes the name from another phone; the first phone another name.
         const PhoneRoom::Join right = r.as(u"10.0.0.2"_qs, kMinjun);

@@ -2,9 +2,11 @@
 #include "LinkOnLoopback.h"
 #include "RawPhone.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -145,6 +147,9 @@ TEST(PhoneLinkRoster, AFreedOrLeftPhoneGoesBackToTheNamesAndMayTakeAnother)
         EXPECT_EQ(namesIn(heard(*phone)), free);
         EXPECT_EQ(namesIn(heard(*watcher)), free);
         EXPECT_EQ(l.room.seatOfChild(12), -1);
+        // Without a seat the connection is among those joining again: a phone that
+        // never chooses cannot hold a connection for ever.
+        EXPECT_EQ(l.server.unjoinedCount(), 2);
 
         // The phone joins again as before it had a seat: another child this time.
         l.joinAs(*phone, 7);
@@ -152,13 +157,51 @@ TEST(PhoneLinkRoster, AFreedOrLeftPhoneGoesBackToTheNamesAndMayTakeAnother)
         ASSERT_EQ(again.value("t").toString(), u"welcome"_qs);
         EXPECT_EQ(again.value("name").toString(), u"이서연"_qs);
         EXPECT_TRUE(phone->connected());
+        EXPECT_EQ(l.server.unjoinedCount(), 1) << "the watcher alone";
         // The old token seats nobody.
         const auto reloaded = l.open(3);
         heard(*reloaded);
         heard(*reloaded);
         l.send(*reloaded, {{"t", "rejoin"}, {"token", token}});
         EXPECT_EQ(heard(*reloaded).value("reason").toString(), u"token"_qs);
+
+        // Freed again and left choosing past the join deadline: closed, as any connection that never joins.
+        ASSERT_TRUE(l.room.freeChild(7));
+        QString told;
+        for (int i = 0; i < 10 && told != u"unseated"_qs; ++i)
+            told = heard(*phone).value("t").toString(); // after the last game's scores, when there was one
+        ASSERT_EQ(told, u"unseated"_qs);
+        l.now += l.server.limits().joinDeadlineMs + 1;
+        l.server.sweep();
+        EXPECT_TRUE(waitUntil([&] { return !phone->connected(); }));
     }
+}
+
+TEST(PhoneLinkRoster, APhoneAwayWhileItsNameWasFreedHearsItWhenItComesBack)
+{
+    RosterOnLoopback l;
+    QString token;
+    {
+        const auto phone = l.open(1);
+        heard(*phone);
+        heard(*phone);
+        l.joinAs(*phone, 3);
+        const QJsonObject welcome = heard(*phone);
+        ASSERT_EQ(welcome.value("t").toString(), u"welcome"_qs);
+        token = welcome.value("token").toString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return l.server.connectionCount() == 0; })) << "the phone slept";
+    ASSERT_TRUE(l.room.freeChild(3));
+
+    const auto woken = l.open(1);
+    heard(*woken);
+    EXPECT_EQ(namesIn(heard(*woken)), (QStringList{u"김민준"_qs, u"박지호"_qs, u"이서연"_qs}));
+    l.send(*woken, {{"t", "rejoin"}, {"token", token}});
+    const QJsonObject told = heard(*woken);
+    EXPECT_EQ(told.value("t").toString(), u"unseated"_qs);
+    EXPECT_EQ(told.value("why").toString(), u"freed"_qs);
+    l.joinAs(*woken, 12);
+    EXPECT_EQ(heard(*woken).value("t").toString(), u"welcome"_qs) << "and chooses a name as any phone without a seat";
 }
 
 TEST(PhoneLinkRoster, TheNamesAreBoundedAndAClassWithoutARosterHearsNone)
@@ -183,4 +226,48 @@ TEST(PhoneLinkRoster, TheNamesAreBoundedAndAClassWithoutARosterHearsNone)
     EXPECT_FALSE(heard(*newcomer).value("roster").toBool());
     l.send(*newcomer, {{"t", "join"}, {"code", l.room.code()}, {"name", u" "_qs}});
     EXPECT_EQ(heard(*newcomer).value("reason").toString(), u"name"_qs) << "no names came before";
+}
+
+TEST(PhoneLinkRoster, APhoneFarBehindInReadingKeepsOnlyTheNewestNames)
+{
+    RosterOnLoopback l;
+    PhoneServerLimits limits;
+    limits.unsentBytes = 256 * 1024 * 1024; // this phone is not cut for what it has not read
+    l.server.setLimits(limits);
+    QSignalSpy opened(&l.server, &PhoneServer::webSocketOpened);
+    const auto slow = l.open(1);
+    ASSERT_EQ(heard(*slow).value("t").toString(), u"hello"_qs);
+    ASSERT_EQ(heard(*slow).value("t").toString(), u"names"_qs);
+    const int connection = opened.last().at(0).toInt();
+
+    slow->stopReading();
+    const QByteArray block(60 * 1024, 'x');
+    for (int i = 0; i < 2000 && l.server.unsentBytes(connection) <= PhoneLink::kBehindBytes; ++i) {
+        l.server.sendText(connection, block);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GT(l.server.unsentBytes(connection), PhoneLink::kBehindBytes);
+    const qint64 before = l.server.unsentBytes(connection);
+
+    // The whole class sits down meanwhile, one name after another.
+    for (const RosterName &child : kClass) {
+        ASSERT_EQ(
+            l.room.joinAs(u"10.4.0."_qs + QString::number(child.childId), l.room.code(), child.childId, -1).outcome,
+            PhoneRoom::JoinOutcome::Joined);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(l.server.unsentBytes(connection), before) << "nothing more queued while behind";
+
+    slow->resumeReading();
+    QJsonObject names;
+    for (int i = 0; i < 100000 && names.isEmpty(); ++i) {
+        const auto frame = slow->nextFrame();
+        ASSERT_TRUE(frame);
+        if (frame->second.startsWith("{"))
+            names = QJsonDocument::fromJson(frame->second).object();
+    }
+    EXPECT_EQ(namesIn(names), (QStringList{u"김민준 taken"_qs, u"박지호 taken"_qs, u"이서연 taken"_qs}))
+        << "the first names to come are the newest";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(slow->takeFrame()) << "nothing after the newest";
 }
