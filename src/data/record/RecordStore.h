@@ -23,6 +23,8 @@ class RecordStore {
     };
     // Opens or makes the file (WAL, foreign keys, migrations to the current schema). A newer
     // file is refused untouched; a damaged one is renamed aside with the date and a new one made.
+    // Without a store, `fault` says why; Damaged with a store: the damaged file was set aside
+    // as `setAsideAs` and the store holds the new one.
     static Opened open(const QString &path, QDateTime now = QDateTime::currentDateTime());
     static constexpr int kSchemaVersion = 1;
 
@@ -31,8 +33,13 @@ class RecordStore {
     RecordStore &operator=(const RecordStore &) = delete;
 
     RecordFault lastFault() const;
+    // How long a write waits for another copy of the program to finish its own.
+    void setBusyTimeout(int ms);
+    // A bound on the file's size, in pages of 4 KB: a full disk, for tests.
+    bool limitPages(int pages);
 
-    // Classes and rosters.
+    // Classes and rosters. A call refused for what it names (no such class or child, an
+    // empty name) returns false or 0 with lastFault() None.
     QList<SchoolClass> classes();
     qint64 addClass(const QString &name); // 0 on failure
     bool renameClass(qint64 classId, const QString &name);
@@ -66,12 +73,22 @@ class RecordStore {
 
   private:
     explicit RecordStore(sqlite3 *db);
-    class Statement;
     bool exec(const char *sql);
+    // Notes the fault behind an SQLite result code and returns false.
     bool fail(int code);
-    sqlite3_stmt *prepared(const char *sql);
+    // A call refused for what it names (no such row, an empty name), not for the file.
+    bool refuse();
+    // Steps a bound statement to its end; false (with the fault) when that failed.
+    bool run(sqlite3_stmt *statement);
+    // A statement kept for the connection's life, reset and unbound; null on failure.
+    sqlite3_stmt *statement(const char *sql);
+    bool begin();
+    bool commit();
+    void rollback();
+    qint64 insertChild(qint64 classId, const QString &name);
+    bool upsertAttendance(const char *sql, qint64 classId, qint64 childId, QDate day, int value);
 
-    sqlite3 *db_ = nullptr;
-    RecordFault fault_ = RecordFault::None;
-    QHash<const char *, sqlite3_stmt *> statements_;
+    sqlite3 *m_db = nullptr;
+    RecordFault m_fault = RecordFault::None;
+    QHash<const char *, sqlite3_stmt *> m_statements;
 };

@@ -4,11 +4,9 @@
 #include <QSet>
 #include <QString>
 
-// Nicknames are plain text of at most 16 characters as a reader counts them (a
-// syllable, an emoji or a letter with its marks is one): controls and line breaks
-// go, runs of spaces become one, the ends are trimmed, and the text is kept composed
-// (NFC), so that two names that look the same are the same name. Markup stays as
-// typed text; whoever shows a nickname shows it as plain text.
+// Nicknames are plain names (data/PlainName.h) of at most 16 characters, the same
+// rule as a class roster's names. Markup stays as typed text; whoever shows a
+// nickname shows it as plain text.
 namespace nickname {
 
 inline constexpr int kMaxLength = 16;
