@@ -88,8 +88,25 @@ struct Connection {
 
 Connection refused(sqlite3 *db, RecordFault fault)
 {
+    if (db && (fault == RecordFault::Newer || fault == RecordFault::Damaged)) {
+        // A file that is not ours to change keeps its journal as it was: no checkpoint
+        // into it on closing, and the WAL file stays beside it.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        int persist = 1;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    }
     sqlite3_close_v2(db);
     return {nullptr, fault};
+}
+
+// A file that does not start as an SQLite database does, read before SQLite opens it,
+// so that nothing beside it is read as its journal.
+bool notADatabase(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    return file.read(16) != QByteArrayView("SQLite format 3\0", 16);
 }
 
 // Brings the file to the current schema, one step per transaction.
@@ -117,6 +134,8 @@ int migrate(sqlite3 *db, int version)
 
 Connection connect(const QString &path)
 {
+    if (notADatabase(path))
+        return {nullptr, RecordFault::Damaged};
     sqlite3 *db = nullptr;
     const QByteArray name = QDir::toNativeSeparators(path).toUtf8();
     int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
