@@ -22,6 +22,13 @@ void makeReadOnly(const QString &path)
                                     QFile::ExeGroup | QFile::ExeOther);
 }
 
+// Windows ignores a folder's read-only flag: writing in it goes on, and so does the record.
+#ifdef Q_OS_WIN
+constexpr bool kFolderFlagStopsWriting = false;
+#else
+constexpr bool kFolderFlagStopsWriting = true;
+#endif
+
 void makeWritable(const QString &path)
 {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -48,6 +55,8 @@ WordRecord wordOf(qint64 game, int word, int players)
 TEST(RecordFaults, AReadOnlyFileOrFolderIsRefusedAsReadOnlyAndLeftAsItWas)
 {
     for (const bool folderReadOnly : {false, true}) {
+        if (folderReadOnly && !kFolderFlagStopsWriting)
+            continue;
         SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
         ScratchFolder folder;
         makeRecord(folder);
@@ -62,12 +71,14 @@ TEST(RecordFaults, AReadOnlyFileOrFolderIsRefusedAsReadOnlyAndLeftAsItWas)
         EXPECT_EQ(entries(folder), QStringList{kRecord});
     }
     // A read-only folder where no file is yet: nothing can be made there.
-    ScratchFolder empty;
-    makeReadOnly(empty.path());
-    const RecordStore::Opened opened = RecordStore::open(empty.file(kRecord));
-    makeWritable(empty.path());
-    EXPECT_EQ(opened.fault, RecordFault::ReadOnly);
-    EXPECT_TRUE(entries(empty).isEmpty());
+    if (kFolderFlagStopsWriting) {
+        ScratchFolder empty;
+        makeReadOnly(empty.path());
+        const RecordStore::Opened opened = RecordStore::open(empty.file(kRecord));
+        makeWritable(empty.path());
+        EXPECT_EQ(opened.fault, RecordFault::ReadOnly);
+        EXPECT_TRUE(entries(empty).isEmpty());
+    }
 }
 
 TEST(RecordFaults, AFileFromANewerVersionIsRefusedByteForByteUntouched)
