@@ -247,6 +247,18 @@ targets["phone_requests"] = {
         {"t": "verdict", "round": 5, "tile": 2, "answer": -1, "right": False, "points": 38}]),
 }
 
+# Class rosters as teachers have them: a spreadsheet column pasted, and CSV files as
+# Excel saves them (UTF-8 with a byte-order mark, or code page 949 in Korean Excel).
+targets["roster"] = {
+    "paste-column": "김하늘\r\n이가람\r\n박나래\r\n".encode("utf-8"),
+    "paste-rows-with-tabs": "이름\t학년\n김하늘\t3\n\n  이가람 \t4\n김하늘\t3\n".encode("utf-8"),
+    "csv-utf8-bom-header": b"\xef\xbb\xbf" + "번호,이름,학년\r\n1,김하늘,3\r\n2,이가람,4\r\n".encode("utf-8"),
+    "csv-949": "성명,반\r\n똠방,1\r\n쓩,2\r\n".encode("cp949"),
+    "csv-quoted": '이름,메모\n"김, 하늘","a""b"\n"이\n가람",x\n"박""나래"""\n'.encode("utf-8"),
+    "csv-open-quote": '"김하늘\n이가람'.encode("utf-8"),
+    "csv-english-header": b"Grade,NAME\r\n3,Hana\r\n4,Dan\r\n",
+}
+
 for target, files in targets.items():
     folder = corpus / target
     shutil.rmtree(folder, ignore_errors=True)

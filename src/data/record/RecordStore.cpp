@@ -31,6 +31,9 @@ RecordFault faultOf(int code)
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return RecordFault::Damaged;
+    case SQLITE_CONSTRAINT:
+        // A game of no class, a seat of no child: the call names what is not there.
+        return RecordFault::None;
     default:
         return RecordFault::Other;
     }
@@ -162,14 +165,18 @@ Connection connect(const QString &path)
 
     // WAL: a commit is one append, and a kill at any moment leaves the last commit
     // whole. NORMAL syncs at checkpoints only: a killed program loses nothing
-    // committed; only a power cut can lose the last words, never the file.
+    // committed; only a power cut can lose the last words, never the file. A cache of
+    // 8 MB holds a year's seats and a child's answers for the readings.
     QString journal;
     rc = queryText(db, "PRAGMA journal_mode = WAL", journal);
     if (rc != SQLITE_OK)
         return refused(db, faultOf(rc));
     if (journal != QLatin1String("wal"))
         return refused(db, RecordFault::Other);
-    rc = sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db,
+                      "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL; "
+                      "PRAGMA cache_size = -8192",
+                      nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = migrate(db, version);
     if (rc != SQLITE_OK)

@@ -44,6 +44,7 @@ class RecordStore {
     qint64 addClass(const QString &name); // 0 on failure
     bool renameClass(qint64 classId, const QString &name);
     QList<RosterChild> roster(qint64 classId, bool withRemoved = false); // 가나다 order
+    // A child's name is cleaned as a nickname is (rostertext::cleanName).
     qint64 addChild(qint64 classId, const QString &name);
     bool renameChild(qint64 childId, const QString &name);
     bool removeChild(qint64 childId); // hidden, with all its records kept

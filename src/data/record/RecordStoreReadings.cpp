@@ -25,19 +25,28 @@ QList<SundayRow> RecordStore::classSundays(qint64 classId)
     // Sundays are the days the class played or took attendance on.
     QMap<QDate, QHash<qint64, DayMarks>> days;
 
-    sqlite3_stmt *played = statement("SELECT g.day, s.child_id, SUM(s.points) FROM games g "
+    // Summed here rather than grouped in SQL: the rows come in the order of the
+    // class's games index, so no sort is needed, and each day's text is read once.
+    sqlite3_stmt *played = statement("SELECT g.day, s.child_id, s.points FROM games g "
                                      "LEFT JOIN seats s ON s.game_id = g.id AND s.child_id IS NOT NULL "
-                                     "WHERE g.class_id = ? GROUP BY g.day, s.child_id");
+                                     "WHERE g.class_id = ? ORDER BY g.day");
     if (!played)
         return rows;
     {
         StatementUse use(played);
         sqlite3_bind_int64(played, 1, classId);
+        QByteArray dayText;
+        QHash<qint64, DayMarks> *day = nullptr;
         int rc;
         while ((rc = sqlite3_step(played)) == SQLITE_ROW) {
-            QHash<qint64, DayMarks> &day = days[columnDay(played, 0)];
+            const QByteArrayView text(reinterpret_cast<const char *>(sqlite3_column_text(played, 0)),
+                                      sqlite3_column_bytes(played, 0));
+            if (!day || text != dayText) {
+                dayText = text.toByteArray();
+                day = &days[QDate::fromString(QString::fromLatin1(dayText), Qt::ISODate)];
+            }
             if (sqlite3_column_type(played, 1) != SQLITE_NULL)
-                day[sqlite3_column_int64(played, 1)].points = sqlite3_column_int(played, 2);
+                (*day)[sqlite3_column_int64(played, 1)].points += sqlite3_column_int(played, 2);
         }
         if (rc != SQLITE_DONE) {
             fail(rc);

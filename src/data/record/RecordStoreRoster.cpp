@@ -1,6 +1,7 @@
 #include "data/record/RecordStore.h"
 
 #include "data/record/RecordSql.h"
+#include "data/record/RosterText.h"
 
 #include <sqlite3.h>
 
@@ -71,13 +72,14 @@ QList<RosterChild> RecordStore::roster(qint64 classId, bool withRemoved)
 
 qint64 RecordStore::insertChild(qint64 classId, const QString &name)
 {
-    if (name.trimmed().isEmpty())
+    const QString clean = rostertext::cleanName(name);
+    if (clean.isEmpty())
         return refuse();
     sqlite3_stmt *insert = statement("INSERT INTO children(class_id, name) SELECT id, ? FROM classes WHERE id = ?");
     if (!insert)
         return 0;
     StatementUse use(insert);
-    bindText(insert, 1, name.trimmed());
+    bindText(insert, 1, clean);
     sqlite3_bind_int64(insert, 2, classId);
     if (!run(insert))
         return 0;
@@ -91,13 +93,14 @@ qint64 RecordStore::addChild(qint64 classId, const QString &name)
 
 bool RecordStore::renameChild(qint64 childId, const QString &name)
 {
-    if (name.trimmed().isEmpty())
+    const QString clean = rostertext::cleanName(name);
+    if (clean.isEmpty())
         return refuse();
     sqlite3_stmt *update = statement("UPDATE children SET name = ? WHERE id = ?");
     if (!update)
         return false;
     StatementUse use(update);
-    bindText(update, 1, name.trimmed());
+    bindText(update, 1, clean);
     sqlite3_bind_int64(update, 2, childId);
     if (!run(update))
         return false;

@@ -15,7 +15,7 @@ inline constexpr qsizetype kMaxBytes = 1024 * 1024;
 
 struct RosterNames {
     QStringList names;
-    bool tooLarge = false; // over kMaxBytes: nothing read
+    bool tooLarge = false; // over kMaxBytes (characters, for pasted text): nothing read
     bool cut = false;      // more than kMaxNames: the first ones kept
 };
 

@@ -22,13 +22,6 @@ void makeReadOnly(const QString &path)
                                     QFile::ExeGroup | QFile::ExeOther);
 }
 
-// Windows ignores a folder's read-only flag: writing in it goes on, and so does the record.
-#ifdef Q_OS_WIN
-constexpr bool kFolderFlagStopsWriting = false;
-#else
-constexpr bool kFolderFlagStopsWriting = true;
-#endif
-
 void makeWritable(const QString &path)
 {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -55,9 +48,12 @@ WordRecord wordOf(qint64 game, int word, int players)
 TEST(RecordFaults, AReadOnlyFileOrFolderIsRefusedAsReadOnlyAndLeftAsItWas)
 {
     for (const bool folderReadOnly : {false, true}) {
-        if (folderReadOnly && !kFolderFlagStopsWriting)
-            continue;
         SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+#ifdef Q_OS_WIN
+        // A folder's read-only mark means nothing to Windows.
+        if (folderReadOnly)
+            continue;
+#endif
         ScratchFolder folder;
         makeRecord(folder);
         const QByteArray before = folder.read(kRecord);
@@ -70,15 +66,15 @@ TEST(RecordFaults, AReadOnlyFileOrFolderIsRefusedAsReadOnlyAndLeftAsItWas)
         EXPECT_EQ(folder.read(kRecord), before);
         EXPECT_EQ(entries(folder), QStringList{kRecord});
     }
+#ifndef Q_OS_WIN
     // A read-only folder where no file is yet: nothing can be made there.
-    if (kFolderFlagStopsWriting) {
-        ScratchFolder empty;
-        makeReadOnly(empty.path());
-        const RecordStore::Opened opened = RecordStore::open(empty.file(kRecord));
-        makeWritable(empty.path());
-        EXPECT_EQ(opened.fault, RecordFault::ReadOnly);
-        EXPECT_TRUE(entries(empty).isEmpty());
-    }
+    ScratchFolder empty;
+    makeReadOnly(empty.path());
+    const RecordStore::Opened opened = RecordStore::open(empty.file(kRecord));
+    makeWritable(empty.path());
+    EXPECT_EQ(opened.fault, RecordFault::ReadOnly);
+    EXPECT_TRUE(entries(empty).isEmpty());
+#endif
 }
 
 TEST(RecordFaults, AFileFromANewerVersionIsRefusedByteForByteUntouched)

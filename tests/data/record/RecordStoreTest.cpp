@@ -56,7 +56,9 @@ TEST(RecordStore, ClassesAndRostersKeepEachChildThroughRenameAndRemoval)
     const qint64 haneul = store->addChild(kinder, QStringLiteral("하늘"));
     const qint64 garam = store->addChild(kinder, QStringLiteral("가람"));
     const qint64 narae = store->addChild(kinder, QStringLiteral("나래"));
-    store->addChild(first, QStringLiteral("다온"));
+    // A name is kept as a phone's nickname would be: spaces and invisible marks go.
+    store->addChild(first, QStringLiteral("  다\u200b온  "));
+    EXPECT_EQ(namesOf(store->roster(first)), QStringList{"다온"});
     EXPECT_EQ(namesOf(store->roster(kinder)), (QStringList{"가람", "나래", "하늘"}));
 
     // A rename keeps the row: the same id, now in its new place in 가나다 order.
@@ -83,6 +85,9 @@ TEST(RecordStore, ClassesAndRostersKeepEachChildThroughRenameAndRemoval)
         {"an empty child name", store->renameChild(narae, QString())},
         {"renaming no child", store->renameChild(9999, QStringLiteral("라온"))},
         {"removing no child", store->removeChild(9999)},
+        {"a game of no class", store->beginGame(verseGame(9999, kFirstSunday, 0)) != 0},
+        {"a seat of no child",
+         store->addSeats(store->beginGame(verseGame(kinder, kFirstSunday, 0)), {{1, 9999, QStringLiteral("라온"), 0}})},
     };
     for (const Refused &call : refused) {
         EXPECT_FALSE(call.done) << call.what;
