@@ -112,7 +112,7 @@ bool readUntil(QProcess &child, QList<QByteArray> &lines, QByteArray &pending,
 
 // A child process records a game, word after word, and is killed (SIGKILL on
 // POSIX, TerminateProcess on Windows) at a random word, again and again, each time
-// at whatever it was doing. After every kill the file opens as it is, passes
+// at whatever it was doing (the first time while it makes the file). After every kill the file opens as it is, passes
 // SQLite's integrity check, and holds every word the child said was committed,
 // each with all its 200 answers; at most the word in flight is missing, and no word
 // is ever there in part.
@@ -126,8 +126,10 @@ TEST(RecordKilled, EveryCommittedWordIsThereWholeAndAtMostTheWordInFlightIsLost)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kChildRecordVariable, path);
     std::mt19937 random(kSeed);
-    // -1: killed as soon as the game is begun, while its first word is being written.
-    std::uniform_int_distribution<int> killAfter(-1, 12);
+    // -2: killed at the child's first line, before or while it opens (and, the first
+    // time, makes) the file; -1: as soon as the game is begun, while its first word is
+    // being written; n: once word n is committed.
+    std::uniform_int_distribution<int> killAfter(-2, 12);
 
     // Every game's committed words, across all the kills.
     QMap<qint64, QSet<int>> committed;
@@ -139,8 +141,11 @@ TEST(RecordKilled, EveryCommittedWordIsThereWholeAndAtMostTheWordInFlightIsLost)
         QProcess child;
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RecordKilled.*")});
-        const int target = killAfter(random);
-        const QByteArray awaited = target < 0 ? QByteArray("game") : "word " + QByteArray::number(target);
+        // The first kill always comes while the file is being made.
+        const int target = round == 0 ? -2 : killAfter(random);
+        const QByteArray awaited = target == -2   ? QByteArray()
+                                   : target == -1 ? QByteArray("game")
+                                                  : "word " + QByteArray::number(target);
         QList<QByteArray> lines;
         QByteArray pending;
         ASSERT_TRUE(readUntil(child, lines, pending, [&](const QList<QByteArray> &seen) {
@@ -155,17 +160,22 @@ TEST(RecordKilled, EveryCommittedWordIsThereWholeAndAtMostTheWordInFlightIsLost)
             if (!line.isEmpty())
                 lines.append(line);
 
-        // What the test framework prints in the child comes before its own lines.
+        for (const QByteArray &line : lines)
+            ASSERT_FALSE(line.contains("failed")) << line.toStdString();
+        // What the test framework prints in the child comes before its own lines; a
+        // child killed early never said which game it began.
         const auto begun =
             std::find_if(lines.cbegin(), lines.cend(), [](const QByteArray &line) { return line.startsWith("game "); });
-        ASSERT_NE(begun, lines.cend()) << lines.join('\n').toStdString();
-        const qint64 game = begun->mid(5).toLongLong();
-        QSet<int> &words = committed[game];
-        for (auto line = begun + 1; line != lines.cend(); ++line) {
-            ASSERT_TRUE(line->startsWith("word ") && !line->contains("failed")) << line->toStdString();
-            words.insert(line->mid(5).toInt());
+        ASSERT_TRUE(begun != lines.cend() || target == -2) << lines.join('\n').toStdString();
+        const qint64 game = begun == lines.cend() ? 0 : begun->mid(5).toLongLong();
+        if (game != 0) {
+            QSet<int> &words = committed[game];
+            for (auto line = begun + 1; line != lines.cend(); ++line) {
+                ASSERT_TRUE(line->startsWith("word ")) << line->toStdString();
+                words.insert(line->mid(5).toInt());
+            }
+            wordsCommitted += int(words.size());
         }
-        wordsCommitted += int(words.size());
 
         // The next start opens the file as it is: nothing set aside, nothing refused.
         {
