@@ -18,8 +18,13 @@ namespace {
 
 // Set in the child: the record file it writes words to until it is killed.
 constexpr const char *kChildRecordVariable = "KORVANEL_RECORD_UNTIL_KILLED";
-// How many times the child is killed; more with KORVANEL_KILLS.
+// How many times the child is killed; more with KORVANEL_KILLS. Under Wine each
+// start of the child takes over a second, so fewer there.
+#ifdef Q_OS_WIN
+constexpr int kDefaultKills = 20;
+#else
 constexpr int kDefaultKills = 60;
+#endif
 constexpr int kPlayers = 200;
 // The child stops by itself after this many words, should no kill come.
 constexpr int kMaxWords = 5000;
