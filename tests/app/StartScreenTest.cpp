@@ -3,6 +3,7 @@
 #include "ProgramWindows.h"
 #include "TestFolder.h"
 #include "WindowClicks.h"
+#include "app/Classroom.h"
 #include "app/KorvanelApp.h"
 #include "assets/CueSynth.h"
 #include "data/QuizGlobals.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -221,6 +223,7 @@ class BackendWatch : public CueOutput {
 
   private:
     QStringList &m_events;
+    QPointer<QWidget> m_book;
 };
 } // namespace
 
@@ -253,6 +256,15 @@ class PhonesWatch : public ClassPhones {
     void take(GameScreen &screen) override { m_events.append("take " + screenName(screen)); }
     void release(GameScreen &screen) override { m_events.append("release " + screenName(screen)); }
     PhoneMode *mode() override { return nullptr; }
+    // The fixture deletes every window the test left, this one too.
+    QWidget &openClassBook() override
+    {
+        m_events.append("class book");
+        if (!m_book)
+            m_book = new QWidget;
+        return *m_book;
+    }
+    QWidget *classBook() const override { return m_book.data(); }
 
   private:
     static QString screenName(GameScreen &screen)
@@ -260,6 +272,7 @@ class PhonesWatch : public ClassPhones {
         return screen.session().mode() == GameMode::Verse ? "verse" : "name";
     }
     QStringList &m_events;
+    QPointer<QWidget> m_book;
 };
 } // namespace
 
@@ -287,6 +300,28 @@ TEST_F(StartScreenTest, ThePhonesComeWithTheFirstGameScreenNotBefore)
     clickWindowAt(again, inWindow(again, kNameButtonPoint));
     ASSERT_TRUE(korvanel->nameScreen().exists());
     EXPECT_EQ(events, QStringList({"made", "take verse", "release verse", "take name"}));
+}
+
+// 반 관리 brings up the class's library (the record and its window come with the
+// phones) once, without a game screen; the first game screen then takes the same
+// class rather than making another.
+TEST_F(StartScreenTest, TheClassBookBringsUpTheClassOnceAndTheGameScreenTakesTheSame)
+{
+    QStringList events;
+    korvanel = std::make_unique<KorvanelApp>([] { return std::unique_ptr<CueOutput>(); },
+                                             [&]() -> std::unique_ptr<ClassPhones> {
+                                                 events.append("made");
+                                                 return std::make_unique<PhonesWatch>(events);
+                                             });
+    StartScreen &screen = start();
+    const QPoint classBook = twips::toPixelRect(startGeometry::kClassBookButton).center();
+    clickWindowAt(screen, inWindow(screen, classBook));
+    EXPECT_EQ(events, QStringList({"made", "class book"}));
+    ASSERT_NE(korvanel->classroom().classBook(), nullptr);
+    clickWindowAt(screen, inWindow(screen, classBook));
+    clickWindowAt(screen, inWindow(screen, kVerseButtonPoint));
+    ASSERT_TRUE(korvanel->verseScreen().exists());
+    EXPECT_EQ(events, QStringList({"made", "class book", "class book", "take verse"}));
 }
 
 // 처음 화면으로 in the class menu: the game screen and its audience window go, the

@@ -245,6 +245,12 @@ void RecordStore::setBusyTimeout(int ms)
     sqlite3_busy_timeout(m_db, ms);
 }
 
+bool RecordStore::setCacheKilobytes(int kilobytes)
+{
+    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(kilobytes);
+    return exec(sql.constData());
+}
+
 bool RecordStore::limitPages(int pages)
 {
     const QByteArray sql = "PRAGMA max_page_count = " + QByteArray::number(pages);

@@ -33,6 +33,9 @@ class RecordStore {
     RecordStore &operator=(const RecordStore &) = delete;
 
     RecordFault lastFault() const;
+    // The pages kept in memory: much for the readings, little for a connection that
+    // only appends a class's words.
+    bool setCacheKilobytes(int kilobytes);
     // How long a write waits for another copy of the program to finish its own.
     void setBusyTimeout(int ms);
     // A bound on the file's size, in pages of 4 KB: a full disk, for tests.

@@ -13,6 +13,8 @@ RecordKeeper::RecordKeeper(const QString &path, const Setup &setup, QObject *par
         m_store = std::move(opened.store);
         if (m_store) {
             m_store->setBusyTimeout(setup.busyTimeoutMs);
+            // The keeper appends words: a small cache does, and the play's memory stays flat.
+            m_store->setCacheKilobytes(256);
             if (setup.pageLimit > 0)
                 m_store->limitPages(setup.pageLimit);
         }
