@@ -92,6 +92,14 @@ async function openPhone(i) {
   await page.goto(`http://127.0.0.1:${port}/?code=${code}`, { timeout: 30000 });
   await page.waitForSelector("#joinView:not([hidden]), #playView:not([hidden])", { timeout: 30000 });
   if (await page.isVisible("#joinView")) {
+    // With a roster the child taps its own name; a visitor says it is not on it.
+    await page.waitForSelector("#names button", { timeout: 2000 }).catch(() => {});
+    const named = page.locator("#names button").filter({ hasText: new RegExp(`^${kids[i].name}`) });
+    if ((await named.count()) > 0) {
+      await named.first().click({ timeout: 5000 });
+      return;
+    }
+    if (await page.isVisible("#notOnRoster")) await page.click("#notOnRoster");
     await page.fill("#name", kids[i].name);
     if (kids[i].team >= 0 && (await page.isVisible("#teamBox"))) {
       await page.locator("#teams button").nth(kids[i].team).click({ timeout: 5000 });

@@ -7,7 +7,7 @@ namespace {
 // Version 1. Days are ISO dates (they sort as text). A child keeps its row, and so
 // its identity, through renames; removing one only sets a flag. A seat of a game is
 // a child or a visitor's nickname (child_id NULL). Answers are keyed by game,
-// player and word, so that a child's answers of a game are one range of the key.
+// player, word and try, so that a child's answers of a game are one range of the key.
 constexpr const char *kFirst = R"sql(
 CREATE TABLE classes(
   id INTEGER PRIMARY KEY,
