@@ -1,5 +1,6 @@
 #include "classbook/ClassBookWindow.h"
 
+#include "assets/ProgramIcon.h"
 #include "classbook/BookControls.h"
 #include "classbook/ClassBookLook.h"
 #include "classbook/ClassPanel.h"
@@ -36,6 +37,8 @@ ClassBookWindow::ClassBookWindow(const QString &recordPath, Seams seams, QWidget
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("반 관리"));
+    // The program's own icon in the title bar and the taskbar, as every window of it.
+    setWindowIcon(programIcon());
     paint(stage(), classBookLook::kBackground, Qt::black);
     const BookControls controls(layout(), stage());
 
