@@ -90,6 +90,8 @@ class RecordStore {
     bool commit();
     void rollback();
     qint64 insertChild(qint64 classId, const QString &name);
+    // A child hidden from the roster, or shown again; its records stay either way.
+    bool markRemoved(qint64 childId, bool removed);
     bool upsertAttendance(const char *sql, qint64 classId, qint64 childId, QDate day, int value);
 
     sqlite3 *m_db = nullptr;

@@ -109,23 +109,22 @@ bool RecordStore::renameChild(qint64 childId, const QString &name)
 
 bool RecordStore::removeChild(qint64 childId)
 {
-    sqlite3_stmt *update = statement("UPDATE children SET removed = 1 WHERE id = ?");
-    if (!update)
-        return false;
-    StatementUse use(update);
-    sqlite3_bind_int64(update, 1, childId);
-    if (!run(update))
-        return false;
-    return sqlite3_changes(m_db) > 0 || refuse();
+    return markRemoved(childId, true);
 }
 
 bool RecordStore::restoreChild(qint64 childId)
 {
-    sqlite3_stmt *update = statement("UPDATE children SET removed = 0 WHERE id = ?");
+    return markRemoved(childId, false);
+}
+
+bool RecordStore::markRemoved(qint64 childId, bool removed)
+{
+    sqlite3_stmt *update = statement("UPDATE children SET removed = ? WHERE id = ?");
     if (!update)
         return false;
     StatementUse use(update);
-    sqlite3_bind_int64(update, 1, childId);
+    sqlite3_bind_int(update, 1, removed ? 1 : 0);
+    sqlite3_bind_int64(update, 2, childId);
     if (!run(update))
         return false;
     return sqlite3_changes(m_db) > 0 || refuse();
